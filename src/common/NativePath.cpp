@@ -1,0 +1,22 @@
+#include "common/NativePath.h"
+
+#include "common/WideString.h"
+
+#include <algorithm>
+
+namespace NSCommon {
+
+std::string ToNativePath(std::wstring_view path)
+{
+    std::string native = WideToUtf8String(path);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+std::string ToNativePath(const std::wstring& path) { return ToNativePath(std::wstring_view(path)); }
+
+std::wstring FromNativePath(std::string_view path) { return Utf8ToWide(path); }
+
+std::wstring FromNativePath(const std::string& path) { return FromNativePath(std::string_view(path)); }
+
+} // namespace NSCommon

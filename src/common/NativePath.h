@@ -1,0 +1,17 @@
+#pragma once
+// Paths are wide text inside the program. At the file-system boundary they
+// become UTF-8 with "/" separators; names read back from the file system are
+// decoded from UTF-8 (invalid bytes become U+FFFD).
+#include <string>
+#include <string_view>
+
+namespace NSCommon {
+
+// UTF-8 form of a wide path, every "\" turned into "/".
+std::string ToNativePath(const std::wstring& path);
+std::string ToNativePath(std::wstring_view path);
+// Wide form of a path or name given by the file system.
+std::wstring FromNativePath(const std::string& path);
+std::wstring FromNativePath(std::string_view path);
+
+} // namespace NSCommon
