@@ -1,0 +1,231 @@
+#pragma once
+// Writers of XML text: a growable wide buffer with an escaping append
+// (XmlUtils::CStringWriter), the text buffer at the head of the presentation
+// writer (XmlUtils::CXmlTextBuffer, grown in steps rather than doubled) and a
+// writer that streams elements into a wide output stream (xml_stream_writer
+// with its element scopes).
+//
+// Wide text holds UTF-16 code units. Every escaping append writes the five
+// markup characters as entities, keeps well-formed surrogate pairs, and turns
+// each code unit that XML does not allow (control characters other than tab,
+// line feed and carriage return, a lone surrogate, U+FFFE, U+FFFF) into one
+// blank, so the output is always well-formed.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace XmlUtils {
+
+namespace detail {
+struct FreeDeleter
+{
+    void operator()(void* p) const { std::free(p); }
+};
+using WideBuffer = std::unique_ptr<wchar_t, FreeDeleter>;
+} // namespace detail
+
+// Calls sink(const wchar_t* piece, size_t length) for each piece of the
+// escaped form of the text (see the header comment).
+template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& sink);
+
+// Growable wide text with an escaping append. Grows from 1000 characters by
+// doubling, so large parts are built with few allocations.
+class CStringWriter
+{
+public:
+    CStringWriter() = default;
+    CStringWriter(const CStringWriter&) = delete;
+    CStringWriter& operator=(const CStringWriter&) = delete;
+
+    // Makes room for n more characters.
+    void AddSize(size_t n);
+
+    void WriteString(const wchar_t* text, size_t count);
+    void WriteString(std::wstring_view text) { WriteString(text.data(), text.size()); }
+    void AddChar(wchar_t c) { WriteString(&c, 1); }
+
+    // Appends the zero-terminated text escaped (entities, blanks for units XML
+    // does not allow, surrogate pairs kept).
+    void WriteEncodeXmlString(const wchar_t* text);
+    // The same for a text that may hold zero units: all of it is taken.
+    void WriteEncodeXmlString(std::wstring_view text);
+
+    std::wstring GetData() const { return std::wstring(m_buffer.get() ? m_buffer.get() : L"", m_length); }
+    size_t GetCurSize() const { return m_length; }
+    size_t GetCapacity() const { return m_capacity; }
+    // Empties the text, keeping the buffer for reuse.
+    void ClearNoAttack() { m_length = 0; }
+
+private:
+    detail::WideBuffer m_buffer;
+    size_t m_capacity = 0;
+    size_t m_length = 0; // the cursor is m_buffer + m_length
+};
+
+// The wide text buffer that the presentation and drawing models' XML writer
+// (CXmlTextWriter) is built on: it grows by at least 1024 characters at a
+// time, and offers the node and attribute helpers that do not depend on the
+// drawing model.
+class CXmlTextBuffer
+{
+public:
+    CXmlTextBuffer() = default;
+    CXmlTextBuffer(const CXmlTextBuffer&) = delete;
+    CXmlTextBuffer& operator=(const CXmlTextBuffer&) = delete;
+
+    void AddSize(size_t n);
+
+    void WriteString(const wchar_t* text, size_t count);
+    void WriteString(std::wstring_view text) { WriteString(text.data(), text.size()); }
+    void AddCharSafe(wchar_t c) { WriteString(&c, 1); }
+    void WriteINT(int32_t value);
+    void WriteUInt(uint32_t value);
+    // Escaped as CStringWriter::WriteEncodeXmlString does.
+    void WriteEscapedString(std::wstring_view text);
+
+    // "<" and the name.
+    void StartNode(std::wstring_view name);
+    // ">".
+    void EndAttributes() { AddCharSafe(L'>'); }
+    // "</", the name and ">".
+    void WriteNodeEnd(std::wstring_view name);
+    // A blank, the name, "=" and the value in double quotes, the value as given.
+    void WriteAttribute(std::wstring_view name, std::wstring_view value);
+    // The same with the value escaped.
+    void WriteEscapedAttribute(std::wstring_view name, std::wstring_view value);
+    void WriteIntAttribute(std::wstring_view name, int32_t value);
+    void WriteUIntAttribute(std::wstring_view name, uint32_t value);
+    void WriteBoolAttribute(std::wstring_view name, bool value) { WriteAttribute(name, value ? L"1" : L"0"); }
+
+    std::wstring GetXmlString() const { return std::wstring(m_buffer.get() ? m_buffer.get() : L"", m_length); }
+    size_t GetCurSize() const { return m_length; }
+    size_t GetCapacity() const { return m_capacity; }
+    // Empties the text, keeping the buffer: later appends overwrite it.
+    void ClearNoAttack() { m_length = 0; }
+    // Frees the buffer.
+    void Clear();
+
+private:
+    detail::WideBuffer m_buffer;
+    size_t m_capacity = 0;
+    size_t m_length = 0;
+};
+
+} // namespace XmlUtils
+
+class xml_element_scope;
+
+// Writes elements straight into a wide output stream. Elements are opened and
+// closed by xml_element_scope objects, which must nest (they are meant to be
+// locals): the innermost one is the last of the stack.
+class xml_stream_writer
+{
+public:
+    // The declaration flag tells the caller's wish for an XML declaration; it
+    // is kept and cleared when the first element is opened.
+    xml_stream_writer(std::wostream& stream, bool declaration);
+    xml_stream_writer(const xml_stream_writer&) = delete;
+    xml_stream_writer& operator=(const xml_stream_writer&) = delete;
+
+    // Writes ">" when the innermost open element's start tag is still open.
+    void close_pending_start_tag();
+
+    // Closes a pending start tag and writes the text escaped as content.
+    void write_text(std::wstring_view text);
+
+    std::wostream& stream() { return m_stream; }
+    int level() const { return m_level; }
+    bool first_element_pending() const { return m_firstElement; }
+
+private:
+    friend class xml_element_scope;
+    int m_level = 0;
+    std::wostream& m_stream;
+    bool m_firstElement;
+    std::deque<xml_element_scope*> m_open;
+};
+
+class xml_element_scope
+{
+public:
+    xml_element_scope(xml_stream_writer& writer, std::wstring_view name);
+    ~xml_element_scope();
+    xml_element_scope(const xml_element_scope&) = delete;
+    xml_element_scope& operator=(const xml_element_scope&) = delete;
+
+    // An attribute: a blank, the name, "=", the value escaped in double
+    // quotes. Written only while this element's start tag is still open; once
+    // content was written an attribute would break the markup, so it is left
+    // out.
+    void attr(std::wstring_view name, std::wstring_view value);
+    void add_attribute(std::wstring_view name, const wchar_t* value)
+    {
+        attr(name, value ? std::wstring_view(value) : std::wstring_view());
+    }
+    void add_attribute(std::wstring_view name, int value);
+
+    // Closes the pending start tag and returns the stream for raw content.
+    std::wostream& content_stream();
+    // Element text, escaped.
+    void text(std::wstring_view value) { m_writer.write_text(value); }
+
+    // Writes the value escaped into the stream: the five markup characters as
+    // entities, units that XML does not allow as blanks, surrogate pairs kept.
+    static void write_escaped(std::wostream& out, std::wstring_view value);
+
+    static void write_int_text(xml_stream_writer& writer, int64_t value);
+    static void write_narrow_text(xml_stream_writer& writer, std::string_view text);
+
+private:
+    friend class xml_stream_writer;
+    xml_stream_writer& m_writer;
+    std::wstring m_name;
+    bool m_startTagOpen = true;
+};
+
+// ---------------------------------------------------------------------------
+
+namespace XmlUtils {
+
+namespace detail {
+inline bool IsHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+inline bool IsLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+} // namespace detail
+
+template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& sink)
+{
+    static const wchar_t blank = L' ';
+    const wchar_t* p = text.data();
+    const size_t n = text.size();
+    size_t runStart = 0; // characters that go out unchanged are passed in runs
+    auto flush = [&](size_t end) {
+        if (end > runStart) sink(p + runStart, end - runStart);
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t u = static_cast<uint32_t>(p[i]);
+        if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'\'' && u != L'<' && u != L'>' && u != L'"') continue;
+        if (u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0xE000 && u <= 0xFFFD)) continue;
+        if (detail::IsHighSurrogate(u) && i + 1 < n && detail::IsLowSurrogate(static_cast<uint32_t>(p[i + 1]))) {
+            ++i; // a well-formed pair stays
+            continue;
+        }
+        flush(i);
+        runStart = i + 1;
+        switch (u) {
+        case L'&': sink(L"&amp;", 5); break;
+        case L'\'': sink(L"&apos;", 6); break;
+        case L'<': sink(L"&lt;", 4); break;
+        case L'>': sink(L"&gt;", 4); break;
+        case L'"': sink(L"&quot;", 6); break;
+        default: sink(&blank, 1); break; // not allowed in XML
+        }
+    }
+    flush(n);
+}
+
+} // namespace XmlUtils

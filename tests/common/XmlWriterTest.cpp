@@ -1,0 +1,160 @@
+#include "common/XmlWriter.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+using XmlUtils::CStringWriter;
+using XmlUtils::CXmlTextBuffer;
+
+namespace {
+
+struct EscapeCase
+{
+    const char* what;
+    std::wstring in;
+    std::wstring out;
+};
+
+// One table for every escaping writer: they share the rule.
+const EscapeCase kEscapeCases[] = {
+    {"markup", L"a<b & c'd", L"a&lt;b &amp; c&apos;d"},
+    {"quote and gt", L"\"x>y\"", L"&quot;x&gt;y&quot;"},
+    {"allowed controls", L"a\tb\nc\rd", L"a\tb\nc\rd"},
+    {"forbidden controls", std::wstring(L"a\x01" L"b\x0B" L"c\x1F"), L"a b c "},
+    {"embedded zero", std::wstring(L"a\0b", 3), L"a b"},
+    {"non-characters", L"\xFFFE\xFFFF\xFFFD", L"  \xFFFD"},
+    {"surrogate pair kept", L"x\xD83D\xDE00y", L"x\xD83D\xDE00y"},
+    {"lone high then letter", L"\xD800x", L" x"},
+    {"lone low", L"a\xDC00", L"a "},
+    {"reversed pair", L"\xDE00\xD83D", L"  "},
+    {"high at end", L"ab\xD83D", L"ab "},
+    {"empty", L"", L""},
+};
+
+} // namespace
+
+TEST(XmlWriter, StringWriterEscapes)
+{
+    for (const auto& c : kEscapeCases) {
+        CStringWriter w;
+        w.WriteEncodeXmlString(std::wstring_view(c.in));
+        EXPECT_EQ(w.GetData(), c.out) << c.what;
+    }
+    CStringWriter zeroTerminated;
+    zeroTerminated.WriteEncodeXmlString(L"a\0b"); // stops at the zero
+    EXPECT_EQ(zeroTerminated.GetData(), L"a");
+}
+
+TEST(XmlWriter, StreamAndBufferEscapeAlike)
+{
+    for (const auto& c : kEscapeCases) {
+        std::wostringstream out;
+        xml_element_scope::write_escaped(out, c.in);
+        EXPECT_EQ(out.str(), c.out) << c.what;
+
+        CXmlTextBuffer b;
+        b.WriteEscapedString(c.in);
+        EXPECT_EQ(b.GetXmlString(), c.out) << c.what;
+    }
+}
+
+TEST(XmlWriter, GrowthRules)
+{
+    struct Case
+    {
+        const char* what;
+        bool stepBuffer; // CXmlTextBuffer instead of CStringWriter
+        std::vector<size_t> appends;
+        std::vector<size_t> capacities;
+    };
+    const Case cases[] = {
+        {"string writer doubles", false, {1500, 600}, {1500, 3000}},
+        {"string writer starts at 1000", false, {10, 990, 1}, {1000, 1000, 2000}},
+        {"text buffer steps", true, {1500, 600}, {1500, 2524}},
+        {"text buffer starts at 1024", true, {10, 1014, 1, 2000}, {1024, 1024, 2048, 4048}},
+    };
+    for (const auto& c : cases) {
+        CStringWriter w;
+        CXmlTextBuffer b;
+        size_t total = 0;
+        for (size_t i = 0; i < c.appends.size(); ++i) {
+            const std::wstring chunk(c.appends[i], L'x');
+            total += chunk.size();
+            if (c.stepBuffer) {
+                b.WriteString(chunk);
+                EXPECT_EQ(b.GetCapacity(), c.capacities[i]) << c.what << " step " << i;
+                EXPECT_EQ(b.GetCurSize(), total) << c.what;
+            } else {
+                w.WriteString(chunk);
+                EXPECT_EQ(w.GetCapacity(), c.capacities[i]) << c.what << " step " << i;
+                EXPECT_EQ(w.GetCurSize(), total) << c.what;
+            }
+        }
+        const std::wstring data = c.stepBuffer ? b.GetXmlString() : w.GetData();
+        EXPECT_EQ(data, std::wstring(total, L'x')) << c.what;
+    }
+}
+
+TEST(XmlWriter, TextBufferNodes)
+{
+    CXmlTextBuffer b;
+    EXPECT_EQ(b.GetXmlString(), L"");
+    b.StartNode(L"a:off");
+    b.WriteIntAttribute(L"x", -5);
+    b.WriteAttribute(L"raw", L"<ok>");
+    b.WriteEscapedAttribute(L"esc", L"<ok>");
+    b.WriteBoolAttribute(L"b", true);
+    b.EndAttributes();
+    b.WriteINT(std::numeric_limits<int32_t>::min());
+    b.WriteNodeEnd(L"a:off");
+    EXPECT_EQ(b.GetXmlString(),
+              L"<a:off x=\"-5\" raw=\"<ok>\" esc=\"&lt;ok&gt;\" b=\"1\">-2147483648</a:off>");
+    const size_t capacity = b.GetCapacity();
+    b.ClearNoAttack();
+    EXPECT_EQ(b.GetXmlString(), L"");
+    EXPECT_EQ(b.GetCapacity(), capacity);
+    b.WriteString(L"z");
+    EXPECT_EQ(b.GetXmlString(), L"z");
+}
+
+TEST(XmlWriter, StreamWriterScopes)
+{
+    std::wostringstream out;
+    xml_stream_writer w(out, true);
+    EXPECT_TRUE(w.first_element_pending());
+    {
+        xml_element_scope root(w, L"root");
+        EXPECT_FALSE(w.first_element_pending());
+        EXPECT_EQ(w.level(), 1);
+        root.add_attribute(L"n", -5);
+        root.add_attribute(L"t", L"a\"b\x01");
+        {
+            xml_element_scope empty(w, L"e");
+            EXPECT_EQ(w.level(), 2);
+        }
+        {
+            xml_element_scope text(w, L"t");
+            text.attr(L"k", L"v");
+            text.text(L"1 < 2 \xD83D\xDE00");
+            text.attr(L"late", L"dropped"); // the start tag is closed already
+        }
+        xml_element_scope::write_int_text(w, 42);
+        xml_element_scope::write_narrow_text(w, "\xE9&");
+    }
+    EXPECT_EQ(w.level(), 0);
+    EXPECT_EQ(out.str(), L"<root n=\"-5\" t=\"a&quot;b \"><e/><t k=\"v\">1 &lt; 2 \xD83D\xDE00</t>42\xE9&amp;</root>");
+}
+
+TEST(XmlWriter, StreamWriterContentStream)
+{
+    std::wostringstream out;
+    xml_stream_writer w(out, false);
+    w.close_pending_start_tag(); // nothing open: nothing written
+    {
+        xml_element_scope a(w, L"a");
+        a.content_stream() << L"<raw/>";
+    }
+    EXPECT_EQ(out.str(), L"<a><raw/></a>");
+}
