@@ -1,0 +1,342 @@
+#include "common/XmlLiteReader.h"
+
+#include "common/NativePath.h"
+#include "common/WideString.h"
+#include "common/XmlWriter.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace XmlUtils {
+
+namespace {
+
+const char* AsChars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+
+std::string ToUtf8(const xmlChar* text) { return text ? std::string(AsChars(text)) : std::string(); }
+
+std::wstring ToWide(const xmlChar* text)
+{
+    return text ? NSCommon::Utf8ToWide(std::string_view(AsChars(text))) : std::wstring();
+}
+
+struct FileDescriptor
+{
+    int fd = -1;
+    explicit FileDescriptor(int value) : fd(value) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+};
+
+// The whole regular file, refused above INT_MAX bytes (libxml2 takes the size
+// as an int, and files above 2 GiB are refused everywhere).
+bool ReadWholeFile(const std::wstring& path, std::vector<char>& out)
+{
+    const std::string native = NSCommon::ToNativePath(path);
+    if (native.empty()) return false;
+    FileDescriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd < 0) return false;
+    struct stat info;
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > INT_MAX) return false;
+    std::vector<char> bytes(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) break; // the file shrank meanwhile: keep what is there
+        done += static_cast<size_t>(got);
+    }
+    bytes.resize(done);
+    out.swap(bytes);
+    return true;
+}
+
+// Names and values are written escaped, and what libxml2 hands over is never
+// written raw.
+void WriteEscaped(CStringWriter& writer, const xmlChar* text)
+{
+    if (text) writer.WriteEncodeXmlString(ToWide(text));
+}
+
+} // namespace
+
+std::wstring GetLocalName(const std::wstring& qualifiedName)
+{
+    const size_t colon = qualifiedName.find(L':');
+    return colon == std::wstring::npos ? qualifiedName : qualifiedName.substr(colon + 1);
+}
+
+const wchar_t* SkipNamespacePrefix(const wchar_t* qualifiedName)
+{
+    if (!qualifiedName) return qualifiedName;
+    for (const wchar_t* p = qualifiedName; *p; ++p)
+        if (*p == L':') return p + 1;
+    return qualifiedName;
+}
+
+void CXmlLiteReader::ReaderDeleter::operator()(_xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+
+CXmlLiteReader::CXmlLiteReader() = default;
+
+CXmlLiteReader::~CXmlLiteReader() { Clear(); }
+
+void CXmlLiteReader::Clear()
+{
+    m_reader.reset(); // before the bytes it reads from
+    m_input.clear();
+    m_input.shrink_to_fit();
+    m_error = false;
+}
+
+void CXmlLiteReader::OnError(void* self, _xmlError* error)
+{
+    // Warnings and recoverable errors (an undeclared prefix, say) do not stop
+    // reading; a fatal error ends the document there.
+    if (self && error && error->level == XML_ERR_FATAL) static_cast<CXmlLiteReader*>(self)->m_error = true;
+}
+
+bool CXmlLiteReader::Open(int options, const char* encoding)
+{
+    if (m_input.size() > static_cast<size_t>(INT_MAX)) {
+        Clear();
+        return false;
+    }
+    // libxml2 wants a valid pointer even for no bytes.
+    static const char kNothing[1] = {0};
+    const char* data = m_input.empty() ? kNothing : m_input.data();
+    // No NOENT and no DTDLOAD: external entities and DTDs are never fetched;
+    // no HUGE: libxml2's limits on depth and sizes stay.
+    m_reader.reset(xmlReaderForMemory(data, static_cast<int>(m_input.size()), nullptr, encoding,
+                                      options | XML_PARSE_NONET));
+    if (!m_reader) {
+        Clear();
+        return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(m_reader.get(), &CXmlLiteReader::OnError, this);
+    return true;
+}
+
+bool CXmlLiteReader::FromFile(const std::wstring& path)
+{
+    Clear();
+    if (!ReadWholeFile(path, m_input)) {
+        Clear();
+        return false;
+    }
+    return Open(0, nullptr);
+}
+
+bool CXmlLiteReader::FromString(const std::wstring& xml)
+{
+    Clear();
+    const std::string utf8 = NSCommon::WideToUtf8(xml);
+    m_input.assign(utf8.begin(), utf8.end());
+    return Open(XML_PARSE_IGNORE_ENC, "UTF-8");
+}
+
+bool CXmlLiteReader::FromBytes(const char* data, size_t size)
+{
+    Clear();
+    if (size > static_cast<size_t>(INT_MAX)) return false;
+    if (data && size) m_input.assign(data, data + size);
+    return Open(0, nullptr);
+}
+
+int CXmlLiteReader::ReadRaw()
+{
+    if (!m_reader || m_error) return -1;
+    const int result = xmlTextReaderRead(m_reader.get());
+    if (m_error) return -1;
+    if (result == 1 && xmlTextReaderNodeType(m_reader.get()) == -1) return -1;
+    return result;
+}
+
+bool CXmlLiteReader::ReadNextNode() { return ReadRaw() == 1; }
+
+bool CXmlLiteReader::ReadNextElement()
+{
+    while (ReadRaw() == 1)
+        if (xmlTextReaderNodeType(m_reader.get()) == XmlNodeType_Element) return true;
+    return false;
+}
+
+bool CXmlLiteReader::ReadNextChildAtDepth(int depth)
+{
+    if (!m_reader) return false;
+    while (ReadRaw() == 1) {
+        const int type = xmlTextReaderNodeType(m_reader.get());
+        const int nodeDepth = xmlTextReaderDepth(m_reader.get());
+        if (type == -1 || nodeDepth == -1 || nodeDepth < depth) return false;
+        if (type == XmlNodeType_Element && nodeDepth == depth + 1) return true;
+        if (type == XmlNodeType_EndElement && nodeDepth == depth) return false;
+    }
+    return false;
+}
+
+bool CXmlLiteReader::SkipToElementEnd(int depth)
+{
+    if (!m_reader) return false;
+    if (depth == -2) {
+        depth = GetDepth();
+    } else if (depth == GetDepth() && IsEmptyElement()) {
+        return true;
+    }
+    for (;;) {
+        const int result = ReadRaw();
+        if (result == 0) return true; // input ended
+        if (result != 1) return false;
+        const int type = xmlTextReaderNodeType(m_reader.get());
+        const int nodeDepth = xmlTextReaderDepth(m_reader.get());
+        if (nodeDepth < depth || (type == XmlNodeType_EndElement && nodeDepth == depth)) return true;
+    }
+}
+
+int CXmlLiteReader::GetNodeType() const { return m_reader ? xmlTextReaderNodeType(m_reader.get()) : -1; }
+
+int CXmlLiteReader::GetDepth() const { return m_reader ? xmlTextReaderDepth(m_reader.get()) : -1; }
+
+bool CXmlLiteReader::IsEmptyElement() const { return m_reader && xmlTextReaderIsEmptyElement(m_reader.get()) == 1; }
+
+int CXmlLiteReader::GetAttributesCount() const
+{
+    if (!m_reader) return 0;
+    const int count = xmlTextReaderAttributeCount(m_reader.get());
+    return count > 0 ? count : 0;
+}
+
+bool CXmlLiteReader::MoveToFirstAttribute()
+{
+    return m_reader && xmlTextReaderMoveToFirstAttribute(m_reader.get()) == 1;
+}
+
+bool CXmlLiteReader::MoveToNextAttribute()
+{
+    return m_reader && xmlTextReaderMoveToNextAttribute(m_reader.get()) == 1;
+}
+
+bool CXmlLiteReader::MoveToElement() { return m_reader && xmlTextReaderMoveToElement(m_reader.get()) == 1; }
+
+std::wstring CXmlLiteReader::GetNodeName() const
+{
+    return m_reader ? ToWide(xmlTextReaderConstName(m_reader.get())) : std::wstring();
+}
+
+std::wstring CXmlLiteReader::GetNodeValue() const
+{
+    return m_reader ? ToWide(xmlTextReaderConstValue(m_reader.get())) : std::wstring();
+}
+
+std::string CXmlLiteReader::GetNameUtf8() const
+{
+    return m_reader ? ToUtf8(xmlTextReaderConstName(m_reader.get())) : std::string();
+}
+
+std::string CXmlLiteReader::GetValueUtf8() const
+{
+    return m_reader ? ToUtf8(xmlTextReaderConstValue(m_reader.get())) : std::string();
+}
+
+std::wstring CXmlLiteReader::GetNodeLocalName() const
+{
+    return m_reader ? ToWide(xmlTextReaderConstLocalName(m_reader.get())) : std::wstring();
+}
+
+std::wstring CXmlLiteReader::GetNamespaceURI() const
+{
+    return m_reader ? ToWide(xmlTextReaderConstNamespaceUri(m_reader.get())) : std::wstring();
+}
+
+bool CXmlLiteReader::IsNode(std::string_view namespaceUri, std::string_view localName) const
+{
+    if (!m_reader) return false;
+    const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader.get());
+    const xmlChar* local = xmlTextReaderConstLocalName(m_reader.get());
+    const std::string_view uriText = uri ? std::string_view(AsChars(uri)) : std::string_view();
+    const std::string_view localText = local ? std::string_view(AsChars(local)) : std::string_view();
+    return uriText == namespaceUri && localText == localName;
+}
+
+std::wstring CXmlLiteReader::GetElementText()
+{
+    if (!m_reader || IsEmptyElement()) return std::wstring();
+    const int depth = GetDepth();
+    std::wstring text;
+    while (ReadRaw() == 1) {
+        const int type = xmlTextReaderNodeType(m_reader.get());
+        const int nodeDepth = xmlTextReaderDepth(m_reader.get());
+        if (type == -1 || nodeDepth < depth || type == XmlNodeType_EndElement) break;
+        if (type == XmlNodeType_Text || type == XmlNodeType_Whitespace || type == XmlNodeType_SignificantWhitespace)
+            text += ToWide(xmlTextReaderConstValue(m_reader.get()));
+    }
+    return text;
+}
+
+std::wstring CXmlLiteReader::GetOuterXml() { return GetElementXml(false); }
+
+std::wstring CXmlLiteReader::GetInnerXml() { return GetElementXml(true); }
+
+std::wstring CXmlLiteReader::GetElementXml(bool inner)
+{
+    if (!m_reader || GetNodeType() != XmlNodeType_Element) return std::wstring();
+    xmlTextReaderPtr reader = m_reader.get();
+    CStringWriter writer;
+    auto writeStartTag = [&]() {
+        writer.AddChar(L'<');
+        WriteEscaped(writer, xmlTextReaderConstName(reader));
+        if (GetAttributesCount() > 0 && MoveToFirstAttribute()) {
+            do {
+                const xmlChar* name = xmlTextReaderConstName(reader);
+                if (!name || !*name) break;
+                writer.AddChar(L' ');
+                WriteEscaped(writer, name);
+                writer.WriteString(L"=\"", 2);
+                WriteEscaped(writer, xmlTextReaderConstValue(reader));
+                writer.AddChar(L'"');
+            } while (MoveToNextAttribute());
+            MoveToElement();
+        }
+        if (IsEmptyElement())
+            writer.WriteString(L"/>", 2);
+        else
+            writer.AddChar(L'>');
+    };
+
+    if (!inner) writeStartTag();
+    const int depth = GetDepth();
+    if (IsEmptyElement()) return writer.GetData();
+    while (ReadRaw() == 1) {
+        const int type = xmlTextReaderNodeType(reader);
+        const int nodeDepth = xmlTextReaderDepth(reader);
+        if (type == -1 || nodeDepth < depth) break;
+        switch (type) {
+        case XmlNodeType_Element: writeStartTag(); break;
+        case XmlNodeType_Text:
+        case XmlNodeType_Whitespace:
+        case XmlNodeType_SignificantWhitespace: WriteEscaped(writer, xmlTextReaderConstValue(reader)); break;
+        case XmlNodeType_EndElement:
+            if (!(inner && nodeDepth == depth)) {
+                writer.WriteString(L"</", 2);
+                WriteEscaped(writer, xmlTextReaderConstName(reader));
+                writer.AddChar(L'>');
+            }
+            break;
+        default: break;
+        }
+        if (type == XmlNodeType_EndElement && nodeDepth == depth) break;
+    }
+    return writer.GetData();
+}
+
+} // namespace XmlUtils
