@@ -1,0 +1,130 @@
+#pragma once
+// Read-only tree of XML elements for the parts of the program that prefer
+// random access over a forward read. A node keeps its qualified name, its
+// attributes (UTF-8, ordered by name), its child elements in document order
+// and one text made of all its direct text content (indentation included).
+//
+// Nodes are shared: a handle on a child keeps that subtree alive after the
+// rest of the tree is gone. A tree belongs to one thread.
+#include "common/XmlLiteReader.h"
+#include "common/XmlWriter.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace XmlUtils {
+
+class CXmlNodeBase
+{
+public:
+    std::wstring m_name; // qualified name as written
+    std::map<std::string, std::string> m_attributes; // UTF-8 name -> UTF-8 value, by byte order of the name
+    std::vector<std::shared_ptr<CXmlNodeBase>> m_children;
+    std::wstring m_text;
+
+    void GetXml(CStringWriter& writer) const;
+};
+
+class CXmlNodeList;
+
+class CXmlNode
+{
+public:
+    CXmlNode() = default;
+    explicit CXmlNode(std::shared_ptr<CXmlNodeBase> node) : m_node(std::move(node)) {}
+
+    // Loads the whole document; the handle then refers to its root element.
+    // False, with the handle left empty, when the file cannot be read, holds
+    // no element, or is not well-formed up to the root's end tag.
+    bool FromXmlFile(const std::wstring& path);
+    bool FromXmlString(const std::wstring& xml);
+    // The same for bytes whose encoding libxml2 detects (a part read from a
+    // package).
+    bool FromXmlBytes(const char* data, size_t size);
+
+    bool IsValid() const { return m_node != nullptr; }
+    void Clear() { m_node.reset(); }
+
+    std::wstring GetName() const;
+    std::wstring GetText() const;
+    std::wstring GetTextDefault(const std::wstring& fallback) const;
+    bool GetTextIfExist(std::wstring& out) const;
+
+    // The value when the attribute exists, even when it is empty.
+    std::wstring GetAttribute(const std::wstring& name, const std::wstring& fallback = std::wstring()) const;
+    bool GetAttributeIfExist(const std::wstring& name, std::wstring& out) const;
+    // Decimal reading (blanks, sign, digits up to the first other character,
+    // saturating at the 32-bit limits) of a present, non-empty value.
+    int32_t GetAttributeInt(const std::wstring& name, int32_t fallback = 0) const;
+    std::wstring GetAttributeOrText(const std::wstring& name, const std::wstring& fallback = std::wstring()) const;
+    bool HasAttribute(const std::wstring& name) const;
+
+    // The first child with exactly this qualified name.
+    bool GetNode(const std::wstring& name, CXmlNode& out) const;
+    CXmlNode ReadNode(const std::wstring& name) const;
+    CXmlNode ReadNodeByName(const std::wstring& name) const { return ReadNode(name); }
+    // The first child whose name without prefix is this.
+    CXmlNode ReadNodeNoNS(const std::wstring& localName) const;
+    // Replaces the list with the children of that name ("*" for all).
+    bool GetNodes(const std::wstring& name, CXmlNodeList& out) const;
+    // Appends all children.
+    bool GetChilds(CXmlNodeList& out) const;
+
+    std::wstring ReadValueString(const std::wstring& name) const;
+    int32_t ReadValueInt(const std::wstring& name, int32_t fallback = 0) const;
+
+    // The node and its subtree as XML: attributes by name, every element with
+    // start and end tag, each element's text after its children.
+    std::wstring GetXml(const std::wstring& fallback = std::wstring()) const;
+
+private:
+    const std::string* FindAttribute(const std::wstring& name) const;
+    std::shared_ptr<CXmlNodeBase> m_node;
+};
+
+class CXmlNodeList
+{
+public:
+    size_t GetCount() const { return m_nodes.size(); }
+    // False for an index out of range (out untouched).
+    bool GetAt(int index, CXmlNode& out) const;
+    const CXmlNode& operator[](size_t index) const { return m_nodes[index]; }
+    std::vector<CXmlNode>::const_iterator begin() const { return m_nodes.begin(); }
+    std::vector<CXmlNode>::const_iterator end() const { return m_nodes.end(); }
+    void Clear() { m_nodes.clear(); }
+    void Add(const CXmlNode& node) { m_nodes.push_back(node); }
+
+private:
+    std::vector<CXmlNode> m_nodes;
+};
+
+// Builds a tree from a loaded reader in one pass.
+class CXmlDOMDocument : public CXmlLiteReader
+{
+public:
+    // The root, or none when the input holds no element or is not
+    // well-formed up to the root's end tag.
+    std::shared_ptr<CXmlNodeBase> Build();
+
+private:
+    void AddElement();
+    std::shared_ptr<CXmlNodeBase> m_root;
+    std::vector<CXmlNodeBase*> m_open; // elements whose end tag is still to come
+};
+
+// The out text receives the attribute's value when the node has it.
+void ReadNodeAttribute(const CXmlNode& node, const std::wstring& name, std::wstring& out);
+
+// The optional text is set to the attribute's value when the node has it;
+// otherwise it keeps what it held.
+template <class OptionalText>
+void ReadNodeAttributeOptional(const CXmlNode& node, const std::wstring& name, OptionalText& out)
+{
+    std::wstring value;
+    if (node.GetAttributeIfExist(name, value)) out = value;
+}
+
+} // namespace XmlUtils

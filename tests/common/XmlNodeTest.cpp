@@ -1,0 +1,233 @@
+#include "common/XmlNode.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+using XmlUtils::CXmlNode;
+using XmlUtils::CXmlNodeList;
+
+namespace {
+CXmlNode Load(const std::wstring& xml)
+{
+    CXmlNode node;
+    EXPECT_TRUE(node.FromXmlString(xml)) << std::string(xml.begin(), xml.end());
+    return node;
+}
+} // namespace
+
+TEST(XmlNode, AttributesWithDefaults)
+{
+    const CXmlNode r = Load(L"<r a=\"1\" b=\"\" n=\" -42x\" big=\"99999999999\" e=\"\xE9\xD83D\xDE00\" w:v=\"p\"/>");
+    struct Case
+    {
+        const wchar_t* name;
+        const wchar_t* value; // GetAttribute with the default "x"
+        bool exists;
+        int32_t asInt; // GetAttributeInt with the default 7
+    };
+    const Case cases[] = {
+        {L"a", L"1", true, 1},
+        {L"b", L"", true, 7},
+        {L"c", L"x", false, 7},
+        {L"n", L" -42x", true, -42},
+        {L"big", L"99999999999", true, INT32_MAX},
+        {L"e", L"\xE9\xD83D\xDE00", true, 0},
+        {L"w:v", L"p", true, 0},
+        {L"v", L"x", false, 7},     // another prefix is another name
+        {L"x:v", L"x", false, 7},
+        {L"A", L"x", false, 7},     // case counts
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(r.GetAttribute(c.name, L"x"), c.value) << c.name;
+        std::wstring out = L"untouched";
+        EXPECT_EQ(r.GetAttributeIfExist(c.name, out), c.exists) << c.name;
+        EXPECT_EQ(out, c.exists ? std::wstring(c.value) : L"untouched") << c.name;
+        EXPECT_EQ(r.GetAttributeInt(c.name, 7), c.asInt) << c.name;
+    }
+    EXPECT_EQ(r.GetAttribute(L"c"), L"");
+
+    std::wstring target = L"kept";
+    XmlUtils::ReadNodeAttribute(r, L"missing", target);
+    EXPECT_EQ(target, L"kept");
+    XmlUtils::ReadNodeAttribute(r, L"a", target);
+    EXPECT_EQ(target, L"1");
+    std::optional<std::wstring> optional;
+    XmlUtils::ReadNodeAttributeOptional(r, L"missing", optional);
+    EXPECT_FALSE(optional.has_value());
+    XmlUtils::ReadNodeAttributeOptional(r, L"b", optional);
+    EXPECT_EQ(optional, std::wstring());
+}
+
+TEST(XmlNode, ChildQueries)
+{
+    const CXmlNode r = Load(L"<r xmlns:y=\"u\"><x>1</x><y:x>2</y:x><z n=\"3\"/><x>4</x></r>");
+    struct Case
+    {
+        const wchar_t* name;
+        size_t count; // GetNodes
+        const wchar_t* firstText; // ReadNode(name).GetText()
+    };
+    const Case cases[] = {
+        {L"x", 2, L"1"}, {L"y:x", 1, L"2"}, {L"*", 4, L""}, {L"z", 1, L""}, {L"X", 0, L""}, {L"q", 0, L""},
+    };
+    for (const auto& c : cases) {
+        CXmlNodeList list;
+        list.Add(r); // replaced, not appended
+        EXPECT_EQ(r.GetNodes(c.name, list), c.count > 0) << c.name;
+        EXPECT_EQ(list.GetCount(), c.count) << c.name;
+        EXPECT_EQ(r.ReadValueString(c.name), std::wstring(c.name) == L"*" ? L"" : c.firstText) << c.name;
+    }
+    EXPECT_EQ(r.ReadNodeNoNS(L"x").GetText(), L"1");
+    EXPECT_FALSE(r.ReadNodeNoNS(L"y").IsValid());
+    EXPECT_EQ(r.ReadValueInt(L"x", 9), 1);
+    EXPECT_EQ(r.ReadValueInt(L"z", 9), 9); // no text
+    EXPECT_EQ(r.ReadValueInt(L"q", 9), 9);
+
+    CXmlNode z;
+    ASSERT_TRUE(r.GetNode(L"z", z));
+    EXPECT_EQ(z.GetAttributeInt(L"n", 0), 3);
+    CXmlNode untouched = z;
+    EXPECT_FALSE(r.GetNode(L"q", untouched));
+    EXPECT_EQ(untouched.GetName(), L"z");
+
+    CXmlNodeList all;
+    EXPECT_TRUE(r.GetChilds(all));
+    EXPECT_TRUE(r.GetChilds(all)); // appends
+    EXPECT_EQ(all.GetCount(), 8u);
+    CXmlNode at;
+    EXPECT_TRUE(all.GetAt(1, at));
+    EXPECT_EQ(at.GetName(), L"y:x");
+    EXPECT_FALSE(all.GetAt(-1, at));
+    EXPECT_FALSE(all.GetAt(8, at));
+    EXPECT_EQ(at.GetName(), L"y:x");
+    EXPECT_FALSE(z.GetChilds(all));
+}
+
+TEST(XmlNode, Text)
+{
+    struct Case
+    {
+        const wchar_t* xml;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"<r>\n  <a/>\n</r>", L"\n  \n"},
+        {L"<r>a<b>inner</b>c</r>", L"ac"},
+        {L"<r>x&amp;<!--c-->y<![CDATA[z]]></r>", L"x&y"},
+        {L"<r/>", L""},
+        {L"<r>\xD83D\xDE00</r>", L"\xD83D\xDE00"},
+    };
+    for (const auto& c : cases) {
+        const CXmlNode r = Load(c.xml);
+        EXPECT_EQ(r.GetText(), c.text);
+        EXPECT_EQ(r.GetTextDefault(L"d"), *c.text ? c.text : L"d");
+        std::wstring out = L"u";
+        EXPECT_EQ(r.GetTextIfExist(out), *c.text != 0);
+        EXPECT_EQ(out, *c.text ? c.text : L"u");
+    }
+    const CXmlNode r = Load(L"<r a=\"v\">t</r>");
+    EXPECT_EQ(r.GetAttributeOrText(L"a", L"d"), L"v");
+    EXPECT_EQ(r.GetAttributeOrText(L"b", L"d"), L"t");
+    EXPECT_EQ(Load(L"<r/>").GetAttributeOrText(L"b", L"d"), L"d");
+}
+
+TEST(XmlNode, GetXml)
+{
+    struct Case
+    {
+        const wchar_t* xml;
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {L"<r z=\"1\" a=\"2\">t<c/></r>", L"<r a=\"2\" z=\"1\"><c></c>t</r>"},
+        {L"<a>x<b/>y</a>", L"<a><b></b>xy</a>"},
+        {L"<a k='&lt;&quot;'>&amp;\xD83D\xDE00</a>", L"<a k=\"&lt;&quot;\">&amp;\xD83D\xDE00</a>"},
+        {L"<w:p xmlns:w=\"u\"><w:r/></w:p>", L"<w:p xmlns:w=\"u\"><w:r></w:r></w:p>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Load(c.xml).GetXml(), c.out) << std::wstring(c.xml).size();
+    EXPECT_EQ(CXmlNode().GetXml(L"none"), L"none");
+}
+
+TEST(XmlNode, FailedLoads)
+{
+    struct Case
+    {
+        const char* what;
+        std::wstring xml;
+    };
+    const Case cases[] = {
+        {"empty", L""},
+        {"no element", L"<!-- only a comment -->"},
+        {"text only", L"plain text"},
+        {"truncated", L"<r><a>1</a><b>"},
+        {"truncated in a tag", L"<r><a x=\"1"},
+        {"mismatched", L"<r><a></r>"},
+    };
+    for (const auto& c : cases) {
+        CXmlNode node = Load(L"<previous/>");
+        EXPECT_FALSE(node.FromXmlString(c.xml)) << c.what;
+        EXPECT_FALSE(node.IsValid()) << c.what;
+    }
+    // Whitespace, comments and processing instructions may follow the root;
+    // anything else makes the document broken.
+    struct TrailingCase
+    {
+        const wchar_t* xml;
+        bool loads;
+    };
+    const TrailingCase trailing[] = {
+        {L"<r><a/></r>\n<!-- c --><?pi?>\n", true},
+        {L"<r/>\n", true},
+        {L"<r><a/></r>junk", false},
+        {L"<r/><r/>", false},
+    };
+    for (const auto& c : trailing) {
+        CXmlNode node;
+        EXPECT_EQ(node.FromXmlString(c.xml), c.loads) << c.loads;
+        EXPECT_EQ(node.IsValid(), c.loads);
+    }
+}
+
+TEST(XmlNode, EmptyHandleGivesDefaults)
+{
+    const CXmlNode none;
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(none.GetName(), L"");
+    EXPECT_EQ(none.GetText(), L"");
+    EXPECT_EQ(none.GetAttribute(L"a", L"d"), L"d");
+    EXPECT_EQ(none.GetAttributeInt(L"a", 5), 5);
+    EXPECT_FALSE(none.ReadNode(L"a").IsValid());
+    CXmlNodeList list;
+    EXPECT_FALSE(none.GetNodes(L"*", list));
+    EXPECT_FALSE(none.GetChilds(list));
+}
+
+TEST(XmlNode, ChildOutlivesRoot)
+{
+    CXmlNode child;
+    {
+        CXmlNode root = Load(L"<r><a k=\"v\"><b>t</b></a></r>");
+        ASSERT_TRUE(root.GetNode(L"a", child));
+        root.Clear();
+    }
+    EXPECT_EQ(child.GetAttribute(L"k"), L"v");
+    EXPECT_EQ(child.ReadValueString(L"b"), L"t");
+}
+
+TEST(XmlNode, FromFile)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("dorvex-xmlnode-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "doc.xml";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<r a=\"\xC3\xA9\"><c/></r>\n";
+    const std::string path = file.string();
+    CXmlNode node;
+    EXPECT_TRUE(node.FromXmlFile(std::wstring(path.begin(), path.end())));
+    EXPECT_EQ(node.GetAttribute(L"a"), L"\xE9");
+    EXPECT_FALSE(node.FromXmlFile(std::wstring(path.begin(), path.end()) + L"x"));
+    EXPECT_FALSE(node.IsValid());
+    std::filesystem::remove_all(dir);
+}
