@@ -1,0 +1,306 @@
+#include "common/CryptEncryptionInfo.h"
+
+#include "common/NumberText.h"
+
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace CRYPT {
+
+namespace {
+
+// Little-endian reader over a bounded buffer: a short read fails instead of
+// yielding zeros.
+class ByteReader
+{
+public:
+    ByteReader(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
+
+    std::size_t Remaining() const { return m_size - m_pos; }
+
+    bool Skip(std::size_t count)
+    {
+        if (count > Remaining()) return false;
+        m_pos += count;
+        return true;
+    }
+
+    bool ReadU16(uint16_t& value)
+    {
+        if (Remaining() < 2) return false;
+        value = static_cast<uint16_t>(m_data[m_pos] | (m_data[m_pos + 1] << 8));
+        m_pos += 2;
+        return true;
+    }
+
+    bool ReadU32(uint32_t& value)
+    {
+        if (Remaining() < 4) return false;
+        value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | m_data[m_pos + static_cast<std::size_t>(i)];
+        m_pos += 4;
+        return true;
+    }
+
+    bool ReadBytes(std::size_t count, ByteBuffer& out)
+    {
+        if (count > Remaining()) return false;
+        out.assign(m_data + m_pos, m_data + m_pos + count);
+        m_pos += count;
+        return true;
+    }
+
+private:
+    const unsigned char* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+int Base64Value(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+// Algorithm identifiers of the standard header (CryptoAPI ALG_ID values).
+constexpr uint32_t kAlgAes128 = 0x660E;
+constexpr uint32_t kAlgAes192 = 0x660F;
+constexpr uint32_t kAlgAes256 = 0x6610;
+constexpr uint32_t kAlgRc4 = 0x6801;
+constexpr uint32_t kProviderRc4 = 1;
+constexpr uint32_t kStandardSpinCount = 50000;
+constexpr std::size_t kStandardVerifierSize = 16;
+
+struct XmlReaderDeleter
+{
+    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+};
+using XmlReaderHolder = std::unique_ptr<xmlTextReader, XmlReaderDeleter>;
+
+std::string_view ToView(const xmlChar* text)
+{
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+int32_t AttributeInt32(std::string_view value)
+{
+    return static_cast<int32_t>(NSCommon::ParseInteger(value, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+}
+
+// Every attribute of the current element; false when it has none.
+template <class Handler> bool ForEachAttribute(xmlTextReaderPtr reader, Handler&& handler)
+{
+    if (xmlTextReaderHasAttributes(reader) != 1) return false;
+    while (xmlTextReaderMoveToNextAttribute(reader) == 1)
+        handler(ToView(xmlTextReaderConstName(reader)), ToView(xmlTextReaderConstValue(reader)));
+    xmlTextReaderMoveToElement(reader);
+    return true;
+}
+
+bool ReadKeyData(xmlTextReaderPtr reader, EcmaCryptData& d)
+{
+    std::string cipherAlgorithm;
+    std::string chaining;
+    const bool any = ForEachAttribute(reader, [&](std::string_view name, std::string_view value) {
+        if (name == "saltValue") d.dataSaltValue = Base64Decode(value);
+        else if (name == "cipherAlgorithm") cipherAlgorithm = std::string(value);
+        else if (name == "cipherChaining") chaining = std::string(value);
+        else if (name == "hashAlgorithm") {
+            if (value == "SHA1") d.hash = HashSha1;
+            else if (value == "SHA224") d.hash = HashSha224;
+            else if (value == "SHA256") d.hash = HashSha256;
+            else if (value == "SHA384") d.hash = HashSha384;
+            else if (value == "SHA512") d.hash = HashSha512;
+        }
+        // saltSize, blockSize, keyBits and hashSize of keyData repeat those of
+        // the key encryptor; the key encryptor's are the ones used.
+    });
+    if (cipherAlgorithm == "AES") {
+        if (chaining == "ChainingModeCBC") d.cipher = CipherAesCbc;
+        else if (chaining == "ChainingModeCFB") d.cipher = CipherAesCfb;
+    } else if (!cipherAlgorithm.empty()) {
+        d.cipher = 0; // RC2, DES and the like: never decrypted with AES by mistake
+    }
+    return any;
+}
+
+bool ReadDataIntegrity(xmlTextReaderPtr reader, EcmaCryptData& d)
+{
+    return ForEachAttribute(reader, [&](std::string_view name, std::string_view value) {
+        if (name == "encryptedHmacKey") d.encryptedHmacKey = Base64Decode(value);
+        else if (name == "encryptedHmacValue") d.encryptedHmacValue = Base64Decode(value);
+    });
+}
+
+bool ReadPasswordKeyEncryptor(xmlTextReaderPtr reader, EcmaCryptData& d)
+{
+    return ForEachAttribute(reader, [&](std::string_view name, std::string_view value) {
+        if (name == "spinCount") {
+            const int64_t spin = NSCommon::ParseInteger(value, std::numeric_limits<int64_t>::min(),
+                                                        std::numeric_limits<int64_t>::max());
+            // Out of range (negative included) counts as too many spins.
+            d.spinCount = (spin < 0 || spin > std::numeric_limits<uint32_t>::max())
+                              ? std::numeric_limits<uint32_t>::max()
+                              : static_cast<uint32_t>(spin);
+        } else if (name == "saltSize") d.saltSize = AttributeInt32(value);
+        else if (name == "blockSize") d.blockSize = AttributeInt32(value);
+        else if (name == "keyBits") d.keySize = AttributeInt32(value) / 8;
+        else if (name == "hashSize") d.hashSize = AttributeInt32(value);
+        else if (name == "saltValue") d.saltValue = Base64Decode(value);
+        else if (name == "encryptedVerifierHashInput") d.encryptedVerifierInput = Base64Decode(value);
+        else if (name == "encryptedVerifierHashValue") d.encryptedVerifierValue = Base64Decode(value);
+        else if (name == "encryptedKeyValue") d.encryptedKeyValue = Base64Decode(value);
+    });
+}
+
+} // namespace
+
+ByteBuffer Base64Decode(std::string_view text)
+{
+    ByteBuffer out;
+    out.reserve(text.size() / 4 * 3 + 3);
+    uint32_t bits = 0;
+    int count = 0;
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == 0) break;
+        const int v = Base64Value(c);
+        if (v < 0) continue;
+        bits = (bits << 6) | static_cast<uint32_t>(v);
+        if (++count == 4) {
+            out.push_back(static_cast<unsigned char>(bits >> 16));
+            out.push_back(static_cast<unsigned char>(bits >> 8));
+            out.push_back(static_cast<unsigned char>(bits));
+            bits = 0;
+            count = 0;
+        }
+    }
+    // A last group of two or three characters holds one or two bytes.
+    if (count == 2) {
+        out.push_back(static_cast<unsigned char>(bits >> 4));
+    } else if (count == 3) {
+        out.push_back(static_cast<unsigned char>(bits >> 10));
+        out.push_back(static_cast<unsigned char>(bits >> 2));
+    }
+    return out;
+}
+
+bool ReadStandardEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCryptData& d)
+{
+    if (data == nullptr || size == 0) return false;
+    ByteReader in(data, size);
+    uint32_t headerSize = 0, algorithm = 0, keyBits = 0, providerType = 0;
+    // header size, header flags, size extra; then the algorithm, hash algorithm,
+    // key size, provider type and two reserved words.
+    if (!in.ReadU32(headerSize) || !in.Skip(8) || !in.ReadU32(algorithm) || !in.Skip(4) || !in.ReadU32(keyBits) ||
+        !in.ReadU32(providerType) || !in.Skip(8))
+        return false;
+    // The provider name runs up to and including its zero character.
+    for (uint16_t unit = 1; unit != 0;)
+        if (!in.ReadU16(unit)) return false;
+
+    uint32_t saltSize = 0, verifierHashSize = 0;
+    ByteBuffer salt, verifier, verifierHash;
+    const std::size_t encryptedHashSize = providerType == kProviderRc4 ? 20 : 32;
+    if (!in.ReadU32(saltSize) || !in.ReadBytes(saltSize, salt) || !in.ReadBytes(kStandardVerifierSize, verifier) ||
+        !in.ReadU32(verifierHashSize) || !in.ReadBytes(encryptedHashSize, verifierHash))
+        return false;
+
+    d.saltSize = static_cast<int32_t>(std::min<uint32_t>(saltSize, std::numeric_limits<int32_t>::max()));
+    d.saltValue = std::move(salt);
+    d.encryptedVerifierInput = std::move(verifier);
+    d.hashSize = static_cast<int32_t>(std::min<uint32_t>(verifierHashSize, std::numeric_limits<int32_t>::max()));
+    d.encryptedVerifierValue = std::move(verifierHash);
+    d.spinCount = kStandardSpinCount;
+    d.hash = HashSha1;
+    d.bAgile = false;
+    switch (algorithm) {
+    case kAlgAes128: d.cipher = CipherAesEcb; d.keySize = 16; break;
+    case kAlgAes192: d.cipher = CipherAesEcb; d.keySize = 24; break;
+    case kAlgAes256: d.cipher = CipherAesEcb; d.keySize = 32; break;
+    case kAlgRc4: d.cipher = CipherRC4; d.keySize = static_cast<int32_t>(keyBits / 8); break;
+    default: break; // left as it was: such a file cannot be decrypted
+    }
+    return true;
+}
+
+bool ReadAgileEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCryptData& d)
+{
+    if (data == nullptr) return false;
+    // Streams padded with zero bytes after the XML occur; XML never holds one.
+    size = static_cast<std::size_t>(std::find(data, data + size, 0) - data);
+    if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    // No network, no external DTD, no entity substitution, no messages on stderr.
+    XmlReaderHolder reader(xmlReaderForMemory(reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr,
+                                              nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!reader) return false;
+
+    bool haveRoot = false;
+    bool haveKeyEncryptor = false;
+    // Names of the open elements below the root, to match keyEncryptors/keyEncryptor/p:encryptedKey.
+    std::string level1, level2;
+    int ret = 0;
+    while ((ret = xmlTextReaderRead(reader.get())) == 1) {
+        const int type = xmlTextReaderNodeType(reader.get());
+        const int depth = xmlTextReaderDepth(reader.get());
+        if (type == XML_READER_TYPE_END_ELEMENT && depth == 0) break; // trailing bytes are not read
+        if (type != XML_READER_TYPE_ELEMENT) continue;
+        const std::string_view name = ToView(xmlTextReaderConstName(reader.get()));
+        const bool empty = xmlTextReaderIsEmptyElement(reader.get()) == 1;
+        if (depth == 0) {
+            haveRoot = true;
+            if (empty) break;
+            continue;
+        }
+        if (depth == 1) {
+            level1 = std::string(name);
+            level2.clear();
+            if (name == "keyData") {
+                if (!ReadKeyData(reader.get(), d)) return false;
+            } else if (name == "dataIntegrity") {
+                if (!ReadDataIntegrity(reader.get(), d)) return false;
+            }
+        } else if (depth == 2) {
+            level2 = std::string(name);
+        } else if (depth == 3 && level1 == "keyEncryptors" && level2 == "keyEncryptor" &&
+                   name == "p:encryptedKey") {
+            // Only the first password key encryptor is used.
+            if (!haveKeyEncryptor) {
+                if (!ReadPasswordKeyEncryptor(reader.get(), d)) return false;
+                haveKeyEncryptor = true;
+            }
+        }
+    }
+    if (ret < 0) return false;
+    d.bAgile = true;
+    return haveRoot && haveKeyEncryptor;
+}
+
+DecryptStatus ReadEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCryptData& d)
+{
+    ByteReader in(data, data ? size : 0);
+    uint16_t major = 0, minor = 0;
+    uint32_t flags = 0;
+    if (!in.ReadU16(major) || !in.ReadU16(minor) || !in.ReadU32(flags)) return DecryptStatus::Corrupt;
+    const unsigned char* descriptor = data + 8;
+    const std::size_t descriptorSize = size - 8;
+    if (major == 4 && minor == 4)
+        return ReadAgileEncryptionInfo(descriptor, descriptorSize, d) ? DecryptStatus::Ok : DecryptStatus::Corrupt;
+    if ((major == 3 || major == 4) && minor == 2)
+        return ReadStandardEncryptionInfo(descriptor, descriptorSize, d) ? DecryptStatus::Ok
+                                                                         : DecryptStatus::Corrupt;
+    return DecryptStatus::Unsupported;
+}
+
+} // namespace CRYPT
