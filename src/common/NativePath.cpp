@@ -15,6 +15,12 @@ std::string ToNativePath(std::wstring_view path)
 
 std::string ToNativePath(const std::wstring& path) { return ToNativePath(std::wstring_view(path)); }
 
+bool ToNativePathChecked(std::wstring_view path, std::string& native)
+{
+    native = ToNativePath(path);
+    return !native.empty() && native.find('\0') == std::string::npos;
+}
+
 std::wstring FromNativePath(std::string_view path) { return Utf8ToWide(path); }
 
 std::wstring FromNativePath(const std::string& path) { return FromNativePath(std::string_view(path)); }

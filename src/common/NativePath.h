@@ -13,5 +13,8 @@ std::string ToNativePath(std::wstring_view path);
 // Wide form of a path or name given by the file system.
 std::wstring FromNativePath(const std::string& path);
 std::wstring FromNativePath(std::string_view path);
+// ToNativePath for a path about to be handed to a system call: false for an
+// empty path or one holding a zero character, which the system would cut.
+bool ToNativePathChecked(std::wstring_view path, std::string& native);
 
 } // namespace NSCommon
