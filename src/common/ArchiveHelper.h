@@ -1,0 +1,75 @@
+#pragma once
+// Packing folders into zip archives and unpacking them, reading single
+// entries for format detection, and one-shot zlib inflation. Every result is
+// 0 for success and 1 for failure.
+#include "common/ArchiveReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Progress: the first value is always 0, the second runs from 0 to 1,000,000;
+// setting *cancel to nonzero stops the running operation, which then fails.
+using ArchiveProgressCallback = std::function<void(int, int, short* cancel)>;
+
+// Date and time written into every entry. Fixed, so that the same folder
+// always packs into the same bytes.
+struct CZipDateTime
+{
+    int year = 1980; // 1980 to 2107
+    int month = 1;   // 1 to 12
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+class CArchiveHelper
+{
+public:
+    explicit CArchiveHelper(ArchiveProgressCallback progress = nullptr);
+
+    void SetLimits(const NSCommon::CArchiveLimits& limits) { m_limits = limits; }
+    const NSCommon::CArchiveLimits& GetLimits() const { return m_limits; }
+    void SetEntryDateTime(const CZipDateTime& when) { m_entryTime = when; }
+
+    // Packs a folder (every file below it, entries sorted by name, no folder
+    // entries) or a single file (one entry named after it) into the archive,
+    // deflated at level (-1: zlib's default). The archive is written under a
+    // temporary name and renamed at the end, so a failure leaves none behind.
+    int PackFolderOrFile(const std::wstring& source, const std::wstring& archive, short level = -1);
+
+    // Unpacks every entry below folder, which must exist. password may be
+    // null. With withoutPaths > 0 every file lands directly in folder. Any
+    // entry that cannot be unpacked safely and whole fails the call; the
+    // entries before it stay written.
+    int UnpackToFolder(const std::wstring& archive, const std::wstring& folder, const wchar_t* password = nullptr,
+                       short withoutPaths = 0);
+
+    // 0 when the file opens as a zip archive with a readable central directory.
+    int IsZipArchive(const std::wstring& path);
+
+    // Reads the entry whose name equals entryName exactly. length: in, the most
+    // bytes wanted (0: the whole entry); out, the bytes put in buffer. 1 when
+    // the archive does not open, has no such entry, or the entry is damaged or
+    // larger than the in-memory cap.
+    int ReadEntryToBuffer(const std::wstring& archive, const std::wstring& entryName, std::vector<uint8_t>& buffer,
+                          std::size_t& length);
+
+    // One complete zlib stream (RFC 1950) inflated into output of capacity
+    // outputLength; outputLength becomes the bytes produced. 1 on a stream that
+    // ends early, is corrupt, or does not fit.
+    static int InflateBuffer(uint8_t* output, std::size_t& outputLength, const uint8_t* input, std::size_t inputLength);
+
+private:
+    int PackFolder(const std::string& folder, const std::string& archive, int level);
+    int PackFile(const std::string& file, const std::string& archive, int level);
+    bool ExtractAllEntries(NSCommon::CZipReader& reader, int folderFd, bool withoutPaths, const char* password);
+    bool ReportProgress(int value);
+
+    ArchiveProgressCallback m_progress;
+    NSCommon::CArchiveLimits m_limits;
+    CZipDateTime m_entryTime;
+};
