@@ -17,9 +17,15 @@ namespace XmlUtils {
 
 namespace {
 
-const char* AsChars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+const char* AsChars(const xmlChar* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
 
-std::string ToUtf8(const xmlChar* text) { return text ? std::string(AsChars(text)) : std::string(); }
+std::string ToUtf8(const xmlChar* text)
+{
+    return text ? std::string(AsChars(text)) : std::string();
+}
 
 std::wstring ToWide(const xmlChar* text)
 {
@@ -32,7 +38,8 @@ struct FileDescriptor
     explicit FileDescriptor(int value) : fd(value) {}
     ~FileDescriptor()
     {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -43,19 +50,26 @@ struct FileDescriptor
 bool ReadWholeFile(const std::wstring& path, std::vector<char>& out)
 {
     const std::string native = NSCommon::ToNativePath(path);
-    if (native.empty()) return false;
+    if (native.empty())
+        return false;
     FileDescriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0) return false;
+    if (file.fd < 0)
+        return false;
     struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > INT_MAX) return false;
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > INT_MAX)
+        return false;
     std::vector<char> bytes(static_cast<size_t>(info.st_size));
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        if (got == 0) break; // the file shrank meanwhile: keep what is there
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break; // the file shrank meanwhile: keep what is there
         done += static_cast<size_t>(got);
     }
     bytes.resize(done);
@@ -67,7 +81,8 @@ bool ReadWholeFile(const std::wstring& path, std::vector<char>& out)
 // written raw.
 void WriteEscaped(CStringWriter& writer, const xmlChar* text)
 {
-    if (text) writer.WriteEncodeXmlString(ToWide(text));
+    if (text)
+        writer.WriteEncodeXmlString(ToWide(text));
 }
 
 } // namespace
@@ -80,17 +95,25 @@ std::wstring GetLocalName(const std::wstring& qualifiedName)
 
 const wchar_t* SkipNamespacePrefix(const wchar_t* qualifiedName)
 {
-    if (!qualifiedName) return qualifiedName;
+    if (!qualifiedName)
+        return qualifiedName;
     for (const wchar_t* p = qualifiedName; *p; ++p)
-        if (*p == L':') return p + 1;
+        if (*p == L':')
+            return p + 1;
     return qualifiedName;
 }
 
-void CXmlLiteReader::ReaderDeleter::operator()(_xmlTextReader* reader) const { xmlFreeTextReader(reader); }
+void CXmlLiteReader::ReaderDeleter::operator()(_xmlTextReader* reader) const
+{
+    xmlFreeTextReader(reader);
+}
 
 CXmlLiteReader::CXmlLiteReader() = default;
 
-CXmlLiteReader::~CXmlLiteReader() { Clear(); }
+CXmlLiteReader::~CXmlLiteReader()
+{
+    Clear();
+}
 
 void CXmlLiteReader::Clear()
 {
@@ -104,7 +127,8 @@ void CXmlLiteReader::OnError(void* self, _xmlError* error)
 {
     // Warnings and recoverable errors (an undeclared prefix, say) do not stop
     // reading; a fatal error ends the document there.
-    if (self && error && error->level == XML_ERR_FATAL) static_cast<CXmlLiteReader*>(self)->m_error = true;
+    if (self && error && error->level == XML_ERR_FATAL)
+        static_cast<CXmlLiteReader*>(self)->m_error = true;
 }
 
 bool CXmlLiteReader::Open(int options, const char* encoding)
@@ -149,45 +173,59 @@ bool CXmlLiteReader::FromString(const std::wstring& xml)
 bool CXmlLiteReader::FromBytes(const char* data, size_t size)
 {
     Clear();
-    if (size > static_cast<size_t>(INT_MAX)) return false;
-    if (data && size) m_input.assign(data, data + size);
+    if (size > static_cast<size_t>(INT_MAX))
+        return false;
+    if (data && size)
+        m_input.assign(data, data + size);
     return Open(0, nullptr);
 }
 
 int CXmlLiteReader::ReadRaw()
 {
-    if (!m_reader || m_error) return -1;
+    if (!m_reader || m_error)
+        return -1;
     const int result = xmlTextReaderRead(m_reader.get());
-    if (m_error) return -1;
-    if (result == 1 && xmlTextReaderNodeType(m_reader.get()) == -1) return -1;
+    if (m_error)
+        return -1;
+    if (result == 1 && xmlTextReaderNodeType(m_reader.get()) == -1)
+        return -1;
     return result;
 }
 
-bool CXmlLiteReader::ReadNextNode() { return ReadRaw() == 1; }
+bool CXmlLiteReader::ReadNextNode()
+{
+    return ReadRaw() == 1;
+}
 
 bool CXmlLiteReader::ReadNextElement()
 {
     while (ReadRaw() == 1)
-        if (xmlTextReaderNodeType(m_reader.get()) == XmlNodeType_Element) return true;
+        if (xmlTextReaderNodeType(m_reader.get()) == XmlNodeType_Element)
+            return true;
     return false;
 }
 
 bool CXmlLiteReader::ReadNextChildAtDepth(int depth)
 {
-    if (!m_reader) return false;
+    if (!m_reader)
+        return false;
     while (ReadRaw() == 1) {
         const int type = xmlTextReaderNodeType(m_reader.get());
         const int nodeDepth = xmlTextReaderDepth(m_reader.get());
-        if (type == -1 || nodeDepth == -1 || nodeDepth < depth) return false;
-        if (type == XmlNodeType_Element && nodeDepth == depth + 1) return true;
-        if (type == XmlNodeType_EndElement && nodeDepth == depth) return false;
+        if (type == -1 || nodeDepth == -1 || nodeDepth < depth)
+            return false;
+        if (type == XmlNodeType_Element && nodeDepth == depth + 1)
+            return true;
+        if (type == XmlNodeType_EndElement && nodeDepth == depth)
+            return false;
     }
     return false;
 }
 
 bool CXmlLiteReader::SkipToElementEnd(int depth)
 {
-    if (!m_reader) return false;
+    if (!m_reader)
+        return false;
     if (depth == -2) {
         depth = GetDepth();
     } else if (depth == GetDepth() && IsEmptyElement()) {
@@ -195,23 +233,36 @@ bool CXmlLiteReader::SkipToElementEnd(int depth)
     }
     for (;;) {
         const int result = ReadRaw();
-        if (result == 0) return true; // input ended
-        if (result != 1) return false;
+        if (result == 0)
+            return true; // input ended
+        if (result != 1)
+            return false;
         const int type = xmlTextReaderNodeType(m_reader.get());
         const int nodeDepth = xmlTextReaderDepth(m_reader.get());
-        if (nodeDepth < depth || (type == XmlNodeType_EndElement && nodeDepth == depth)) return true;
+        if (nodeDepth < depth || (type == XmlNodeType_EndElement && nodeDepth == depth))
+            return true;
     }
 }
 
-int CXmlLiteReader::GetNodeType() const { return m_reader ? xmlTextReaderNodeType(m_reader.get()) : -1; }
+int CXmlLiteReader::GetNodeType() const
+{
+    return m_reader ? xmlTextReaderNodeType(m_reader.get()) : -1;
+}
 
-int CXmlLiteReader::GetDepth() const { return m_reader ? xmlTextReaderDepth(m_reader.get()) : -1; }
+int CXmlLiteReader::GetDepth() const
+{
+    return m_reader ? xmlTextReaderDepth(m_reader.get()) : -1;
+}
 
-bool CXmlLiteReader::IsEmptyElement() const { return m_reader && xmlTextReaderIsEmptyElement(m_reader.get()) == 1; }
+bool CXmlLiteReader::IsEmptyElement() const
+{
+    return m_reader && xmlTextReaderIsEmptyElement(m_reader.get()) == 1;
+}
 
 int CXmlLiteReader::GetAttributesCount() const
 {
-    if (!m_reader) return 0;
+    if (!m_reader)
+        return 0;
     const int count = xmlTextReaderAttributeCount(m_reader.get());
     return count > 0 ? count : 0;
 }
@@ -226,7 +277,10 @@ bool CXmlLiteReader::MoveToNextAttribute()
     return m_reader && xmlTextReaderMoveToNextAttribute(m_reader.get()) == 1;
 }
 
-bool CXmlLiteReader::MoveToElement() { return m_reader && xmlTextReaderMoveToElement(m_reader.get()) == 1; }
+bool CXmlLiteReader::MoveToElement()
+{
+    return m_reader && xmlTextReaderMoveToElement(m_reader.get()) == 1;
+}
 
 std::wstring CXmlLiteReader::GetNodeName() const
 {
@@ -260,7 +314,8 @@ std::wstring CXmlLiteReader::GetNamespaceURI() const
 
 bool CXmlLiteReader::IsNode(std::string_view namespaceUri, std::string_view localName) const
 {
-    if (!m_reader) return false;
+    if (!m_reader)
+        return false;
     const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader.get());
     const xmlChar* local = xmlTextReaderConstLocalName(m_reader.get());
     const std::string_view uriText = uri ? std::string_view(AsChars(uri)) : std::string_view();
@@ -270,26 +325,36 @@ bool CXmlLiteReader::IsNode(std::string_view namespaceUri, std::string_view loca
 
 std::wstring CXmlLiteReader::GetElementText()
 {
-    if (!m_reader || IsEmptyElement()) return std::wstring();
+    if (!m_reader || IsEmptyElement())
+        return std::wstring();
     const int depth = GetDepth();
     std::wstring text;
     while (ReadRaw() == 1) {
         const int type = xmlTextReaderNodeType(m_reader.get());
         const int nodeDepth = xmlTextReaderDepth(m_reader.get());
-        if (type == -1 || nodeDepth < depth || type == XmlNodeType_EndElement) break;
-        if (type == XmlNodeType_Text || type == XmlNodeType_Whitespace || type == XmlNodeType_SignificantWhitespace)
+        if (type == -1 || nodeDepth < depth || type == XmlNodeType_EndElement)
+            break;
+        if (type == XmlNodeType_Text || type == XmlNodeType_Whitespace ||
+            type == XmlNodeType_SignificantWhitespace)
             text += ToWide(xmlTextReaderConstValue(m_reader.get()));
     }
     return text;
 }
 
-std::wstring CXmlLiteReader::GetOuterXml() { return GetElementXml(false); }
+std::wstring CXmlLiteReader::GetOuterXml()
+{
+    return GetElementXml(false);
+}
 
-std::wstring CXmlLiteReader::GetInnerXml() { return GetElementXml(true); }
+std::wstring CXmlLiteReader::GetInnerXml()
+{
+    return GetElementXml(true);
+}
 
 std::wstring CXmlLiteReader::GetElementXml(bool inner)
 {
-    if (!m_reader || GetNodeType() != XmlNodeType_Element) return std::wstring();
+    if (!m_reader || GetNodeType() != XmlNodeType_Element)
+        return std::wstring();
     xmlTextReaderPtr reader = m_reader.get();
     CStringWriter writer;
     auto writeStartTag = [&]() {
@@ -298,7 +363,8 @@ std::wstring CXmlLiteReader::GetElementXml(bool inner)
         if (GetAttributesCount() > 0 && MoveToFirstAttribute()) {
             do {
                 const xmlChar* name = xmlTextReaderConstName(reader);
-                if (!name || !*name) break;
+                if (!name || !*name)
+                    break;
                 writer.AddChar(L' ');
                 WriteEscaped(writer, name);
                 writer.WriteString(L"=\"", 2);
@@ -313,18 +379,25 @@ std::wstring CXmlLiteReader::GetElementXml(bool inner)
             writer.AddChar(L'>');
     };
 
-    if (!inner) writeStartTag();
+    if (!inner)
+        writeStartTag();
     const int depth = GetDepth();
-    if (IsEmptyElement()) return writer.GetData();
+    if (IsEmptyElement())
+        return writer.GetData();
     while (ReadRaw() == 1) {
         const int type = xmlTextReaderNodeType(reader);
         const int nodeDepth = xmlTextReaderDepth(reader);
-        if (type == -1 || nodeDepth < depth) break;
+        if (type == -1 || nodeDepth < depth)
+            break;
         switch (type) {
-        case XmlNodeType_Element: writeStartTag(); break;
+        case XmlNodeType_Element:
+            writeStartTag();
+            break;
         case XmlNodeType_Text:
         case XmlNodeType_Whitespace:
-        case XmlNodeType_SignificantWhitespace: WriteEscaped(writer, xmlTextReaderConstValue(reader)); break;
+        case XmlNodeType_SignificantWhitespace:
+            WriteEscaped(writer, xmlTextReaderConstValue(reader));
+            break;
         case XmlNodeType_EndElement:
             if (!(inner && nodeDepth == depth)) {
                 writer.WriteString(L"</", 2);
@@ -332,9 +405,11 @@ std::wstring CXmlLiteReader::GetElementXml(bool inner)
                 writer.AddChar(L'>');
             }
             break;
-        default: break;
+        default:
+            break;
         }
-        if (type == XmlNodeType_EndElement && nodeDepth == depth) break;
+        if (type == XmlNodeType_EndElement && nodeDepth == depth)
+            break;
     }
     return writer.GetData();
 }

@@ -14,7 +14,8 @@ void CXmlDOMDocument::AddElement()
     auto node = std::make_shared<CXmlNodeBase>();
     CXmlNodeBase* raw = node.get();
     if (m_open.empty()) {
-        if (!m_root) m_root = node;
+        if (!m_root)
+            m_root = node;
     } else {
         m_open.back()->m_children.push_back(node);
     }
@@ -22,38 +23,47 @@ void CXmlDOMDocument::AddElement()
     if (GetAttributesCount() > 0 && MoveToFirstAttribute()) {
         do {
             std::string name = GetNameUtf8();
-            if (name.empty()) break;
+            if (name.empty())
+                break;
             raw->m_attributes.emplace(std::move(name), GetValueUtf8());
         } while (MoveToNextAttribute());
         MoveToElement();
     }
     // An empty element has no end tag to close it.
-    if (!IsEmptyElement()) m_open.push_back(raw);
+    if (!IsEmptyElement())
+        m_open.push_back(raw);
 }
 
 std::shared_ptr<CXmlNodeBase> CXmlDOMDocument::Build()
 {
     m_root.reset();
     m_open.clear();
-    if (!ReadNextElement()) return nullptr;
+    if (!ReadNextElement())
+        return nullptr;
     AddElement();
     const int depth = GetDepth();
     bool complete = m_open.empty(); // an empty root is complete at once
     while (!complete && ReadNextNode()) {
         const int type = GetNodeType();
         const int nodeDepth = GetDepth();
-        if (type == -1 || nodeDepth < depth) break;
+        if (type == -1 || nodeDepth < depth)
+            break;
         switch (type) {
-        case XmlNodeType_Element: AddElement(); break;
+        case XmlNodeType_Element:
+            AddElement();
+            break;
         case XmlNodeType_Text:
         case XmlNodeType_Whitespace:
         case XmlNodeType_SignificantWhitespace:
-            if (!m_open.empty()) m_open.back()->m_text += GetNodeValue();
+            if (!m_open.empty())
+                m_open.back()->m_text += GetNodeValue();
             break;
         case XmlNodeType_EndElement:
-            if (!m_open.empty()) m_open.pop_back();
+            if (!m_open.empty())
+                m_open.pop_back();
             break;
-        default: break; // comments, processing instructions, CDATA, entity references
+        default:
+            break; // comments, processing instructions, CDATA, entity references
         }
         if (type == XmlNodeType_EndElement && nodeDepth == depth) {
             complete = true;
@@ -69,7 +79,8 @@ std::shared_ptr<CXmlNodeBase> CXmlDOMDocument::Build()
         while (ReadNextNode()) {
         }
     // A document cut short or broken is a failed load, not a smaller tree.
-    if (!complete || HasError()) m_root.reset();
+    if (!complete || HasError())
+        m_root.reset();
     return m_root;
 }
 
@@ -87,7 +98,8 @@ void CXmlNodeBase::GetXml(CStringWriter& writer) const
         writer.AddChar(L'"');
     }
     writer.AddChar(L'>');
-    for (const auto& child : m_children) child->GetXml(writer);
+    for (const auto& child : m_children)
+        child->GetXml(writer);
     writer.WriteEncodeXmlString(m_text);
     writer.WriteString(L"</", 2);
     writer.WriteEncodeXmlString(m_name);
@@ -101,7 +113,8 @@ template <class Load> bool LoadTree(std::shared_ptr<CXmlNodeBase>& node, Load&& 
 {
     node.reset();
     CXmlDOMDocument document;
-    if (!load(document)) return false;
+    if (!load(document))
+        return false;
     node = document.Build();
     return node != nullptr;
 }
@@ -122,9 +135,15 @@ bool CXmlNode::FromXmlBytes(const char* data, size_t size)
     return LoadTree(m_node, [&](CXmlDOMDocument& d) { return d.FromBytes(data, size); });
 }
 
-std::wstring CXmlNode::GetName() const { return m_node ? m_node->m_name : std::wstring(); }
+std::wstring CXmlNode::GetName() const
+{
+    return m_node ? m_node->m_name : std::wstring();
+}
 
-std::wstring CXmlNode::GetText() const { return m_node ? m_node->m_text : std::wstring(); }
+std::wstring CXmlNode::GetText() const
+{
+    return m_node ? m_node->m_text : std::wstring();
+}
 
 std::wstring CXmlNode::GetTextDefault(const std::wstring& fallback) const
 {
@@ -133,14 +152,16 @@ std::wstring CXmlNode::GetTextDefault(const std::wstring& fallback) const
 
 bool CXmlNode::GetTextIfExist(std::wstring& out) const
 {
-    if (!m_node || m_node->m_text.empty()) return false;
+    if (!m_node || m_node->m_text.empty())
+        return false;
     out = m_node->m_text;
     return true;
 }
 
 const std::string* CXmlNode::FindAttribute(const std::wstring& name) const
 {
-    if (!m_node) return nullptr;
+    if (!m_node)
+        return nullptr;
     const auto found = m_node->m_attributes.find(NSCommon::WideToUtf8(name));
     return found == m_node->m_attributes.end() ? nullptr : &found->second;
 }
@@ -154,7 +175,8 @@ std::wstring CXmlNode::GetAttribute(const std::wstring& name, const std::wstring
 bool CXmlNode::GetAttributeIfExist(const std::wstring& name, std::wstring& out) const
 {
     const std::string* value = FindAttribute(name);
-    if (!value) return false;
+    if (!value)
+        return false;
     out = NSCommon::Utf8ToWide(*value);
     return true;
 }
@@ -162,21 +184,27 @@ bool CXmlNode::GetAttributeIfExist(const std::wstring& name, std::wstring& out) 
 int32_t CXmlNode::GetAttributeInt(const std::wstring& name, int32_t fallback) const
 {
     const std::string* value = FindAttribute(name);
-    if (!value || value->empty()) return fallback;
+    if (!value || value->empty())
+        return fallback;
     return static_cast<int32_t>(NSCommon::ParseInteger(std::string_view(*value), INT32_MIN, INT32_MAX));
 }
 
 std::wstring CXmlNode::GetAttributeOrText(const std::wstring& name, const std::wstring& fallback) const
 {
-    if (const std::string* value = FindAttribute(name)) return NSCommon::Utf8ToWide(*value);
+    if (const std::string* value = FindAttribute(name))
+        return NSCommon::Utf8ToWide(*value);
     return GetTextDefault(fallback);
 }
 
-bool CXmlNode::HasAttribute(const std::wstring& name) const { return FindAttribute(name) != nullptr; }
+bool CXmlNode::HasAttribute(const std::wstring& name) const
+{
+    return FindAttribute(name) != nullptr;
+}
 
 bool CXmlNode::GetNode(const std::wstring& name, CXmlNode& out) const
 {
-    if (!m_node) return false;
+    if (!m_node)
+        return false;
     for (const auto& child : m_node->m_children) {
         if (child->m_name == name) {
             out.m_node = child;
@@ -197,39 +225,49 @@ CXmlNode CXmlNode::ReadNodeNoNS(const std::wstring& localName) const
 {
     if (m_node)
         for (const auto& child : m_node->m_children)
-            if (GetLocalName(child->m_name) == localName) return CXmlNode(child);
+            if (GetLocalName(child->m_name) == localName)
+                return CXmlNode(child);
     return CXmlNode();
 }
 
 bool CXmlNode::GetNodes(const std::wstring& name, CXmlNodeList& out) const
 {
     out.Clear();
-    if (!m_node) return false;
+    if (!m_node)
+        return false;
     const bool all = name == L"*";
     for (const auto& child : m_node->m_children)
-        if (all || child->m_name == name) out.Add(CXmlNode(child));
+        if (all || child->m_name == name)
+            out.Add(CXmlNode(child));
     return out.GetCount() > 0;
 }
 
 bool CXmlNode::GetChilds(CXmlNodeList& out) const
 {
-    if (!m_node) return false;
-    for (const auto& child : m_node->m_children) out.Add(CXmlNode(child));
+    if (!m_node)
+        return false;
+    for (const auto& child : m_node->m_children)
+        out.Add(CXmlNode(child));
     return !m_node->m_children.empty();
 }
 
-std::wstring CXmlNode::ReadValueString(const std::wstring& name) const { return ReadNode(name).GetText(); }
+std::wstring CXmlNode::ReadValueString(const std::wstring& name) const
+{
+    return ReadNode(name).GetText();
+}
 
 int32_t CXmlNode::ReadValueInt(const std::wstring& name, int32_t fallback) const
 {
     const CXmlNode child = ReadNode(name);
-    if (!child.IsValid() || child.m_node->m_text.empty()) return fallback;
+    if (!child.IsValid() || child.m_node->m_text.empty())
+        return fallback;
     return GetInteger(child.m_node->m_text);
 }
 
 std::wstring CXmlNode::GetXml(const std::wstring& fallback) const
 {
-    if (!m_node) return fallback;
+    if (!m_node)
+        return fallback;
     CStringWriter writer;
     m_node->GetXml(writer);
     return writer.GetData();
@@ -237,7 +275,8 @@ std::wstring CXmlNode::GetXml(const std::wstring& fallback) const
 
 bool CXmlNodeList::GetAt(int index, CXmlNode& out) const
 {
-    if (index < 0 || static_cast<size_t>(index) >= m_nodes.size()) return false;
+    if (index < 0 || static_cast<size_t>(index) >= m_nodes.size())
+        return false;
     out = m_nodes[static_cast<size_t>(index)];
     return true;
 }

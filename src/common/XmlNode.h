@@ -20,7 +20,7 @@ namespace XmlUtils {
 class CXmlNodeBase
 {
 public:
-    std::wstring m_name; // qualified name as written
+    std::wstring m_name;                             // qualified name as written
     std::map<std::string, std::string> m_attributes; // UTF-8 name -> UTF-8 value, by byte order of the name
     std::vector<std::shared_ptr<CXmlNodeBase>> m_children;
     std::wstring m_text;
@@ -59,7 +59,8 @@ public:
     // Decimal reading (blanks, sign, digits up to the first other character,
     // saturating at the 32-bit limits) of a present, non-empty value.
     int32_t GetAttributeInt(const std::wstring& name, int32_t fallback = 0) const;
-    std::wstring GetAttributeOrText(const std::wstring& name, const std::wstring& fallback = std::wstring()) const;
+    std::wstring GetAttributeOrText(const std::wstring& name,
+                                    const std::wstring& fallback = std::wstring()) const;
     bool HasAttribute(const std::wstring& name) const;
 
     // The first child with exactly this qualified name.
@@ -124,7 +125,8 @@ template <class OptionalText>
 void ReadNodeAttributeOptional(const CXmlNode& node, const std::wstring& name, OptionalText& out)
 {
     std::wstring value;
-    if (node.GetAttributeIfExist(name, value)) out = value;
+    if (node.GetAttributeIfExist(name, value))
+        out = value;
 }
 
 } // namespace XmlUtils

@@ -24,8 +24,10 @@ void Reallocate(detail::WideBuffer& buffer, size_t newCapacity, size_t length)
         return;
     }
     detail::WideBuffer fresh(static_cast<wchar_t*>(std::malloc(newCapacity * sizeof(wchar_t))));
-    if (!fresh) throw std::bad_alloc();
-    if (length) std::memcpy(fresh.get(), buffer.get(), length * sizeof(wchar_t));
+    if (!fresh)
+        throw std::bad_alloc();
+    if (length)
+        std::memcpy(fresh.get(), buffer.get(), length * sizeof(wchar_t));
     buffer = std::move(fresh);
 }
 
@@ -37,24 +39,29 @@ void CStringWriter::AddSize(size_t n)
 {
     if (!m_buffer) {
         const size_t capacity = std::max<size_t>(n, 1000);
-        if (capacity > kMaxChars) throw std::bad_alloc();
+        if (capacity > kMaxChars)
+            throw std::bad_alloc();
         Reallocate(m_buffer, capacity, 0);
         m_capacity = capacity;
         m_length = 0;
         return;
     }
-    if (n > kMaxChars - m_length) throw std::bad_alloc();
+    if (n > kMaxChars - m_length)
+        throw std::bad_alloc();
     const size_t needed = m_length + n;
-    if (needed <= m_capacity) return;
+    if (needed <= m_capacity)
+        return;
     size_t capacity = m_capacity;
-    while (capacity < needed) capacity = capacity > kMaxChars / 2 ? kMaxChars : capacity * 2;
+    while (capacity < needed)
+        capacity = capacity > kMaxChars / 2 ? kMaxChars : capacity * 2;
     Reallocate(m_buffer, capacity, m_length);
     m_capacity = capacity;
 }
 
 void CStringWriter::WriteString(const wchar_t* text, size_t count)
 {
-    if (!text || count == 0) return;
+    if (!text || count == 0)
+        return;
     AddSize(count);
     std::memcpy(m_buffer.get() + m_length, text, count * sizeof(wchar_t));
     m_length += count;
@@ -62,7 +69,8 @@ void CStringWriter::WriteString(const wchar_t* text, size_t count)
 
 void CStringWriter::WriteEncodeXmlString(const wchar_t* text)
 {
-    if (text) WriteEncodeXmlString(std::wstring_view(text));
+    if (text)
+        WriteEncodeXmlString(std::wstring_view(text));
 }
 
 void CStringWriter::WriteEncodeXmlString(std::wstring_view text)
@@ -76,32 +84,43 @@ void CXmlTextBuffer::AddSize(size_t n)
 {
     const size_t step = std::max<size_t>(n, 1024);
     if (!m_buffer) {
-        if (step > kMaxChars) throw std::bad_alloc();
+        if (step > kMaxChars)
+            throw std::bad_alloc();
         Reallocate(m_buffer, step, 0);
         m_capacity = step;
         m_length = 0;
         return;
     }
-    if (n > kMaxChars - m_length) throw std::bad_alloc();
+    if (n > kMaxChars - m_length)
+        throw std::bad_alloc();
     const size_t needed = m_length + n;
-    if (needed <= m_capacity) return;
+    if (needed <= m_capacity)
+        return;
     size_t capacity = m_capacity;
-    while (capacity < needed) capacity = capacity > kMaxChars - step ? kMaxChars : capacity + step;
+    while (capacity < needed)
+        capacity = capacity > kMaxChars - step ? kMaxChars : capacity + step;
     Reallocate(m_buffer, capacity, m_length);
     m_capacity = capacity;
 }
 
 void CXmlTextBuffer::WriteString(const wchar_t* text, size_t count)
 {
-    if (!text || count == 0) return;
+    if (!text || count == 0)
+        return;
     AddSize(count);
     std::memcpy(m_buffer.get() + m_length, text, count * sizeof(wchar_t));
     m_length += count;
 }
 
-void CXmlTextBuffer::WriteINT(int32_t value) { WriteString(NSCommon::IntToWide(value)); }
+void CXmlTextBuffer::WriteINT(int32_t value)
+{
+    WriteString(NSCommon::IntToWide(value));
+}
 
-void CXmlTextBuffer::WriteUInt(uint32_t value) { WriteString(NSCommon::IntToWide(value)); }
+void CXmlTextBuffer::WriteUInt(uint32_t value)
+{
+    WriteString(NSCommon::IntToWide(value));
+}
 
 void CXmlTextBuffer::WriteEscapedString(std::wstring_view text)
 {
@@ -167,7 +186,8 @@ xml_stream_writer::xml_stream_writer(std::wostream& stream, bool declaration)
 
 void xml_stream_writer::close_pending_start_tag()
 {
-    if (m_open.empty()) return;
+    if (m_open.empty())
+        return;
     xml_element_scope* innermost = m_open.back();
     if (innermost->m_startTagOpen) {
         m_stream << L'>';
@@ -205,14 +225,18 @@ xml_element_scope::~xml_element_scope()
 
 void xml_element_scope::attr(std::wstring_view name, std::wstring_view value)
 {
-    if (!m_startTagOpen) return;
+    if (!m_startTagOpen)
+        return;
     std::wostream& out = m_writer.m_stream;
     out << L' ' << name << L"=\"";
     write_escaped(out, value);
     out << L'"';
 }
 
-void xml_element_scope::add_attribute(std::wstring_view name, int value) { attr(name, NSCommon::IntToWide(value)); }
+void xml_element_scope::add_attribute(std::wstring_view name, int value)
+{
+    attr(name, NSCommon::IntToWide(value));
+}
 
 std::wostream& xml_element_scope::content_stream()
 {
@@ -236,6 +260,7 @@ void xml_element_scope::write_narrow_text(xml_stream_writer& writer, std::string
 {
     std::wstring wide;
     wide.reserve(text.size());
-    for (char c : text) wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
+    for (char c : text)
+        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(c)));
     writer.write_text(wide);
 }

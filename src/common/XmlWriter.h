@@ -102,7 +102,10 @@ public:
     void WriteUIntAttribute(std::wstring_view name, uint32_t value);
     void WriteBoolAttribute(std::wstring_view name, bool value) { WriteAttribute(name, value ? L"1" : L"0"); }
 
-    std::wstring GetXmlString() const { return std::wstring(m_buffer.get() ? m_buffer.get() : L"", m_length); }
+    std::wstring GetXmlString() const
+    {
+        return std::wstring(m_buffer.get() ? m_buffer.get() : L"", m_length);
+    }
     size_t GetCurSize() const { return m_length; }
     size_t GetCapacity() const { return m_capacity; }
     // Empties the text, keeping the buffer: later appends overwrite it.
@@ -193,8 +196,14 @@ private:
 namespace XmlUtils {
 
 namespace detail {
-inline bool IsHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-inline bool IsLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+inline bool IsHighSurrogate(uint32_t u)
+{
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+inline bool IsLowSurrogate(uint32_t u)
+{
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 } // namespace detail
 
 template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& sink)
@@ -204,25 +213,41 @@ template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& si
     const size_t n = text.size();
     size_t runStart = 0; // characters that go out unchanged are passed in runs
     auto flush = [&](size_t end) {
-        if (end > runStart) sink(p + runStart, end - runStart);
+        if (end > runStart)
+            sink(p + runStart, end - runStart);
     };
     for (size_t i = 0; i < n; ++i) {
         const uint32_t u = static_cast<uint32_t>(p[i]);
-        if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'\'' && u != L'<' && u != L'>' && u != L'"') continue;
-        if (u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0xE000 && u <= 0xFFFD)) continue;
-        if (detail::IsHighSurrogate(u) && i + 1 < n && detail::IsLowSurrogate(static_cast<uint32_t>(p[i + 1]))) {
+        if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'\'' && u != L'<' && u != L'>' && u != L'"')
+            continue;
+        if (u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0xE000 && u <= 0xFFFD))
+            continue;
+        if (detail::IsHighSurrogate(u) && i + 1 < n &&
+            detail::IsLowSurrogate(static_cast<uint32_t>(p[i + 1]))) {
             ++i; // a well-formed pair stays
             continue;
         }
         flush(i);
         runStart = i + 1;
         switch (u) {
-        case L'&': sink(L"&amp;", 5); break;
-        case L'\'': sink(L"&apos;", 6); break;
-        case L'<': sink(L"&lt;", 4); break;
-        case L'>': sink(L"&gt;", 4); break;
-        case L'"': sink(L"&quot;", 6); break;
-        default: sink(&blank, 1); break; // not allowed in XML
+        case L'&':
+            sink(L"&amp;", 5);
+            break;
+        case L'\'':
+            sink(L"&apos;", 6);
+            break;
+        case L'<':
+            sink(L"&lt;", 4);
+            break;
+        case L'>':
+            sink(L"&gt;", 4);
+            break;
+        case L'"':
+            sink(L"&quot;", 6);
+            break;
+        default:
+            sink(&blank, 1);
+            break; // not allowed in XML
         }
     }
     flush(n);

@@ -16,7 +16,8 @@ namespace {
 // "name" for each, recursing into the ones named in `descend`.
 void Walk(CXmlLiteReader& r, std::wstring& trace, const std::wstring& descend)
 {
-    if (r.IsEmptyElement()) return;
+    if (r.IsEmptyElement())
+        return;
     const int depth = r.GetDepth();
     while (r.ReadNextChildAtDepth(depth)) {
         const std::wstring name = r.GetNodeName();
@@ -32,7 +33,8 @@ void Walk(CXmlLiteReader& r, std::wstring& trace, const std::wstring& descend)
 std::string Repeat(const std::string& piece, int count)
 {
     std::string s;
-    for (int i = 0; i < count; ++i) s += piece;
+    for (int i = 0; i < count; ++i)
+        s += piece;
     return s;
 }
 
@@ -41,8 +43,9 @@ struct TempDir
     std::filesystem::path path;
     TempDir()
     {
-        path = std::filesystem::temp_directory_path() /
-               ("dorvex-xmlreader-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        path =
+            std::filesystem::temp_directory_path() / ("dorvex-xmlreader-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(path);
     }
     ~TempDir()
@@ -93,7 +96,8 @@ TEST(XmlLiteReader, ChildrenByDepth)
 TEST(XmlLiteReader, Attributes)
 {
     CXmlLiteReader r;
-    ASSERT_TRUE(r.FromString(L"<w:p xmlns:w=\"urn:w\" w:val=\"1&amp;2\" plain='\xE9\xD83D\xDE00' empty=\"\"/>"));
+    ASSERT_TRUE(
+        r.FromString(L"<w:p xmlns:w=\"urn:w\" w:val=\"1&amp;2\" plain='\xE9\xD83D\xDE00' empty=\"\"/>"));
     ASSERT_TRUE(r.ReadNextElement());
     EXPECT_EQ(r.GetAttributesCount(), 4); // the namespace declaration counts
     std::vector<std::pair<std::wstring, std::wstring>> seen;
@@ -118,7 +122,8 @@ TEST(XmlLiteReader, Attributes)
 TEST(XmlLiteReader, NamespacesByUriNotPrefix)
 {
     // Two producers, two prefixes, one meaning.
-    const wchar_t* docs[] = {L"<w:t xmlns:w=\"urn:main\"/>", L"<x:t xmlns:x=\"urn:main\"/>", L"<t xmlns=\"urn:main\"/>"};
+    const wchar_t* docs[] = {L"<w:t xmlns:w=\"urn:main\"/>", L"<x:t xmlns:x=\"urn:main\"/>",
+                             L"<t xmlns=\"urn:main\"/>"};
     for (const wchar_t* xml : docs) {
         CXmlLiteReader r;
         ASSERT_TRUE(r.FromString(xml));
@@ -142,7 +147,8 @@ TEST(XmlLiteReader, ElementText)
         {L"<a>x<b>y</b>z</a>", L"xy", XmlUtils::XmlNodeType_EndElement},
         {L"<w:t xmlns:w=\"u\" xml:space=\"preserve\"> a </w:t>", L" a ", XmlUtils::XmlNodeType_EndElement},
         {L"<t>a<!--c-->b<![CDATA[skipped]]>c</t>", L"abc", XmlUtils::XmlNodeType_EndElement},
-        {L"<t>\xD83D\xDE00&#x1F600;&#233;</t>", L"\xD83D\xDE00\xD83D\xDE00\xE9", XmlUtils::XmlNodeType_EndElement},
+        {L"<t>\xD83D\xDE00&#x1F600;&#233;</t>", L"\xD83D\xDE00\xD83D\xDE00\xE9",
+         XmlUtils::XmlNodeType_EndElement},
     };
     for (const auto& c : cases) {
         CXmlLiteReader r;
@@ -167,7 +173,8 @@ TEST(XmlLiteReader, OuterAndInnerXml)
         {L"<p/>", L"<p/>", L""},
         {L"<p></p>", L"<p></p>", L""},
         {L"<w:p xmlns:w=\"u\" w:x='&lt;&quot;'><w:r><w:t>a&gt;</w:t></w:r></w:p>",
-         L"<w:p xmlns:w=\"u\" w:x=\"&lt;&quot;\"><w:r><w:t>a&gt;</w:t></w:r></w:p>", L"<w:r><w:t>a&gt;</w:t></w:r>"},
+         L"<w:p xmlns:w=\"u\" w:x=\"&lt;&quot;\"><w:r><w:t>a&gt;</w:t></w:r></w:p>",
+         L"<w:r><w:t>a&gt;</w:t></w:r>"},
         {L"<p>\xD83D\xDE00</p>", L"<p>\xD83D\xDE00</p>", L"\xD83D\xDE00"},
     };
     for (const auto& c : cases) {
@@ -266,7 +273,8 @@ TEST(XmlLiteReader, MalformedInputStopsEveryLoop)
             ASSERT_LT(++elements, 10000) << c.what;
             if (!r.IsEmptyElement()) {
                 const int depth = r.GetDepth();
-                while (r.ReadNextChildAtDepth(depth)) ASSERT_LT(++elements, 10000) << c.what;
+                while (r.ReadNextChildAtDepth(depth))
+                    ASSERT_LT(++elements, 10000) << c.what;
             }
         }
         EXPECT_FALSE(r.ReadNextNode()) << c.what;
@@ -297,7 +305,8 @@ TEST(XmlLiteReader, FromFileAndEncodings)
         const wchar_t* text;
     };
     const Case cases[] = {
-        {"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><t>\xC3\xA9\xF0\x9F\x98\x80</t>", L"\xE9\xD83D\xDE00"},
+        {"utf8.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><t>\xC3\xA9\xF0\x9F\x98\x80</t>",
+         L"\xE9\xD83D\xDE00"},
         {"bom.xml", "\xEF\xBB\xBF<t>a</t>", L"a"},
         {"utf16.xml", std::string(kUtf16Doc, sizeof(kUtf16Doc) - 1), L"\xE9"},
         {"latin1.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><t>\xE9</t>", L"\xE9"},
@@ -318,7 +327,8 @@ TEST(XmlLiteReader, FromFileAndEncodings)
     // Backslash separators are accepted.
     std::wstring backslashed = dir.Write("b.xml", "<b/>");
     for (auto& ch : backslashed)
-        if (ch == L'/') ch = L'\\';
+        if (ch == L'/')
+            ch = L'\\';
     EXPECT_TRUE(r.FromFile(backslashed));
 }
 
@@ -348,7 +358,8 @@ TEST(XmlLiteReader, ExternalEntityIsNeverLoaded)
         ASSERT_TRUE(r.ReadNextElement());
         std::wstring all;
         const int depth = r.GetDepth();
-        while (r.ReadNextChildAtDepth(depth)) all += r.GetNodeName() + L"=" + r.GetOuterXml() + L";";
+        while (r.ReadNextChildAtDepth(depth))
+            all += r.GetNodeName() + L"=" + r.GetOuterXml() + L";";
         EXPECT_EQ(all.find(L"SECRET"), std::wstring::npos) << doc;
         EXPECT_NE(all.find(L"u=<u k=\"v\"/>"), std::wstring::npos) << doc; // the rest still reads
     }
@@ -361,7 +372,8 @@ TEST(XmlLiteReader, LocalNames)
         const wchar_t* name;
         const wchar_t* local;
     };
-    const Case cases[] = {{L"w:rPr", L"rPr"}, {L"val", L"val"}, {L"a:b:c", L"b:c"}, {L"", L""}, {L":x", L"x"}};
+    const Case cases[] = {
+        {L"w:rPr", L"rPr"}, {L"val", L"val"}, {L"a:b:c", L"b:c"}, {L"", L""}, {L":x", L"x"}};
     for (const auto& c : cases) {
         EXPECT_EQ(XmlUtils::GetLocalName(c.name), c.local) << c.name;
         EXPECT_STREQ(XmlUtils::SkipNamespacePrefix(c.name), c.local) << c.name;

@@ -20,7 +20,8 @@ CXmlNode Load(const std::wstring& xml)
 
 TEST(XmlNode, AttributesWithDefaults)
 {
-    const CXmlNode r = Load(L"<r a=\"1\" b=\"\" n=\" -42x\" big=\"99999999999\" e=\"\xE9\xD83D\xDE00\" w:v=\"p\"/>");
+    const CXmlNode r =
+        Load(L"<r a=\"1\" b=\"\" n=\" -42x\" big=\"99999999999\" e=\"\xE9\xD83D\xDE00\" w:v=\"p\"/>");
     struct Case
     {
         const wchar_t* name;
@@ -36,9 +37,9 @@ TEST(XmlNode, AttributesWithDefaults)
         {L"big", L"99999999999", true, INT32_MAX},
         {L"e", L"\xE9\xD83D\xDE00", true, 0},
         {L"w:v", L"p", true, 0},
-        {L"v", L"x", false, 7},     // another prefix is another name
+        {L"v", L"x", false, 7}, // another prefix is another name
         {L"x:v", L"x", false, 7},
-        {L"A", L"x", false, 7},     // case counts
+        {L"A", L"x", false, 7}, // case counts
     };
     for (const auto& c : cases) {
         EXPECT_EQ(r.GetAttribute(c.name, L"x"), c.value) << c.name;
@@ -67,7 +68,7 @@ TEST(XmlNode, ChildQueries)
     struct Case
     {
         const wchar_t* name;
-        size_t count; // GetNodes
+        size_t count;             // GetNodes
         const wchar_t* firstText; // ReadNode(name).GetText()
     };
     const Case cases[] = {
@@ -147,7 +148,8 @@ TEST(XmlNode, GetXml)
         {L"<a k='&lt;&quot;'>&amp;\xD83D\xDE00</a>", L"<a k=\"&lt;&quot;\">&amp;\xD83D\xDE00</a>"},
         {L"<w:p xmlns:w=\"u\"><w:r/></w:p>", L"<w:p xmlns:w=\"u\"><w:r></w:r></w:p>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Load(c.xml).GetXml(), c.out) << std::wstring(c.xml).size();
+    for (const auto& c : cases)
+        EXPECT_EQ(Load(c.xml).GetXml(), c.out) << std::wstring(c.xml).size();
     EXPECT_EQ(CXmlNode().GetXml(L"none"), L"none");
 }
 
@@ -219,10 +221,12 @@ TEST(XmlNode, ChildOutlivesRoot)
 
 TEST(XmlNode, FromFile)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("dorvex-xmlnode-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("dorvex-xmlnode-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "doc.xml";
-    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<r a=\"\xC3\xA9\"><c/></r>\n";
+    std::ofstream(file, std::ios::binary)
+        << "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<r a=\"\xC3\xA9\"><c/></r>\n";
     const std::string path = file.string();
     CXmlNode node;
     EXPECT_TRUE(node.FromXmlFile(std::wstring(path.begin(), path.end())));

@@ -22,7 +22,11 @@ const EscapeCase kEscapeCases[] = {
     {"markup", L"a<b & c'd", L"a&lt;b &amp; c&apos;d"},
     {"quote and gt", L"\"x>y\"", L"&quot;x&gt;y&quot;"},
     {"allowed controls", L"a\tb\nc\rd", L"a\tb\nc\rd"},
-    {"forbidden controls", std::wstring(L"a\x01" L"b\x0B" L"c\x1F"), L"a b c "},
+    {"forbidden controls",
+     std::wstring(L"a\x01"
+                  L"b\x0B"
+                  L"c\x1F"),
+     L"a b c "},
     {"embedded zero", std::wstring(L"a\0b", 3), L"a b"},
     {"non-characters", L"\xFFFE\xFFFF\xFFFD", L"  \xFFFD"},
     {"surrogate pair kept", L"x\xD83D\xDE00y", L"x\xD83D\xDE00y"},
@@ -144,7 +148,8 @@ TEST(XmlWriter, StreamWriterScopes)
         xml_element_scope::write_narrow_text(w, "\xE9&");
     }
     EXPECT_EQ(w.level(), 0);
-    EXPECT_EQ(out.str(), L"<root n=\"-5\" t=\"a&quot;b \"><e/><t k=\"v\">1 &lt; 2 \xD83D\xDE00</t>42\xE9&amp;</root>");
+    EXPECT_EQ(out.str(),
+              L"<root n=\"-5\" t=\"a&quot;b \"><e/><t k=\"v\">1 &lt; 2 \xD83D\xDE00</t>42\xE9&amp;</root>");
 }
 
 TEST(XmlWriter, StreamWriterContentStream)
