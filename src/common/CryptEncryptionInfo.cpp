@@ -241,9 +241,12 @@ bool ReadAgileEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCr
     // Streams padded with zero bytes after the XML occur; XML never holds one.
     size = static_cast<std::size_t>(std::find(data, data + size, 0) - data);
     if (size == 0 || size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
-    // No network, no external DTD, no entity substitution, no messages on stderr.
-    XmlReaderHolder reader(xmlReaderForMemory(reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr,
-                                              nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    // No network, no external DTD, no entity substitution, no messages on
+    // stderr. The descriptor is UTF-8; a declaration naming another encoding
+    // would only bring in a converter that reports on stderr.
+    XmlReaderHolder reader(xmlReaderForMemory(
+        reinterpret_cast<const char*>(data), static_cast<int>(size), nullptr, "UTF-8",
+        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_IGNORE_ENC));
     if (!reader) return false;
 
     bool haveRoot = false;
