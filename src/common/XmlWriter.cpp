@@ -75,7 +75,7 @@ void CStringWriter::WriteEncodeXmlString(const wchar_t* text)
 
 void CStringWriter::WriteEncodeXmlString(std::wstring_view text)
 {
-    ForEachEscapedPiece(text, [this](const wchar_t* piece, size_t length) { WriteString(piece, length); });
+    ForEachEscapedChunk(text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); });
 }
 
 // --------------------------------------------------------------- CXmlTextBuffer
@@ -124,7 +124,7 @@ void CXmlTextBuffer::WriteUInt(uint32_t value)
 
 void CXmlTextBuffer::WriteEscapedString(std::wstring_view text)
 {
-    ForEachEscapedPiece(text, [this](const wchar_t* piece, size_t length) { WriteString(piece, length); });
+    ForEachEscapedChunk(text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); });
 }
 
 void CXmlTextBuffer::StartNode(std::wstring_view name)
@@ -246,8 +246,8 @@ std::wostream& xml_element_scope::content_stream()
 
 void xml_element_scope::write_escaped(std::wostream& out, std::wstring_view value)
 {
-    XmlUtils::ForEachEscapedPiece(value, [&out](const wchar_t* piece, size_t length) {
-        out.write(piece, static_cast<std::streamsize>(length));
+    XmlUtils::ForEachEscapedChunk(value, [&out](const wchar_t* chunk, size_t length) {
+        out.write(chunk, static_cast<std::streamsize>(length));
     });
 }
 

@@ -29,9 +29,9 @@ struct FreeDeleter
 using WideBuffer = std::unique_ptr<wchar_t, FreeDeleter>;
 } // namespace detail
 
-// Calls sink(const wchar_t* piece, size_t length) for each piece of the
+// Calls sink(const wchar_t* chunk, size_t length) for each chunk of the
 // escaped form of the text (see the header comment).
-template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& sink);
+template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& sink);
 
 // Growable wide text with an escaping append. Grows from 1000 characters by
 // doubling, so large parts are built with few allocations.
@@ -206,7 +206,7 @@ inline bool IsLowSurrogate(uint32_t u)
 }
 } // namespace detail
 
-template <class Sink> void ForEachEscapedPiece(std::wstring_view text, Sink&& sink)
+template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& sink)
 {
     static const wchar_t blank = L' ';
     const wchar_t* p = text.data();

@@ -30,11 +30,11 @@ void Walk(CXmlLiteReader& r, std::wstring& trace, const std::wstring& descend)
     }
 }
 
-std::string Repeat(const std::string& piece, int count)
+std::string Repeat(const std::string& chunk, int count)
 {
     std::string s;
     for (int i = 0; i < count; ++i)
-        s += piece;
+        s += chunk;
     return s;
 }
 
