@@ -334,7 +334,9 @@ bool IsLegalUtf8(const unsigned char* source, int length)
             return false;
     if (length >= 2) {
         const unsigned char a = source[1];
-        if (a > 0xBF)
+        // Every byte after the lead lies in 0x80-0xBF; the old reference code
+        // forgot the lower bound after 0xED and 0xF4 and took ED 61 80 as legal.
+        if (a < 0x80 || a > 0xBF)
             return false;
         switch (lead) {
         case 0xE0:
@@ -353,9 +355,7 @@ bool IsLegalUtf8(const unsigned char* source, int length)
             if (a > 0x8F)
                 return false;
             break;
-        default:
-            if (a < 0x80)
-                return false;
+        default: break;
         }
     }
     if (lead >= 0x80 && lead < 0xC2)

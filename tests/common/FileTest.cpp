@@ -3,7 +3,9 @@
 #include "common/File.h"
 #include "common/NativePath.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,32 @@ void Write(const std::wstring& path, const std::string& bytes)
 }
 
 bool RunningAsRoot() { return ::geteuid() == 0; }
+
+// Lowers the largest file this process may write, so that writes fail the way
+// they do on a full disk (EFBIG instead of ENOSPC), even for root.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit lowered = m_old;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 } // namespace
 
@@ -74,6 +102,10 @@ TEST(BinaryFile, FailuresAreReported)
     // a full disk cannot be made here, so the refusal is what is checked.
     EXPECT_FALSE(file.CreateFile(L"/dev/full"));
 
+    // A path below a file can be written by nobody, root included.
+    EXPECT_FALSE(file.SaveToFile(temp / L"a.bin/x.txt", L"data"));
+    EXPECT_FALSE(file.IsOpen());
+
     if (!RunningAsRoot()) {
         const std::wstring readOnly = temp / L"ro";
         ASSERT_TRUE(CreateFolder(readOnly));
@@ -82,6 +114,29 @@ TEST(BinaryFile, FailuresAreReported)
         EXPECT_EQ(file.GetLastError(), FileError::Denied);
         ::chmod(ToNativePath(readOnly).c_str(), 0700);
     }
+}
+
+TEST(BinaryFile, FailedWritesAreReported)
+{
+    TestTempFolder temp;
+    const std::wstring big(1000, L'x');
+    CBinaryFile file;
+    CFile other;
+    ASSERT_EQ(other.Open(temp / L"c.bin", false, true, false), 0);
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(file.SaveToFile(temp / L"s.txt", big));
+        EXPECT_EQ(file.GetLastError(), FileError::TooLarge);
+        EXPECT_FALSE(WriteAllBytes(temp / L"w.bin", std::string(1000, 'x').data(), 1000));
+        EXPECT_EQ(other.WriteFile(std::string(1000, 'x').data(), 1000), 1);
+        EXPECT_EQ(other.GetPosition(), 100); // advanced by what was written
+    }
+    ASSERT_TRUE(WriteAllBytes(temp / L"src.bin", std::string(1000, 'x').data(), 1000));
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(CopyBinaryFile(temp / L"src.bin", temp / L"dst.bin"));
+    }
+    EXPECT_FALSE(FileExistsAtPath(temp / L"dst.bin")); // a failed copy leaves nothing behind
 }
 
 TEST(BinaryFile, ReadsWritesAndSeeks)
