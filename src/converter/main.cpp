@@ -1,14 +1,13 @@
-#include "converter/Usage.h"
+#include "converter/Driver.h"
 
-#include <cstdio>
+#include "common/WideString.h"
 
-// The driver completes this entry; until then only the usage text is served.
-int main(int argc, char** /*argv*/)
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fputs(NSConverter::UsageText(), stdout);
-        return 88;
-    }
-    std::fputs("conversion is not available in this build\n", stderr);
-    return 80;
+    std::vector<std::wstring> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(NSCommon::GetWideFromSystemCodePage(argv[i]));
+    return NSConverter::RunConverter(arguments);
 }

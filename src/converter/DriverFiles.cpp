@@ -1,0 +1,223 @@
+#include "converter/DriverFiles.h"
+
+#include "common/NativePath.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <ftw.h>
+#include <memory>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace NSConverter::Files {
+
+namespace {
+
+std::string Native(const std::wstring& path) { return NSCommon::ToNativePath(path); }
+
+struct FdCloser
+{
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::wstring RandomLetters(std::size_t count)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    unsigned char bytes[32] = {};
+    if (count > sizeof(bytes)) count = sizeof(bytes);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = getrandom(bytes + got, count - got, 0);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::wstring text;
+    for (std::size_t i = 0; i < count; ++i) text += static_cast<wchar_t>(kLetters[bytes[i] % 62]);
+    return text;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes through a temporary name beside the target and renames it in place.
+template <class Fill> bool WriteAtomically(const std::wstring& path, Fill fill)
+{
+    const std::wstring temp = MakeUniqueName(GetDirectoryFromPath(path), L".dorvex-", L".part");
+    const std::string nativeTemp = Native(temp);
+    bool ok = false;
+    {
+        FdCloser out{::open(nativeTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
+        if (out.fd < 0) return false;
+        ok = fill(out.fd) && ::fsync(out.fd) == 0;
+        ok = (::close(out.fd) == 0) && ok;
+        out.fd = -1;
+    }
+    if (ok) ok = ::rename(nativeTemp.c_str(), Native(path).c_str()) == 0;
+    if (!ok) ::unlink(nativeTemp.c_str());
+    return ok;
+}
+
+int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*)
+{
+    if (type == FTW_DP)
+        ::rmdir(path);
+    else
+        ::unlink(path);
+    return 0;
+}
+
+} // namespace
+
+bool IsFolder(const std::wstring& path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(Native(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::wstring& path)
+{
+    struct stat st;
+    return !path.empty() && ::stat(Native(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PathExists(const std::wstring& path)
+{
+    struct stat st;
+    return !path.empty() && ::lstat(Native(path).c_str(), &st) == 0;
+}
+
+bool ReadHead(const std::wstring& path, std::size_t maxBytes, std::string& out)
+{
+    out.clear();
+    if (!IsRegularFile(path)) return false;
+    FdCloser in{::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) return false;
+    out.resize(maxBytes);
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(in.fd, &out[got], maxBytes - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return true;
+}
+
+bool WriteWholeFile(const std::wstring& path, std::string_view bytes)
+{
+    return WriteAtomically(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+}
+
+bool CopyWholeFile(const std::wstring& from, const std::wstring& to)
+{
+    if (!IsRegularFile(from)) return false;
+    FdCloser in{::open(Native(from).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) return false;
+    return WriteAtomically(to, [&](int fd) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.fd, buffer, sizeof(buffer));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            if (!WriteAll(fd, buffer, static_cast<std::size_t>(n))) return false;
+        }
+    });
+}
+
+bool RenamePath(const std::wstring& from, const std::wstring& to)
+{
+    return ::rename(Native(from).c_str(), Native(to).c_str()) == 0;
+}
+
+bool RemoveFile(const std::wstring& path) { return ::unlink(Native(path).c_str()) == 0; }
+
+void RemoveTree(const std::wstring& path)
+{
+    if (path.empty()) return;
+    ::nftw(Native(path).c_str(), RemoveEntry, 32, FTW_DEPTH | FTW_PHYS);
+}
+
+FolderState MakeFolder(const std::wstring& path)
+{
+    if (::mkdir(Native(path).c_str(), 0755) == 0) return FolderState::Created;
+    if (errno == EEXIST && IsFolder(path)) return FolderState::Existed;
+    return FolderState::Failed;
+}
+
+std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& prefix)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::wstring path = JoinPath(parent, prefix + RandomLetters(8));
+        if (::mkdir(Native(path).c_str(), 0700) == 0) return path;
+        if (errno != EEXIST) break;
+    }
+    return std::wstring();
+}
+
+std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix, const std::wstring& suffix)
+{
+    std::wstring path;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        path = JoinPath(folder, prefix + RandomLetters(10) + suffix);
+        if (!PathExists(path)) break;
+    }
+    return path;
+}
+
+std::wstring GetFolderOfPath(const std::wstring& path)
+{
+    std::size_t at = path.rfind(L'\\');
+    if (at == std::wstring::npos) at = path.rfind(L'/');
+    return at == std::wstring::npos ? std::wstring() : path.substr(0, at);
+}
+
+std::wstring GetDirectoryFromPath(const std::wstring& path)
+{
+    const std::size_t at = path.find_last_of(L"\\/");
+    if (at == std::wstring::npos) return std::wstring();
+    if (at == 0) return path.substr(0, 1); // the root keeps its separator
+    return path.substr(0, at);
+}
+
+std::wstring GetFileName(const std::wstring& path)
+{
+    const std::size_t at = path.find_last_of(L"\\/");
+    return at == std::wstring::npos ? path : path.substr(at + 1);
+}
+
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
+{
+    if (folder.empty()) return name;
+    const wchar_t last = folder.back();
+    if (last == L'/' || last == L'\\') return folder + name;
+    return folder + L"/" + name;
+}
+
+std::wstring CurrentFolder()
+{
+    std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), std::free);
+    if (!cwd) return std::wstring();
+    return NSCommon::FromNativePath(std::string(cwd.get()));
+}
+
+} // namespace NSConverter::Files

@@ -1,0 +1,44 @@
+#pragma once
+// The few file-system operations the driver itself needs, on wide paths
+// ("\" or "/" separators). Writes of whole files are atomic: a temporary
+// name in the same folder, then a rename.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace NSConverter::Files {
+
+bool IsFolder(const std::wstring& path);
+bool IsRegularFile(const std::wstring& path);
+bool PathExists(const std::wstring& path);
+
+// Reads up to maxBytes from the start of a regular file. False when it does not open.
+bool ReadHead(const std::wstring& path, std::size_t maxBytes, std::string& out);
+bool WriteWholeFile(const std::wstring& path, std::string_view bytes);
+bool CopyWholeFile(const std::wstring& from, const std::wstring& to);
+// Replaces the destination when it is a file.
+bool RenamePath(const std::wstring& from, const std::wstring& to);
+bool RemoveFile(const std::wstring& path);
+// Deletes the folder with everything below it; symbolic links are removed,
+// never followed.
+void RemoveTree(const std::wstring& path);
+
+enum class FolderState { Created, Existed, Failed };
+// Makes one folder (its parent must exist).
+FolderState MakeFolder(const std::wstring& path);
+// Makes a new folder "<prefix><random letters>" inside parent; empty text when it fails.
+std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& prefix);
+// A name "<prefix><random letters><suffix>" in folder that did not exist when chosen.
+std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix, const std::wstring& suffix);
+
+// The text before the last "\" (or, when there is none, the last "/"); empty without either.
+std::wstring GetFolderOfPath(const std::wstring& path);
+// The folder part of the path without its final separator; empty when none.
+std::wstring GetDirectoryFromPath(const std::wstring& path);
+// The file name after the last separator of either kind.
+std::wstring GetFileName(const std::wstring& path);
+// folder + "/" + name; the name alone when the folder is empty.
+std::wstring JoinPath(const std::wstring& folder, const std::wstring& name);
+std::wstring CurrentFolder();
+
+} // namespace NSConverter::Files

@@ -1,0 +1,50 @@
+#pragma once
+// Detection of a file's format by its content: compound files by their
+// streams, zip packages by their parts, other files by their first bytes,
+// and the file extension as the last resort.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace NSConverter {
+
+class CFileFormatChecker
+{
+public:
+    int32_t m_nFileType = 0;
+
+    // True when a format was settled (m_nFileType holds it); false when the
+    // file cannot be read.
+    bool CheckFile(const std::wstring& path);
+
+    // True when the last CheckFile found nothing in the content and only the
+    // extension rule gave the format.
+    bool DetectedByExtensionOnly() const { return m_bByExtension; }
+
+private:
+    bool m_bByExtension = false;
+};
+
+// The single tests of the detection, on bytes already read. Each returns the
+// format identifier, or 0 when the test does not settle anything.
+namespace NSFormatDetect {
+
+// The main content type in "[Content_Types].xml" of an Office Open XML package.
+int32_t FromContentTypes(std::string_view contentTypes);
+// The "mimetype" entry of an OpenDocument or EPUB package.
+int32_t FromOdfMimetype(std::string_view mimetype);
+// "META-INF/manifest.xml" when there is no "mimetype": the first of the three
+// OpenDocument media types that occurs wins.
+int32_t FromOdfManifest(std::string_view manifest);
+// The first bytes of "Editor.bin" inside a container.
+int32_t FromEditorContainerHead(std::string_view head);
+// "_rels/.rels" holds the relationship of an XPS fixed representation.
+bool IsXpsRootRelationships(std::string_view rels);
+// RTF, editor binaries, PDF, DjVu, HTML and FictionBook by their first bytes.
+int32_t FromLeadingBytes(std::string_view bytes);
+// The extension rule: everything that is not otherwise known is plain text.
+int32_t FromExtension(const std::wstring& path);
+
+} // namespace NSFormatDetect
+
+} // namespace NSConverter

@@ -1,0 +1,3 @@
+#pragma once
+// Progress reporting of the converter fronts. The driver passes none.
+struct CConverterProgress;

@@ -1,0 +1,25 @@
+#pragma once
+// The Excel 97-2003 front: reads the workbook on construction, then converts
+// it and writes the XLSX package into the folder given at construction.
+#include "converter/fronts/FrontProgress.h"
+
+#include <string>
+
+class CXlsConverter
+{
+public:
+    CXlsConverter(const std::wstring& xlsPath, const std::wstring& xlsxFolder, const std::wstring& password,
+                  const std::wstring& fontDir, CConverterProgress* progress);
+
+    bool isError() const { return m_bError; }
+    bool isOlderVersion() const { return m_bOlderVersion; }
+    bool isEncrypted() const { return m_bEncrypted; }
+
+    void convert();
+    void write();
+
+private:
+    bool m_bError = true;
+    bool m_bOlderVersion = false;
+    bool m_bEncrypted = false;
+};

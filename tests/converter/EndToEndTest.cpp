@@ -1,0 +1,299 @@
+// Runs the dorvex binary as the document service would and checks the exit
+// status, the messages and what is left on disk.
+#include "converter/Usage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string Quote(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/dorvex-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Runs dorvex in the test folder with these arguments.
+    RunResult Run(const std::vector<std::string>& args, const std::string& env = std::string())
+    {
+        std::string command = "cd " + Quote(m_dir.string()) + " && " + env + " " + Quote(DORVEX_BINARY);
+        for (const auto& arg : args) command += " " + Quote(arg);
+        command += " >" + Quote((m_dir / ".stdout").string()) + " 2>" + Quote((m_dir / ".stderr").string());
+        RunResult result;
+        const int raw = std::system(command.c_str());
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadText(m_dir / ".stdout");
+        result.err = ReadText(m_dir / ".stderr");
+        fs::remove(m_dir / ".stdout");
+        fs::remove(m_dir / ".stderr");
+        return result;
+    }
+
+    std::string Fixture(const char* name) const { return std::string(DORVEX_TEST_DATA) + "/detect/" + name; }
+
+    std::string WriteParams(const std::string& name, const std::string& body)
+    {
+        WriteText(m_dir / name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TaskQueueDataConvert>" + body +
+                                    "</TaskQueueDataConvert>\n");
+        return (m_dir / name).string();
+    }
+
+    // Names in the test folder, sorted.
+    std::vector<std::string> Listing(const fs::path& folder) const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(EndToEnd, NoArgumentPrintsUsage)
+{
+    const RunResult r = Run({});
+    EXPECT_EQ(r.status, 88);
+    EXPECT_EQ(r.out, NSConverter::UsageText());
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 16);
+}
+
+TEST_F(EndToEnd, CommandLineMessages)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"in.docx"}, 88, "Empty sFileFrom or sFileTo\n"},
+        {{"a.x"}, 88, "Empty sFileFrom or sFileTo\n"},
+        {{"PARAMS.XML"}, 88, "Empty sFileFrom or sFileTo\n"},
+        {{Fixture("docx.docx"), "out.unknown"}, 88,
+         "Couldn't automatically recognize conversion direction from extensions\n"},
+        {{"missing.docx", "out.bin"}, 88, "Couldn't automatically recognize conversion direction from extensions\n"},
+        {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"}, 80,
+         "ConvertDocxToBin: not available in this build\n"},
+        {{Fixture("table.csv"), "out.bin"}, 80, "ConvertCsvToBin: not available in this build\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        EXPECT_EQ(r.err, c.err) << c.args[0];
+        EXPECT_EQ(r.out, "");
+        // Nothing is left behind: no destination, no work folder, no partial file.
+        EXPECT_EQ(Listing(m_dir), std::vector<std::string>()) << c.args[0];
+    }
+}
+
+TEST_F(EndToEnd, ParametersFileMessages)
+{
+    struct Case
+    {
+        std::string body;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"", 88, "Couldn't recognize conversion direction from an argument\n"},
+        {"<m_sFileFrom>" + Fixture("docx.docx") + "</m_sFileFrom><m_nFormatFrom>65</m_nFormatFrom>"
+         "<m_nFormatTo>8193</m_nFormatTo>",
+         88, "Empty sFileFrom or sFileTo\n"},
+        {"<m_sFileFrom>" + Fixture("docx.docx") + "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
+         "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
+         80, "ConvertDocumentToAny: not available in this build\n"},
+        // The source's folder is a file: no work folder can be made there.
+        {"<m_sFileFrom>" + Fixture("plain.txt") + "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
+         "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
+         1, "Couldn't create temp folder\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string params = WriteParams("params.xml", c.body);
+        const RunResult r = Run({params});
+        EXPECT_EQ(r.status, c.status) << c.body;
+        EXPECT_EQ(r.err, c.err) << c.body;
+        EXPECT_EQ(Listing(m_dir), std::vector<std::string>{"params.xml"}) << c.body;
+    }
+}
+
+TEST_F(EndToEnd, MalformedParametersFile)
+{
+    WriteText(m_dir / "cut.xml", "<?xml version=\"1.0\"?><root><m_sFileFrom>a.docx</m_sFileFrom><m_sFil");
+    const RunResult r = Run({"cut.xml"});
+    EXPECT_EQ(r.status, 88);
+    EXPECT_EQ(r.err, "Couldn't read the parameters file\n");
+}
+
+TEST_F(EndToEnd, CsvWithoutOptionsWritesSideFiles)
+{
+    fs::create_directory(m_dir / "out");
+    const std::string csv = (m_dir / "data.csv").string();
+    WriteText(csv, "a;b;c,d\n1;2;3\n");
+    const std::string base = "<m_sFileFrom>" + csv + "</m_sFileFrom><m_sFileTo>" + (m_dir / "out/x.xlsx").string() +
+                             "</m_sFileTo><m_nFormatFrom>260</m_nFormatFrom><m_nFormatTo>257</m_nFormatTo>";
+
+    RunResult r = Run({WriteParams("p.xml", base + "<m_bDontSaveAdditional>true</m_bDontSaveAdditional>")});
+    EXPECT_EQ(r.status, 89);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
+
+    r = Run({WriteParams("p.xml", base)});
+    EXPECT_EQ(r.status, 89);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(Listing(m_dir / "out"), (std::vector<std::string>{"origin.csv", "settings.json"}));
+    EXPECT_EQ(ReadText(m_dir / "out/settings.json"), "{\"codepage\":46,\"delimiter\":2}");
+    EXPECT_EQ(ReadText(m_dir / "out/origin.csv"), "a;b;c,d\n1;2;3\n");
+
+    // With both options given the conversion goes on (and fails here for want of a converter).
+    fs::remove_all(m_dir / "out");
+    fs::create_directory(m_dir / "out");
+    r = Run({WriteParams("p.xml", base + "<m_nCsvTxtEncoding>46</m_nCsvTxtEncoding>"
+                                         "<m_nCsvDelimiter>2</m_nCsvDelimiter>")});
+    EXPECT_EQ(r.status, 80);
+    EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
+}
+
+TEST_F(EndToEnd, TextWithoutEncodingWritesOriginCopy)
+{
+    const std::string txt = (m_dir / "notes.txt").string();
+    WriteText(txt, "no byte-order mark\n");
+    fs::create_directory(m_dir / "out");
+    const RunResult r = Run({WriteParams("p.xml", "<m_sFileFrom>" + txt + "</m_sFileFrom><m_sFileTo>" +
+                                                      (m_dir / "out/x.docx").string() +
+                                                      "</m_sFileTo><m_nFormatFrom>69</m_nFormatFrom>"
+                                                      "<m_nFormatTo>65</m_nFormatTo>")});
+    EXPECT_EQ(r.status, 89);
+    EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{"origin.txt"});
+}
+
+TEST_F(EndToEnd, FolderZipRoundTrip)
+{
+    fs::create_directories(m_dir / "dir/word/media");
+    fs::create_directories(m_dir / "dir/empty");
+    WriteText(m_dir / "dir/a.txt", "first");
+    WriteText(m_dir / "dir/word/document.xml", "<w:document/>");
+    WriteText(m_dir / "dir/word/media/\xc3\xa4-image.png", std::string("\x89PNG\r\n\x1a\n\0\1", 10));
+
+    RunResult r = Run({"dir", "out.zip"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = Run({"out.zip", "dir2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string diff = "diff -r -x empty " + Quote((m_dir / "dir").string()) + " " +
+                             Quote((m_dir / "dir2").string()) + " >/dev/null";
+    EXPECT_EQ(std::system(diff.c_str()), 0);
+    EXPECT_EQ(Listing(m_dir), (std::vector<std::string>{"dir", "dir2", "out.zip"}));
+
+    // Unpacking into a folder that exists adds to it.
+    r = Run({"out.zip", "dir"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(EndToEnd, DocqContainerUnpacksAndPacksBack)
+{
+    fs::create_directory(m_dir / "unpacked");
+    RunResult r = Run({Fixture("container.docq"), "unpacked/Editor.bin"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadText(m_dir / "unpacked/Editor.bin"), "ZEZA;v5;8;QUJDRA==");
+    EXPECT_TRUE(fs::exists(m_dir / "unpacked/media/image1.png"));
+
+    r = Run({"unpacked/Editor.bin", "again.docq"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = Run({"again.docq", "check/Editor.bin"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string diff =
+        "diff -r " + Quote((m_dir / "unpacked").string()) + " " + Quote((m_dir / "check").string()) + " >/dev/null";
+    EXPECT_EQ(std::system(diff.c_str()), 0);
+}
+
+TEST_F(EndToEnd, UsersTempFolderIsLeftAlone)
+{
+    fs::create_directories(m_dir / "Temp");
+    WriteText(m_dir / "Temp/keep.txt", "mine");
+    fs::create_directories(m_dir / "dir");
+    WriteText(m_dir / "dir/a.txt", "a");
+
+    RunResult r = Run({"dir", "out.zip"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = Run({Fixture("docx.docx"), (m_dir / "fail.bin").string()});
+    EXPECT_EQ(r.status, 80);
+    EXPECT_EQ(ReadText(m_dir / "Temp/keep.txt"), "mine");
+    EXPECT_EQ(Listing(m_dir / "Temp"), std::vector<std::string>{"keep.txt"});
+    EXPECT_EQ(Listing(m_dir), (std::vector<std::string>{"Temp", "dir", "out.zip"}));
+}
+
+TEST_F(EndToEnd, ConcurrentRunsInOneFolder)
+{
+    constexpr int kRuns = 4;
+    for (int i = 0; i < kRuns; ++i) {
+        const fs::path dir = m_dir / ("dir" + std::to_string(i));
+        fs::create_directories(dir);
+        WriteText(dir / "a.txt", std::string(200000, static_cast<char>('a' + i)));
+    }
+    // Source paths with a folder part put every run's work folder in m_dir.
+    std::string command = "cd " + Quote(m_dir.string()) + " && {";
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string n = std::to_string(i);
+        command += " (" + Quote(DORVEX_BINARY) + " " + Quote((m_dir / ("dir" + n)).string()) + " out" + n +
+                   ".zip; echo $? > status" + n + ") &";
+    }
+    command += " wait; }";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_EQ(ReadText(m_dir / ("status" + n)), "0\n") << n;
+        EXPECT_TRUE(fs::exists(m_dir / ("out" + n + ".zip"))) << n;
+    }
+    for (const auto& name : Listing(m_dir)) EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
+}
+
+} // namespace
