@@ -54,25 +54,33 @@ ConversionResult ConvertZipToFolder(const Path& archivePath, const Path& folder)
     // under a private name and rename it into place.
     Path parent = Files::GetDirectoryFromPath(folder);
     const Path staging = Files::MakeUniqueFolder(parent, L".dorvex-");
-    if (staging.empty()) return kResultConvertFailed;
-    if (archive.UnpackToFolder(archivePath, staging) == 0 && Files::RenamePath(staging, folder)) return kResultOk;
+    if (staging.empty())
+        return kResultConvertFailed;
+    if (archive.UnpackToFolder(archivePath, staging) == 0 && Files::RenamePath(staging, folder))
+        return kResultOk;
     Files::RemoveTree(staging);
     return kResultConvertFailed;
 }
 
-ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G, const Path& T,
-                                             const Path& H, bool C, const CConversionParams& P)
+ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G,
+                                             const Path& T, const Path& H, bool C, const CConversionParams& P)
 {
-    if (G & Format::FamilyEditorBinary) return ConvertZipToFolder(S, FolderOrCurrent(D));
+    if (G & Format::FamilyEditorBinary)
+        return ConvertZipToFolder(S, FolderOrCurrent(D));
 
     const Path folder = MakeWorkFolder(T, WorkName::DocqUnpacked);
-    if (ConvertZipToFolder(S, folder) != kResultOk) return kResultConvertFailed;
+    if (ConvertZipToFolder(S, folder) != kResultOk)
+        return kResultConvertFailed;
     const Path editorBin = Files::JoinPath(folder, WorkName::EditorBin);
     switch (F) {
-    case Format::Docq: return ConvertDocumentBinToAny(editorBin, D, G, T, H, C, P);
-    case Format::Xlsq: return ConvertSpreadsheetBinToAny(editorBin, D, G, T, H, C, P);
-    case Format::Pptq: return ConvertPresentationBinToAny(editorBin, D, G, T, H, C, P);
-    default: return kResultConvertFailed;
+    case Format::Docq:
+        return ConvertDocumentBinToAny(editorBin, D, G, T, H, C, P);
+    case Format::Xlsq:
+        return ConvertSpreadsheetBinToAny(editorBin, D, G, T, H, C, P);
+    case Format::Pptq:
+        return ConvertPresentationBinToAny(editorBin, D, G, T, H, C, P);
+    default:
+        return kResultConvertFailed;
     }
 }
 

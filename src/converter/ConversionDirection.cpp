@@ -109,7 +109,8 @@ PathShape ShapeOf(const std::wstring& path)
     PathShape shape;
     const std::size_t dot = path.rfind(L'.');
     std::size_t separator = path.rfind(L'/');
-    if (separator == std::wstring::npos) separator = path.rfind(L'\\');
+    if (separator == std::wstring::npos)
+        separator = path.rfind(L'\\');
     shape.hasDot = dot != std::wstring::npos;
     shape.hasExtension = shape.hasDot && (separator == std::wstring::npos || dot > separator);
     return shape;
@@ -118,7 +119,8 @@ PathShape ShapeOf(const std::wstring& path)
 std::wstring AsciiLower(std::wstring text)
 {
     for (auto& c : text)
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
     return text;
 }
 
@@ -127,7 +129,8 @@ std::wstring AsciiLower(std::wstring text)
 int32_t DirectionFromFormatAndExtension(int32_t sourceFormat, std::wstring_view extension)
 {
     for (const auto& row : kExtensionDirections)
-        if (row.sourceFormat == sourceFormat && extension == row.extension) return row.direction;
+        if (row.sourceFormat == sourceFormat && extension == row.extension)
+            return row.direction;
     return Direction::None;
 }
 
@@ -135,47 +138,69 @@ int32_t GetDirectionFromExtensions(const std::wstring& from, const std::wstring&
 {
     const PathShape source = ShapeOf(from);
     const PathShape destination = ShapeOf(to);
-    if (!source.hasExtension && !destination.hasExtension) return Direction::None;
-    if (!source.hasExtension && Files::IsFolder(from)) return Direction::FolderToZip;
-    if (source.hasExtension && !destination.hasExtension) return Direction::ZipToFolder;
-    if (!source.hasDot || !destination.hasDot) return Direction::None;
+    if (!source.hasExtension && !destination.hasExtension)
+        return Direction::None;
+    if (!source.hasExtension && Files::IsFolder(from))
+        return Direction::FolderToZip;
+    if (source.hasExtension && !destination.hasExtension)
+        return Direction::ZipToFolder;
+    if (!source.hasDot || !destination.hasDot)
+        return Direction::None;
 
     const std::wstring extension = AsciiLower(to.substr(to.rfind(L'.')));
     CFileFormatChecker checker;
-    if (!checker.CheckFile(from)) return Direction::None;
+    if (!checker.CheckFile(from))
+        return Direction::None;
     return DirectionFromFormatAndExtension(checker.m_nFileType, extension);
 }
 
 int32_t TextEncodingFromBom(std::string_view head)
 {
-    if (head.size() < 2) return -1;
+    if (head.size() < 2)
+        return -1;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(head[i]); };
-    if (byte(0) == 0xFF && byte(1) == 0xFE) return kCodePageRowUtf16;
-    if (byte(0) == 0xFE && byte(1) == 0xFF) return kCodePageRowUtf16BE;
-    if (head.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return kCodePageRowUtf8;
+    if (byte(0) == 0xFF && byte(1) == 0xFE)
+        return kCodePageRowUtf16;
+    if (byte(0) == 0xFE && byte(1) == 0xFF)
+        return kCodePageRowUtf16BE;
+    if (head.size() >= 3 && byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF)
+        return kCodePageRowUtf8;
     return -1;
 }
 
 int32_t DetectTextEncoding(const CConversionParams& params)
 {
     std::string head;
-    if (!params.m_sFileFrom || !Files::ReadHead(*params.m_sFileFrom, 3, head)) return -1;
+    if (!params.m_sFileFrom || !Files::ReadHead(*params.m_sFileFrom, 3, head))
+        return -1;
     return TextEncodingFromBom(head);
 }
 
 int32_t CsvDelimiterFromText(std::string_view text)
 {
     const std::size_t lineEnd = text.find('\n');
-    if (lineEnd != std::string_view::npos) text = text.substr(0, lineEnd);
+    if (lineEnd != std::string_view::npos)
+        text = text.substr(0, lineEnd);
     int tabs = 0, semicolons = 0, colons = 0, commas = 0, blanks = 0;
     for (char c : text) {
         switch (c) {
-        case '\t': ++tabs; break;
-        case ';': ++semicolons; break;
-        case ':': ++colons; break;
-        case ',': ++commas; break;
-        case ' ': ++blanks; break;
-        default: break;
+        case '\t':
+            ++tabs;
+            break;
+        case ';':
+            ++semicolons;
+            break;
+        case ':':
+            ++colons;
+            break;
+        case ',':
+            ++commas;
+            break;
+        case ' ':
+            ++blanks;
+            break;
+        default:
+            break;
         }
     }
     // Ties keep the earlier of tab, semicolon, colon, comma, blank.
@@ -194,14 +219,15 @@ int32_t CsvDelimiterFromText(std::string_view text)
 int32_t DetectCsvDelimiter(const CConversionParams& params)
 {
     std::string head;
-    if (!params.m_sFileFrom || !Files::ReadHead(*params.m_sFileFrom, 1000, head)) return 0;
+    if (!params.m_sFileFrom || !Files::ReadHead(*params.m_sFileFrom, 1000, head))
+        return 0;
     return CsvDelimiterFromText(head);
 }
 
 std::string MakeCsvSettingsJson(int32_t codePage, int32_t delimiter)
 {
-    return "{\"codepage\":" + NSCommon::IntToString(codePage) + ",\"delimiter\":" +
-           NSCommon::IntToString(delimiter) + "}";
+    return "{\"codepage\":" + NSCommon::IntToString(codePage) +
+           ",\"delimiter\":" + NSCommon::IntToString(delimiter) + "}";
 }
 
 int CheckTxtCsvOptions(CConversionParams& params)
@@ -210,15 +236,19 @@ int CheckTxtCsvOptions(CConversionParams& params)
     // Side files go beside the destination; without one there is no place for them.
     const bool saveSideFiles = !params.DontSaveAdditional() && params.m_sFileTo && params.m_sFileFrom;
     if (from == Format::Txt) {
-        if (params.m_nCsvTxtEncoding || DetectTextEncoding(params) != -1) return 1;
-        if (saveSideFiles) CopySourceAsOrigin(*params.m_sFileFrom, *params.m_sFileTo);
+        if (params.m_nCsvTxtEncoding || DetectTextEncoding(params) != -1)
+            return 1;
+        if (saveSideFiles)
+            CopySourceAsOrigin(*params.m_sFileFrom, *params.m_sFileTo);
         return 0;
     }
     if (from == Format::Csv) {
-        if (params.m_nCsvTxtEncoding && params.m_nCsvDelimiter) return 1;
+        if (params.m_nCsvTxtEncoding && params.m_nCsvDelimiter)
+            return 1;
         if (saveSideFiles) {
             int32_t codePage = DetectTextEncoding(params);
-            if (codePage == -1) codePage = kCodePageRowUtf8;
+            if (codePage == -1)
+                codePage = kCodePageRowUtf8;
             const int32_t delimiter = DetectCsvDelimiter(params);
             const std::wstring settings =
                 Files::JoinPath(Files::GetDirectoryFromPath(*params.m_sFileTo), L"settings.json");
@@ -232,7 +262,8 @@ int CheckTxtCsvOptions(CConversionParams& params)
 
 void ResolveOutputFormat(CConversionParams& params)
 {
-    if (!params.m_nFormatTo) return;
+    if (!params.m_nFormatTo)
+        return;
     const int32_t from = params.m_nFormatFrom.value_or(0);
     const bool spreadsheet = from == Format::SpreadsheetBinary || from == Format::Xlsq ||
                              IsInFamily(from, Format::FamilySpreadsheet);
@@ -248,7 +279,8 @@ void ResolveOutputFormat(CConversionParams& params)
         if (params.m_sFileTo) {
             std::wstring& to = *params.m_sFileTo;
             const std::size_t dot = to.rfind(L'.');
-            if (dot != std::wstring::npos) to.erase(dot);
+            if (dot != std::wstring::npos)
+                to.erase(dot);
             to += FormatIdToExtension(target);
         }
     }
@@ -256,19 +288,32 @@ void ResolveOutputFormat(CConversionParams& params)
 
 int32_t DirectionFromFormats(const CConversionParams& params, int32_t from, int32_t to)
 {
-    if (params.m_oMailMergeSend) return Direction::MailMerge;
-    if (IsInFamily(from, Format::FamilyDocument)) return Direction::DocumentToAny;
-    if (IsInFamily(from, Format::FamilySpreadsheet)) return Direction::SpreadsheetToAny;
-    if (IsInFamily(from, Format::FamilyPresentation)) return Direction::PresentationToAny;
-    if (IsInFamily(from, Format::FamilyContainer)) return Direction::EditorContainerToAny;
-    if (from == Format::DocumentBinary) return Direction::DocumentBinToAny;
-    if (from == Format::SpreadsheetBinary) return Direction::SpreadsheetBinToAny;
-    if (from == Format::PresentationBinary) return Direction::PresentationBinToAny;
-    if (IsInFamily(from, Format::FamilyFixedLayout)) return Direction::FixedLayoutToAny;
-    if (from == Format::DrawingCommandBinary) return Direction::DrawingBinToAny;
-    if (from == Format::EncryptedPackage) return Direction::EncryptedToAny;
-    if (from == Format::FolderZip && to == 0) return Direction::ZipToFolder;
-    if (from == 0 && to == Format::FolderZip) return Direction::FolderToZip;
+    if (params.m_oMailMergeSend)
+        return Direction::MailMerge;
+    if (IsInFamily(from, Format::FamilyDocument))
+        return Direction::DocumentToAny;
+    if (IsInFamily(from, Format::FamilySpreadsheet))
+        return Direction::SpreadsheetToAny;
+    if (IsInFamily(from, Format::FamilyPresentation))
+        return Direction::PresentationToAny;
+    if (IsInFamily(from, Format::FamilyContainer))
+        return Direction::EditorContainerToAny;
+    if (from == Format::DocumentBinary)
+        return Direction::DocumentBinToAny;
+    if (from == Format::SpreadsheetBinary)
+        return Direction::SpreadsheetBinToAny;
+    if (from == Format::PresentationBinary)
+        return Direction::PresentationBinToAny;
+    if (IsInFamily(from, Format::FamilyFixedLayout))
+        return Direction::FixedLayoutToAny;
+    if (from == Format::DrawingCommandBinary)
+        return Direction::DrawingBinToAny;
+    if (from == Format::EncryptedPackage)
+        return Direction::EncryptedToAny;
+    if (from == Format::FolderZip && to == 0)
+        return Direction::ZipToFolder;
+    if (from == 0 && to == Format::FolderZip)
+        return Direction::FolderToZip;
     return Direction::FromExtensions;
 }
 
@@ -290,7 +335,8 @@ int32_t GetConversionDirection(CConversionParams& params)
             }
         }
     }
-    if (CheckTxtCsvOptions(params) != 1) return Direction::None;
+    if (CheckTxtCsvOptions(params) != 1)
+        return Direction::None;
     ResolveOutputFormat(params);
     return DirectionFromFormats(params, from, to);
 }

@@ -57,7 +57,8 @@ bool SetFieldFromTable(Record& record, const FieldRow<Record> (&table)[N], std::
                        const std::wstring& text)
 {
     for (const auto& row : table) {
-        if (name != row.name) continue;
+        if (name != row.name)
+            continue;
         std::visit(
             [&](auto member) {
                 using Value = typename std::remove_reference_t<decltype(record.*member)>::value_type;
@@ -80,7 +81,8 @@ bool ParseParamsBoolean(const std::wstring& text)
 {
     std::wstring lower = text;
     for (auto& c : lower)
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
     return lower == L"true" || lower == L"1" || lower == L"t" || lower == L"on";
 }
 
@@ -100,7 +102,8 @@ bool CConversionParamsMailMerge::FromXmlNode(XmlUtils::CXmlNode& node)
     node.GetChilds(children);
     for (const auto& child : children) {
         std::wstring text;
-        if (child.GetTextIfExist(text)) SetField(child.GetName(), text);
+        if (child.GetTextIfExist(text))
+            SetField(child.GetName(), text);
     }
     return true;
 }
@@ -117,7 +120,8 @@ bool CConversionParams::FromRootNode(XmlUtils::CXmlNode& root)
             continue;
         }
         std::wstring text;
-        if (child.GetTextIfExist(text)) SetField(name, text);
+        if (child.GetTextIfExist(text))
+            SetField(name, text);
     }
     return true;
 }
@@ -143,11 +147,20 @@ std::wstring CConversionParams::GetXmlOptions() const
 
     wchar_t delimiter = L',';
     switch (m_nCsvDelimiter.value_or(4)) {
-    case 1: delimiter = L'\t'; break;
-    case 2: delimiter = L';'; break;
-    case 3: delimiter = L':'; break;
-    case 5: delimiter = L' '; break;
-    default: break;
+    case 1:
+        delimiter = L'\t';
+        break;
+    case 2:
+        delimiter = L';';
+        break;
+    case 3:
+        delimiter = L':';
+        break;
+    case 5:
+        delimiter = L' ';
+        break;
+    default:
+        break;
     }
 
     int fileType = (m_nFormatFrom && *m_nFormatFrom == 0x104) ? 2 : 1;

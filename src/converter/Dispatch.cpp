@@ -13,14 +13,14 @@ using C = StepContext;
 // S, D, T, P
 #define DORVEX_STEP_SDTP(fn) [](const C& c) { return fn(c.source, c.destination, c.temp, *c.params); }
 // S, D, T, C, H, P
-#define DORVEX_STEP_SDTCHP(fn)                                                                             \
+#define DORVEX_STEP_SDTCHP(fn)                                                                               \
     [](const C& c) { return fn(c.source, c.destination, c.temp, c.fromChanges, c.themeDir, *c.params); }
 // S, F, T, P
 #define DORVEX_STEP_SFTP(fn) [](const C& c) { return fn(c.source, c.formatFrom, c.temp, *c.params); }
 // S, D, G, T, H, C, P
-#define DORVEX_STEP_BIN_ANY(fn)                                                                            \
-    [](const C& c) {                                                                                       \
-        return fn(c.source, c.destination, c.formatTo, c.temp, c.themeDir, c.fromChanges, *c.params);      \
+#define DORVEX_STEP_BIN_ANY(fn)                                                                              \
+    [](const C& c) {                                                                                         \
+        return fn(c.source, c.destination, c.formatTo, c.temp, c.themeDir, c.fromChanges, *c.params);        \
     }
 
 const DispatchRow kDispatch[] = {
@@ -85,14 +85,15 @@ const DispatchRow kDispatch[] = {
     {63, "ConvertMailMerge",
      [](const C& c) {
          // The direction exists only when the parameters hold mail-merge settings.
-         if (!c.params->m_oMailMergeSend) return kResultConvertFailed;
+         if (!c.params->m_oMailMergeSend)
+             return kResultConvertFailed;
          return ConvertMailMerge(*c.params->m_oMailMergeSend, c.source, c.destination, c.temp, c.themeDir,
                                  *c.params);
      }},
     {64, "ConvertEditorContainerToAny",
      [](const C& c) {
-         return ConvertEditorContainerToAny(c.source, c.formatFrom, c.destination, c.formatTo, c.temp, c.themeDir,
-                                            c.fromChanges, *c.params);
+         return ConvertEditorContainerToAny(c.source, c.formatFrom, c.destination, c.formatTo, c.temp,
+                                            c.themeDir, c.fromChanges, *c.params);
      }},
     {65, "ConvertDocumentBinToAny", DORVEX_STEP_BIN_ANY(ConvertDocumentBinToAny)},
     {66, "ConvertSpreadsheetBinToAny", DORVEX_STEP_BIN_ANY(ConvertSpreadsheetBinToAny)},
@@ -120,7 +121,8 @@ const DispatchRow kDispatch[] = {
 const DispatchRow* FindDispatchRow(int32_t direction)
 {
     for (const auto& row : kDispatch)
-        if (row.direction == direction) return &row;
+        if (row.direction == direction)
+            return &row;
     return nullptr;
 }
 
@@ -128,7 +130,8 @@ ConversionResult RunConversionStep(int32_t direction, const StepContext& context
 {
     const DispatchRow* row = FindDispatchRow(direction);
     if (!row) {
-        std::fprintf(stderr, "No conversion step for direction %d in this build\n", static_cast<int>(direction));
+        std::fprintf(stderr, "No conversion step for direction %d in this build\n",
+                     static_cast<int>(direction));
         return kResultConvertFailed;
     }
     return row->step(context);

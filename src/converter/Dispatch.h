@@ -10,14 +10,14 @@ namespace NSConverter {
 
 struct StepContext
 {
-    std::wstring source;      // S
-    std::wstring destination; // D
-    std::wstring temp;        // T
+    std::wstring source;                       // S
+    std::wstring destination;                  // D
+    std::wstring temp;                         // T
     const CConversionParams* params = nullptr; // P, never null at dispatch
-    bool fromChanges = false; // C
-    std::wstring themeDir;    // H
-    int32_t formatFrom = 0;   // F
-    int32_t formatTo = 0;     // G
+    bool fromChanges = false;                  // C
+    std::wstring themeDir;                     // H
+    int32_t formatFrom = 0;                    // F
+    int32_t formatTo = 0;                      // G
 };
 
 using StepFunction = ConversionResult (*)(const StepContext&);

@@ -18,7 +18,10 @@ namespace NSConverter {
 
 namespace {
 
-void PrintError(const char* message) { std::fprintf(stderr, "%s\n", message); }
+void PrintError(const char* message)
+{
+    std::fprintf(stderr, "%s\n", message);
+}
 
 bool EndsWithXml(const std::wstring& argument)
 {
@@ -34,20 +37,29 @@ public:
     explicit CRunTempFolder(const std::wstring& source)
     {
         std::wstring parent = Files::GetFolderOfPath(source);
-        if (parent.empty() && !source.empty() && (source[0] == L'/' || source[0] == L'\\')) parent = L"/";
-        if (parent.empty()) parent = Files::CurrentFolder();
-        if (parent.empty()) return;
+        if (parent.empty() && !source.empty() && (source[0] == L'/' || source[0] == L'\\'))
+            parent = L"/";
+        if (parent.empty())
+            parent = Files::CurrentFolder();
+        if (parent.empty())
+            return;
 
         const std::wstring plain = Files::JoinPath(parent, L"Temp");
         switch (Files::MakeFolder(plain)) {
-        case Files::FolderState::Created: m_path = plain; break;
-        case Files::FolderState::Existed: m_path = Files::MakeUniqueFolder(parent, L"Temp-"); break;
-        case Files::FolderState::Failed: break;
+        case Files::FolderState::Created:
+            m_path = plain;
+            break;
+        case Files::FolderState::Existed:
+            m_path = Files::MakeUniqueFolder(parent, L"Temp-");
+            break;
+        case Files::FolderState::Failed:
+            break;
         }
     }
     ~CRunTempFolder()
     {
-        if (!m_path.empty()) Files::RemoveTree(m_path);
+        if (!m_path.empty())
+            Files::RemoveTree(m_path);
     }
     CRunTempFolder(const CRunTempFolder&) = delete;
     CRunTempFolder& operator=(const CRunTempFolder&) = delete;
@@ -96,9 +108,11 @@ public:
     // False when a written destination could not be put in place.
     bool Commit()
     {
-        if (m_working == m_final) return true;
+        if (m_working == m_final)
+            return true;
         bool ok = true;
-        if (Files::PathExists(m_working)) ok = Files::RenamePath(m_working, m_final);
+        if (Files::PathExists(m_working))
+            ok = Files::RenamePath(m_working, m_final);
         Discard();
         m_working = m_final;
         return ok;
@@ -107,7 +121,8 @@ public:
 private:
     void Discard()
     {
-        if (m_working == m_final || !Files::PathExists(m_working)) return;
+        if (m_working == m_final || !Files::PathExists(m_working))
+            return;
         if (Files::IsFolder(m_working))
             Files::RemoveTree(m_working);
         else
@@ -123,7 +138,8 @@ private:
 std::wstring DefaultDocumentPassword()
 {
     const char* setting = std::getenv("DORVEX_DEFAULT_PASSWORD");
-    if (setting) return NSCommon::FromNativePath(std::string(setting));
+    if (setting)
+        return NSCommon::FromNativePath(std::string(setting));
     return L"brandemo";
 }
 
@@ -146,7 +162,8 @@ int RunConverter(const std::vector<std::wstring>& arguments)
         params.m_sFileFrom = arguments[0];
         params.m_sFileTo = arguments.size() > 1 ? arguments[1] : std::wstring();
         params.m_sPassword = DefaultDocumentPassword();
-        if (arguments.size() > 2) params.m_sFontDir = arguments[2];
+        if (arguments.size() > 2)
+            params.m_sFontDir = arguments[2];
         direction = Direction::FromExtensions;
     }
 
@@ -156,7 +173,8 @@ int RunConverter(const std::vector<std::wstring>& arguments)
     const int32_t formatTo = params.m_nFormatTo.value_or(0);
 
     if (direction == Direction::None) {
-        if (formatFrom == Format::Txt || formatFrom == Format::Csv) return kExitTxtCsvOptionsNeeded;
+        if (formatFrom == Format::Txt || formatFrom == Format::Csv)
+            return kExitTxtCsvOptionsNeeded;
         PrintError("Couldn't recognize conversion direction from an argument");
         return kExitUsage;
     }

@@ -16,14 +16,18 @@ namespace NSConverter::Files {
 
 namespace {
 
-std::string Native(const std::wstring& path) { return NSCommon::ToNativePath(path); }
+std::string Native(const std::wstring& path)
+{
+    return NSCommon::ToNativePath(path);
+}
 
 struct FdCloser
 {
     int fd;
     ~FdCloser()
     {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
     }
 };
 
@@ -31,15 +35,18 @@ std::wstring RandomLetters(std::size_t count)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char bytes[32] = {};
-    if (count > sizeof(bytes)) count = sizeof(bytes);
+    if (count > sizeof(bytes))
+        count = sizeof(bytes);
     std::size_t got = 0;
     while (got < count) {
         const ssize_t n = getrandom(bytes + got, count - got, 0);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         got += static_cast<std::size_t>(n);
     }
     std::wstring text;
-    for (std::size_t i = 0; i < count; ++i) text += static_cast<wchar_t>(kLetters[bytes[i] % 62]);
+    for (std::size_t i = 0; i < count; ++i)
+        text += static_cast<wchar_t>(kLetters[bytes[i] % 62]);
     return text;
 }
 
@@ -48,7 +55,8 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += n;
@@ -65,13 +73,16 @@ template <class Fill> bool WriteAtomically(const std::wstring& path, Fill fill)
     bool ok = false;
     {
         FdCloser out{::open(nativeTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-        if (out.fd < 0) return false;
+        if (out.fd < 0)
+            return false;
         ok = fill(out.fd) && ::fsync(out.fd) == 0;
         ok = (::close(out.fd) == 0) && ok;
         out.fd = -1;
     }
-    if (ok) ok = ::rename(nativeTemp.c_str(), Native(path).c_str()) == 0;
-    if (!ok) ::unlink(nativeTemp.c_str());
+    if (ok)
+        ok = ::rename(nativeTemp.c_str(), Native(path).c_str()) == 0;
+    if (!ok)
+        ::unlink(nativeTemp.c_str());
     return ok;
 }
 
@@ -107,15 +118,19 @@ bool PathExists(const std::wstring& path)
 bool ReadHead(const std::wstring& path, std::size_t maxBytes, std::string& out)
 {
     out.clear();
-    if (!IsRegularFile(path)) return false;
+    if (!IsRegularFile(path))
+        return false;
     FdCloser in{::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) return false;
+    if (in.fd < 0)
+        return false;
     out.resize(maxBytes);
     std::size_t got = 0;
     while (got < maxBytes) {
         const ssize_t n = ::read(in.fd, &out[got], maxBytes - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         got += static_cast<std::size_t>(n);
     }
     out.resize(got);
@@ -129,17 +144,23 @@ bool WriteWholeFile(const std::wstring& path, std::string_view bytes)
 
 bool CopyWholeFile(const std::wstring& from, const std::wstring& to)
 {
-    if (!IsRegularFile(from)) return false;
+    if (!IsRegularFile(from))
+        return false;
     FdCloser in{::open(Native(from).c_str(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) return false;
+    if (in.fd < 0)
+        return false;
     return WriteAtomically(to, [&](int fd) {
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::read(in.fd, buffer, sizeof(buffer));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) return true;
-            if (!WriteAll(fd, buffer, static_cast<std::size_t>(n))) return false;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                return true;
+            if (!WriteAll(fd, buffer, static_cast<std::size_t>(n)))
+                return false;
         }
     });
 }
@@ -149,18 +170,24 @@ bool RenamePath(const std::wstring& from, const std::wstring& to)
     return ::rename(Native(from).c_str(), Native(to).c_str()) == 0;
 }
 
-bool RemoveFile(const std::wstring& path) { return ::unlink(Native(path).c_str()) == 0; }
+bool RemoveFile(const std::wstring& path)
+{
+    return ::unlink(Native(path).c_str()) == 0;
+}
 
 void RemoveTree(const std::wstring& path)
 {
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     ::nftw(Native(path).c_str(), RemoveEntry, 32, FTW_DEPTH | FTW_PHYS);
 }
 
 FolderState MakeFolder(const std::wstring& path)
 {
-    if (::mkdir(Native(path).c_str(), 0755) == 0) return FolderState::Created;
-    if (errno == EEXIST && IsFolder(path)) return FolderState::Existed;
+    if (::mkdir(Native(path).c_str(), 0755) == 0)
+        return FolderState::Created;
+    if (errno == EEXIST && IsFolder(path))
+        return FolderState::Existed;
     return FolderState::Failed;
 }
 
@@ -168,18 +195,22 @@ std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& pr
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::wstring path = JoinPath(parent, prefix + RandomLetters(8));
-        if (::mkdir(Native(path).c_str(), 0700) == 0) return path;
-        if (errno != EEXIST) break;
+        if (::mkdir(Native(path).c_str(), 0700) == 0)
+            return path;
+        if (errno != EEXIST)
+            break;
     }
     return std::wstring();
 }
 
-std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix, const std::wstring& suffix)
+std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix,
+                            const std::wstring& suffix)
 {
     std::wstring path;
     for (int attempt = 0; attempt < 16; ++attempt) {
         path = JoinPath(folder, prefix + RandomLetters(10) + suffix);
-        if (!PathExists(path)) break;
+        if (!PathExists(path))
+            break;
     }
     return path;
 }
@@ -187,15 +218,18 @@ std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& pref
 std::wstring GetFolderOfPath(const std::wstring& path)
 {
     std::size_t at = path.rfind(L'\\');
-    if (at == std::wstring::npos) at = path.rfind(L'/');
+    if (at == std::wstring::npos)
+        at = path.rfind(L'/');
     return at == std::wstring::npos ? std::wstring() : path.substr(0, at);
 }
 
 std::wstring GetDirectoryFromPath(const std::wstring& path)
 {
     const std::size_t at = path.find_last_of(L"\\/");
-    if (at == std::wstring::npos) return std::wstring();
-    if (at == 0) return path.substr(0, 1); // the root keeps its separator
+    if (at == std::wstring::npos)
+        return std::wstring();
+    if (at == 0)
+        return path.substr(0, 1); // the root keeps its separator
     return path.substr(0, at);
 }
 
@@ -207,16 +241,19 @@ std::wstring GetFileName(const std::wstring& path)
 
 std::wstring JoinPath(const std::wstring& folder, const std::wstring& name)
 {
-    if (folder.empty()) return name;
+    if (folder.empty())
+        return name;
     const wchar_t last = folder.back();
-    if (last == L'/' || last == L'\\') return folder + name;
+    if (last == L'/' || last == L'\\')
+        return folder + name;
     return folder + L"/" + name;
 }
 
 std::wstring CurrentFolder()
 {
     std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), std::free);
-    if (!cwd) return std::wstring();
+    if (!cwd)
+        return std::wstring();
     return NSCommon::FromNativePath(std::string(cwd.get()));
 }
 

@@ -29,7 +29,8 @@ FolderState MakeFolder(const std::wstring& path);
 // Makes a new folder "<prefix><random letters>" inside parent; empty text when it fails.
 std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& prefix);
 // A name "<prefix><random letters><suffix>" in folder that did not exist when chosen.
-std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix, const std::wstring& suffix);
+std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix,
+                            const std::wstring& suffix);
 
 // The text before the last "\" (or, when there is none, the last "/"); empty without either.
 std::wstring GetFolderOfPath(const std::wstring& path);

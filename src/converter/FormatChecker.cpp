@@ -19,7 +19,8 @@ constexpr std::size_t kLeadingBytes = 4096;
 bool StreamHasBytes(NSCommon::CompoundStorage& storage, const char* name)
 {
     NSCommon::CompoundStream stream(storage, name);
-    if (!stream.isValid()) return false;
+    if (!stream.isValid())
+        return false;
     char head[10];
     return stream.read(head, sizeof(head)) > 0;
 }
@@ -27,14 +28,18 @@ bool StreamHasBytes(NSCommon::CompoundStorage& storage, const char* name)
 int32_t DetectCompound(const std::wstring& path)
 {
     NSCommon::CompoundStorage storage(path);
-    if (!storage.open(false, false)) return 0;
+    if (!storage.open(false, false))
+        return 0;
     const bool hasDataSpaces = !storage.entries("DataSpaces").empty();
-    if (!hasDataSpaces && StreamHasBytes(storage, "WordDocument")) return Format::Doc;
+    if (!hasDataSpaces && StreamHasBytes(storage, "WordDocument"))
+        return Format::Doc;
     if (StreamHasBytes(storage, "Workbook") || StreamHasBytes(storage, "Book") ||
         StreamHasBytes(storage, "WORKBOOK"))
         return Format::Xls;
-    if (StreamHasBytes(storage, "PowerPoint Document")) return Format::Ppt;
-    if (hasDataSpaces) return Format::EncryptedPackage;
+    if (StreamHasBytes(storage, "PowerPoint Document"))
+        return Format::Ppt;
+    if (hasDataSpaces)
+        return Format::EncryptedPackage;
     return 0;
 }
 
@@ -43,8 +48,10 @@ bool ReadEntry(CArchiveHelper& archive, const std::wstring& path, const wchar_t*
 {
     std::vector<uint8_t> buffer;
     std::size_t length = maxBytes;
-    if (archive.ReadEntryToBuffer(path, name, buffer, length) != 0) return false;
-    if (length > buffer.size()) length = buffer.size();
+    if (archive.ReadEntryToBuffer(path, name, buffer, length) != 0)
+        return false;
+    if (length > buffer.size())
+        length = buffer.size();
     out.assign(reinterpret_cast<const char*>(buffer.data()), length);
     return true;
 }
@@ -52,18 +59,23 @@ bool ReadEntry(CArchiveHelper& archive, const std::wstring& path, const wchar_t*
 int32_t DetectZipPackage(const std::wstring& path)
 {
     CArchiveHelper archive;
-    if (archive.IsZipArchive(path) != 0) return 0;
+    if (archive.IsZipArchive(path) != 0)
+        return 0;
     std::string entry;
     if (ReadEntry(archive, path, L"[Content_Types].xml", kMaxDetectEntryBytes, entry)) {
-        if (const int32_t format = NSFormatDetect::FromContentTypes(entry)) return format;
+        if (const int32_t format = NSFormatDetect::FromContentTypes(entry))
+            return format;
     }
     if (ReadEntry(archive, path, L"mimetype", kMaxDetectEntryBytes, entry)) {
-        if (const int32_t format = NSFormatDetect::FromOdfMimetype(entry)) return format;
+        if (const int32_t format = NSFormatDetect::FromOdfMimetype(entry))
+            return format;
     } else if (ReadEntry(archive, path, L"META-INF/manifest.xml", kMaxDetectEntryBytes, entry)) {
-        if (const int32_t format = NSFormatDetect::FromOdfManifest(entry)) return format;
+        if (const int32_t format = NSFormatDetect::FromOdfManifest(entry))
+            return format;
     }
     if (ReadEntry(archive, path, L"Editor.bin", 128, entry)) {
-        if (const int32_t format = NSFormatDetect::FromEditorContainerHead(entry)) return format;
+        if (const int32_t format = NSFormatDetect::FromEditorContainerHead(entry))
+            return format;
     }
     if (ReadEntry(archive, path, L"_rels/.rels", kMaxDetectEntryBytes, entry) &&
         NSFormatDetect::IsXpsRootRelationships(entry))
@@ -78,7 +90,8 @@ bool CFileFormatChecker::CheckFile(const std::wstring& path)
     m_bByExtension = false;
     // Only regular files have a format; a folder or a device never settles one.
     std::string head;
-    if (!Files::ReadHead(path, kLeadingBytes, head)) return false;
+    if (!Files::ReadHead(path, kLeadingBytes, head))
+        return false;
 
     if (const int32_t format = DetectCompound(path)) {
         m_nFileType = format;

@@ -6,7 +6,10 @@ namespace NSConverter::NSFormatDetect {
 
 namespace {
 
-bool Contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view what)
+{
+    return text.find(what) != std::string_view::npos;
+}
 
 bool StartsWith(std::string_view text, std::string_view what)
 {
@@ -37,7 +40,8 @@ constexpr ContentTypeGroup kContentTypeGroups[] = {
       "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml",
       "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml",
       "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"}},
-    {Format::Ppsx, {"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml", nullptr}},
+    {Format::Ppsx,
+     {"application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml", nullptr}},
 };
 
 struct MediaType
@@ -69,7 +73,8 @@ bool HasTagWith(std::string_view bytes, std::size_t limit, std::string_view word
             bool match = true;
             for (std::size_t k = 0; k < word.size() && match; ++k)
                 match = anyCase ? lower(bytes[i + k]) == word[k] : bytes[i + k] == word[k];
-            if (match) return true;
+            if (match)
+                return true;
         }
     }
     return false;
@@ -81,14 +86,16 @@ int32_t FromContentTypes(std::string_view contentTypes)
 {
     for (const auto& group : kContentTypeGroups)
         for (const char* type : group.types)
-            if (type && Contains(contentTypes, type)) return group.format;
+            if (type && Contains(contentTypes, type))
+                return group.format;
     return 0;
 }
 
 int32_t FromOdfMimetype(std::string_view mimetype)
 {
     for (const auto& row : kOdfMimetypes)
-        if (Contains(mimetype, row.type)) return row.format;
+        if (Contains(mimetype, row.type))
+            return row.format;
     return 0;
 }
 
@@ -108,9 +115,12 @@ int32_t FromOdfManifest(std::string_view manifest)
 
 int32_t FromEditorContainerHead(std::string_view head)
 {
-    if (StartsWith(head, "ZEZA")) return Format::Docq;
-    if (StartsWith(head, "VUZA")) return Format::Xlsq;
-    if (StartsWith(head, "DADI")) return Format::Pptq;
+    if (StartsWith(head, "ZEZA"))
+        return Format::Docq;
+    if (StartsWith(head, "VUZA"))
+        return Format::Xlsq;
+    if (StartsWith(head, "DADI"))
+        return Format::Pptq;
     return 0;
 }
 
@@ -122,23 +132,32 @@ bool IsXpsRootRelationships(std::string_view rels)
 int32_t FromLeadingBytes(std::string_view bytes)
 {
     const std::size_t n = bytes.size();
-    if (n > 4 && StartsWith(bytes, "{\\rtf")) return Format::Rtf;
+    if (n > 4 && StartsWith(bytes, "{\\rtf"))
+        return Format::Rtf;
     if (n > 3) {
-        if (StartsWith(bytes, "ZEZA")) return Format::DocumentBinary;
-        if (StartsWith(bytes, "VUZA")) return Format::SpreadsheetBinary;
-        if (StartsWith(bytes, "DADI")) return Format::PresentationBinary;
+        if (StartsWith(bytes, "ZEZA"))
+            return Format::DocumentBinary;
+        if (StartsWith(bytes, "VUZA"))
+            return Format::SpreadsheetBinary;
+        if (StartsWith(bytes, "DADI"))
+            return Format::PresentationBinary;
     }
     if (n > 0) {
         // "%PDF-" within the first 19 bytes (fewer for a short file), before any zero byte.
         const std::size_t window = n < 20 ? n - 1 : 19;
         std::string_view head = bytes.substr(0, window);
         const std::size_t zero = head.find('\0');
-        if (zero != std::string_view::npos) head = head.substr(0, zero);
-        if (Contains(head, "%PDF-")) return Format::Pdf;
+        if (zero != std::string_view::npos)
+            head = head.substr(0, zero);
+        if (Contains(head, "%PDF-"))
+            return Format::Pdf;
     }
-    if (n > 7 && StartsWith(bytes, "AT&TFORM")) return Format::Djvu;
-    if (n > 4 && HasTagWith(bytes, n - 4, "html", true)) return Format::Html;
-    if (n > 11 && HasTagWith(bytes, n - 11, "FictionBook", false)) return Format::Fb2;
+    if (n > 7 && StartsWith(bytes, "AT&TFORM"))
+        return Format::Djvu;
+    if (n > 4 && HasTagWith(bytes, n - 4, "html", true))
+        return Format::Html;
+    if (n > 11 && HasTagWith(bytes, n - 11, "FictionBook", false))
+        return Format::Fb2;
     return 0;
 }
 
@@ -147,12 +166,18 @@ int32_t FromExtension(const std::wstring& path)
     const std::size_t dot = path.rfind(L'.');
     std::wstring ext = dot == std::wstring::npos ? std::wstring(L"unknown") : path.substr(dot);
     for (auto& c : ext)
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-    if (ext == L".mht") return Format::Mht;
-    if (ext == L".csv") return Format::Csv;
-    if (ext == L".html" || ext == L".htm") return Format::Html;
-    if (ext == L".bin") return Format::DrawingCommandBinary;
-    if (ext == L".docq") return Format::Docq;
+        if (c >= L'A' && c <= L'Z')
+            c = static_cast<wchar_t>(c - L'A' + L'a');
+    if (ext == L".mht")
+        return Format::Mht;
+    if (ext == L".csv")
+        return Format::Csv;
+    if (ext == L".html" || ext == L".htm")
+        return Format::Html;
+    if (ext == L".bin")
+        return Format::DrawingCommandBinary;
+    if (ext == L".docq")
+        return Format::Docq;
     return Format::Txt;
 }
 

@@ -6,12 +6,13 @@ namespace NSConverter {
 
 int32_t FormatFamily(int32_t format)
 {
-    static constexpr int32_t kFamilies[] = {Format::FamilyDocument, Format::FamilyPresentation,
+    static constexpr int32_t kFamilies[] = {Format::FamilyDocument,    Format::FamilyPresentation,
                                             Format::FamilySpreadsheet, Format::FamilyFixedLayout,
-                                            Format::FamilyImage, Format::FamilyOther,
-                                            Format::FamilyContainer, Format::FamilyEditorBinary};
+                                            Format::FamilyImage,       Format::FamilyOther,
+                                            Format::FamilyContainer,   Format::FamilyEditorBinary};
     for (int32_t family : kFamilies)
-        if (format & family) return family;
+        if (format & family)
+            return family;
     return 0;
 }
 
@@ -78,7 +79,8 @@ constexpr FormatExtension kExtensions[] = {
 std::wstring FormatIdToExtension(int32_t format)
 {
     for (const auto& row : kExtensions)
-        if (row.format == format) return row.extension;
+        if (row.format == format)
+            return row.extension;
     return std::wstring();
 }
 

@@ -68,7 +68,10 @@ constexpr int32_t DrawingCommandBinary = 0x2004;
 
 // The family is the one family bit that the identifier has set (0 when none).
 int32_t FormatFamily(int32_t format);
-inline bool IsInFamily(int32_t format, int32_t family) { return (format & family) != 0; }
+inline bool IsInFamily(int32_t format, int32_t family)
+{
+    return (format & family) != 0;
+}
 
 // The extension of a format, with its dot; empty text when it has none.
 std::wstring FormatIdToExtension(int32_t format);

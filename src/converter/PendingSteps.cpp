@@ -11,7 +11,8 @@ ConversionResult ConvertDocxToDocq(const Path&, const Path&, const Path&, const 
     return ReportNotAvailable("ConvertDocxToDocq");
 }
 
-ConversionResult ConvertDocqToDocx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertDocqToDocx(const Path&, const Path&, const Path&, bool, const Path&,
+                                   const CConversionParams&)
 {
     return ReportNotAvailable("ConvertDocqToDocx");
 }
@@ -21,7 +22,8 @@ ConversionResult ConvertDocxToBin(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertDocxToBin");
 }
 
-ConversionResult ConvertBinToDocx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertBinToDocx(const Path&, const Path&, const Path&, bool, const Path&,
+                                  const CConversionParams&)
 {
     return ReportNotAvailable("ConvertBinToDocx");
 }
@@ -56,7 +58,8 @@ ConversionResult ConvertRtfToBin(const Path&, const Path&, const Path&, const CC
     return ReportNotAvailable("ConvertRtfToBin");
 }
 
-ConversionResult ConvertDocqToRtf(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertDocqToRtf(const Path&, const Path&, const Path&, bool, const Path&,
+                                  const CConversionParams&)
 {
     return ReportNotAvailable("ConvertDocqToRtf");
 }
@@ -66,7 +69,8 @@ ConversionResult ConvertDocxToRtf(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertDocxToRtf");
 }
 
-ConversionResult ConvertBinToRtf(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertBinToRtf(const Path&, const Path&, const Path&, bool, const Path&,
+                                 const CConversionParams&)
 {
     return ReportNotAvailable("ConvertBinToRtf");
 }
@@ -106,7 +110,8 @@ ConversionResult ConvertDocxToOdt(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertDocxToOdt");
 }
 
-ConversionResult ConvertDocumentBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&, bool, const CConversionParams&)
+ConversionResult ConvertDocumentBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&, bool,
+                                         const CConversionParams&)
 {
     return ReportNotAvailable("ConvertDocumentBinToAny");
 }
@@ -121,7 +126,8 @@ ConversionResult ConvertXlsxToXlsq(const Path&, const Path&, const Path&, const 
     return ReportNotAvailable("ConvertXlsxToXlsq");
 }
 
-ConversionResult ConvertXlsqToXlsx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertXlsqToXlsx(const Path&, const Path&, const Path&, bool, const Path&,
+                                   const CConversionParams&)
 {
     return ReportNotAvailable("ConvertXlsqToXlsx");
 }
@@ -131,7 +137,8 @@ ConversionResult ConvertXlsxToBin(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertXlsxToBin");
 }
 
-ConversionResult ConvertBinToXlsx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertBinToXlsx(const Path&, const Path&, const Path&, bool, const Path&,
+                                  const CConversionParams&)
 {
     return ReportNotAvailable("ConvertBinToXlsx");
 }
@@ -161,7 +168,8 @@ ConversionResult ConvertCsvToBin(const Path&, const Path&, const CConversionPara
     return ReportNotAvailable("ConvertCsvToBin");
 }
 
-ConversionResult ConvertBinToCsv(const Path&, const Path&, const Path&, const Path&, bool, const CConversionParams&)
+ConversionResult ConvertBinToCsv(const Path&, const Path&, const Path&, const Path&, bool,
+                                 const CConversionParams&)
 {
     return ReportNotAvailable("ConvertBinToCsv");
 }
@@ -186,7 +194,8 @@ ConversionResult ConvertXlsxToOds(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertXlsxToOds");
 }
 
-ConversionResult ConvertSpreadsheetBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&, bool, const CConversionParams&)
+ConversionResult ConvertSpreadsheetBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&, bool,
+                                            const CConversionParams&)
 {
     return ReportNotAvailable("ConvertSpreadsheetBinToAny");
 }
@@ -201,7 +210,8 @@ ConversionResult ConvertPptxToPptq(const Path&, const Path&, const Path&, const 
     return ReportNotAvailable("ConvertPptxToPptq");
 }
 
-ConversionResult ConvertPptqToPptx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertPptqToPptx(const Path&, const Path&, const Path&, bool, const Path&,
+                                   const CConversionParams&)
 {
     return ReportNotAvailable("ConvertPptqToPptx");
 }
@@ -211,7 +221,8 @@ ConversionResult ConvertPptxToBin(const Path&, const Path&, const Path&, const C
     return ReportNotAvailable("ConvertPptxToBin");
 }
 
-ConversionResult ConvertBinToPptx(const Path&, const Path&, const Path&, bool, const Path&, const CConversionParams&)
+ConversionResult ConvertBinToPptx(const Path&, const Path&, const Path&, bool, const Path&,
+                                  const CConversionParams&)
 {
     return ReportNotAvailable("ConvertBinToPptx");
 }
@@ -236,7 +247,8 @@ ConversionResult ConvertPptFileToBin(const Path&, const Path&, const Path&, cons
     return ReportNotAvailable("ConvertPptFileToBin");
 }
 
-ConversionResult ConvertPresentationBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&, bool, const CConversionParams&)
+ConversionResult ConvertPresentationBinToAny(const Path&, const Path&, int32_t, const Path&, const Path&,
+                                             bool, const CConversionParams&)
 {
     return ReportNotAvailable("ConvertPresentationBinToAny");
 }
@@ -266,17 +278,20 @@ ConversionResult ConvertBinToPdf(const Path&, const Path&, const Path&, const Pa
     return ReportNotAvailable("ConvertBinToPdf");
 }
 
-ConversionResult ConvertMailMerge(const CConversionParamsMailMerge&, const Path&, const Path&, const Path&, const Path&, const CConversionParams&)
+ConversionResult ConvertMailMerge(const CConversionParamsMailMerge&, const Path&, const Path&, const Path&,
+                                  const Path&, const CConversionParams&)
 {
     return ReportNotAvailable("ConvertMailMerge");
 }
 
-ConversionResult ConvertFixedLayoutToAny(const Path&, int32_t, const Path&, int32_t, const Path&, const CConversionParams&)
+ConversionResult ConvertFixedLayoutToAny(const Path&, int32_t, const Path&, int32_t, const Path&,
+                                         const CConversionParams&)
 {
     return ReportNotAvailable("ConvertFixedLayoutToAny");
 }
 
-ConversionResult ConvertEditorBinToPdf(const Path&, const Path&, int32_t, const Path&, const Path&, const CConversionParams&)
+ConversionResult ConvertEditorBinToPdf(const Path&, const Path&, int32_t, const Path&, const Path&,
+                                       const CConversionParams&)
 {
     return ReportNotAvailable("ConvertEditorBinToPdf");
 }

@@ -57,8 +57,9 @@ ConversionResult ConvertZipToFolder(const Path& archive, const Path& folder);
 ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D);
 // Direction 24: the source binary's folder, with its media, packed into a container.
 ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D);
-ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G, const Path& T,
-                                             const Path& H, bool C, const CConversionParams& P);
+ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G,
+                                             const Path& T, const Path& H, bool C,
+                                             const CConversionParams& P);
 
 // ---- Documents ----
 ConversionResult ConvertDocxToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
@@ -67,10 +68,12 @@ ConversionResult ConvertDocqToDocx(const Path& S, const Path& D, const Path& T, 
 ConversionResult ConvertDocxToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertBinToDocx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
                                   const CConversionParams& P);
-ConversionResult ConvertDocFileToDocx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertDocFileToDocx(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
 // DOC to the document binary and to its container, through DOCX.
 ConversionResult ConvertDocFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocFileToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertDocFileToDocq(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
 ConversionResult ConvertRtfToDocx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertRtfToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertRtfToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
@@ -83,11 +86,12 @@ ConversionResult ConvertTxtToDocx(const Path& S, const Path& D, const Path& T, c
 ConversionResult ConvertTxtToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertTxtToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertOdfToOox(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertOdfToContainer(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertOdfToContainer(const Path& S, const Path& D, const Path& T,
+                                       const CConversionParams& P);
 ConversionResult ConvertOdfToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertDocxToOdt(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocumentBinToAny(const Path& S, const Path& D, int32_t G, const Path& T, const Path& H,
-                                         bool C, const CConversionParams& P);
+ConversionResult ConvertDocumentBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
+                                         const Path& H, bool C, const CConversionParams& P);
 ConversionResult ConvertDocumentToAny(const Path& S, int32_t F, const Path& T, const CConversionParams& P);
 
 // ---- Spreadsheets ----
@@ -104,9 +108,11 @@ ConversionResult ConvertXlsqToCsv(const Path& S, const Path& D, const Path& T, c
 ConversionResult ConvertCsvToBin(const Path& S, const Path& D, const CConversionParams& P);
 ConversionResult ConvertBinToCsv(const Path& S, const Path& D, const Path& T, const Path& H, bool C,
                                  const CConversionParams& P);
-ConversionResult ConvertXlsFileToXlsq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertXlsFileToXlsq(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
 ConversionResult ConvertXlsFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertXlsFileToXlsx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertXlsFileToXlsx(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
 ConversionResult ConvertXlsxToOds(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertSpreadsheetBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
                                             const Path& H, bool C, const CConversionParams& P);
@@ -120,21 +126,25 @@ ConversionResult ConvertPptxToBin(const Path& S, const Path& D, const Path& T, c
 ConversionResult ConvertBinToPptx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
                                   const CConversionParams& P);
 ConversionResult ConvertPpsxToPptx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertPptFileToPptx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertPptFileToPptq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertPptFileToPptx(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
+ConversionResult ConvertPptFileToPptq(const Path& S, const Path& D, const Path& T,
+                                      const CConversionParams& P);
 ConversionResult ConvertPptFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertPresentationBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
                                              const Path& H, bool C, const CConversionParams& P);
-ConversionResult ConvertPresentationToAny(const Path& S, int32_t F, const Path& T, const CConversionParams& P);
+ConversionResult ConvertPresentationToAny(const Path& S, int32_t F, const Path& T,
+                                          const CConversionParams& P);
 
 // ---- Encrypted packages, PDF, mail merge, fixed layout ----
 ConversionResult ConvertCryptToAny(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertCryptToContainer(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
+ConversionResult ConvertCryptToContainer(const Path& S, const Path& D, const Path& T,
+                                         const CConversionParams& P);
 ConversionResult ConvertCryptToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
 ConversionResult ConvertBinToPdf(const Path& S, const Path& D, const Path& T, const Path& H,
                                  const CConversionParams& P);
-ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const Path& S, const Path& D, const Path& T,
-                                  const Path& H, const CConversionParams& P);
+ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const Path& S, const Path& D,
+                                  const Path& T, const Path& H, const CConversionParams& P);
 ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D, int32_t G, const Path& T,
                                          const CConversionParams& P);
 ConversionResult ConvertEditorBinToPdf(const Path& S, const Path& D, int32_t G, const Path& T, const Path& H,

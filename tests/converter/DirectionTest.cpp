@@ -25,22 +25,51 @@ TEST(DirectionFromExtensions, PairTable)
         int32_t direction;
     };
     const Case cases[] = {
-        {Format::Docx, L".docq", 2},  {Format::Docx, L".bin", 4},   {Format::Docx, L".rtf", 39},
-        {Format::Docx, L".odt", 50},  {Format::Docx, L".pdf", 0},   {Format::Doc, L".docx", 31},
-        {Format::Doc, L".docq", 29},  {Format::Doc, L".bin", 30},   {Format::Ods, L".bin", 49},
-        {Format::Odp, L".docq", 48},  {Format::Odt, L".pptx", 47},  {Format::Rtf, L".docx", 35},
-        {Format::Rtf, L".docq", 36},  {Format::Rtf, L".bin", 37},   {Format::Txt, L".docx", 41},
-        {Format::Txt, L".docq", 42},  {Format::Txt, L".bin", 43},   {Format::Pptx, L".bin", 12},
-        {Format::Ppsx, L".pptq", 10}, {Format::Ppsx, L".pptx", 25}, {Format::Ppt, L".pptx", 26},
-        {Format::Ppt, L".bin", 28},   {Format::Ppt, L".pptq", 27},  {Format::Xlsx, L".xlsq", 6},
-        {Format::Xlsx, L".bin", 8},   {Format::Xlsx, L".csv", 17},  {Format::Xlsx, L".ods", 53},
-        {Format::Xls, L".xlsx", 34},  {Format::Xls, L".xlsq", 32},  {Format::Xls, L".bin", 33},
-        {Format::Csv, L".xlsx", 16},  {Format::Csv, L".xlsq", 18},  {Format::Csv, L".bin", 20},
-        {Format::EncryptedPackage, L".docq", 59},                   {Format::EncryptedPackage, L".bin", 62},
-        {Format::Docq, L".docx", 3},  {Format::Docq, L".bin", 23},  {Format::Docq, L".rtf", 38},
-        {Format::Xlsq, L".csv", 19},  {Format::Pptq, L".bin", 23},  {Format::DocumentBinary, L".docq", 24},
-        {Format::DocumentBinary, L".rtf", 40},                      {Format::SpreadsheetBinary, L".csv", 21},
-        {Format::PresentationBinary, L".pptx", 13},                 {Format::DrawingCommandBinary, L".pdf", 22},
+        {Format::Docx, L".docq", 2},
+        {Format::Docx, L".bin", 4},
+        {Format::Docx, L".rtf", 39},
+        {Format::Docx, L".odt", 50},
+        {Format::Docx, L".pdf", 0},
+        {Format::Doc, L".docx", 31},
+        {Format::Doc, L".docq", 29},
+        {Format::Doc, L".bin", 30},
+        {Format::Ods, L".bin", 49},
+        {Format::Odp, L".docq", 48},
+        {Format::Odt, L".pptx", 47},
+        {Format::Rtf, L".docx", 35},
+        {Format::Rtf, L".docq", 36},
+        {Format::Rtf, L".bin", 37},
+        {Format::Txt, L".docx", 41},
+        {Format::Txt, L".docq", 42},
+        {Format::Txt, L".bin", 43},
+        {Format::Pptx, L".bin", 12},
+        {Format::Ppsx, L".pptq", 10},
+        {Format::Ppsx, L".pptx", 25},
+        {Format::Ppt, L".pptx", 26},
+        {Format::Ppt, L".bin", 28},
+        {Format::Ppt, L".pptq", 27},
+        {Format::Xlsx, L".xlsq", 6},
+        {Format::Xlsx, L".bin", 8},
+        {Format::Xlsx, L".csv", 17},
+        {Format::Xlsx, L".ods", 53},
+        {Format::Xls, L".xlsx", 34},
+        {Format::Xls, L".xlsq", 32},
+        {Format::Xls, L".bin", 33},
+        {Format::Csv, L".xlsx", 16},
+        {Format::Csv, L".xlsq", 18},
+        {Format::Csv, L".bin", 20},
+        {Format::EncryptedPackage, L".docq", 59},
+        {Format::EncryptedPackage, L".bin", 62},
+        {Format::Docq, L".docx", 3},
+        {Format::Docq, L".bin", 23},
+        {Format::Docq, L".rtf", 38},
+        {Format::Xlsq, L".csv", 19},
+        {Format::Pptq, L".bin", 23},
+        {Format::DocumentBinary, L".docq", 24},
+        {Format::DocumentBinary, L".rtf", 40},
+        {Format::SpreadsheetBinary, L".csv", 21},
+        {Format::PresentationBinary, L".pptx", 13},
+        {Format::DrawingCommandBinary, L".pdf", 22},
         {Format::Pdf, L".docx", 0},
     };
     for (const auto& c : cases)
@@ -66,11 +95,11 @@ TEST(DirectionFromExtensions, PathsAndContent)
         {Fixture("document.bin"), L"/out/x.docq", 24},
         {Fixture("docx.docx"), L"/out/b.unknown", 0},
         {Fixture("docx.docx"), L"/out/folder", 15},
-        {detect, L"/out/x.zip", 14},           // a folder without extension
-        {L"/in/nothing", L"/out/nothing", 0},  // neither has an extension
+        {detect, L"/out/x.zip", 14},          // a folder without extension
+        {L"/in/nothing", L"/out/nothing", 0}, // neither has an extension
         {L"/in/no-such-folder", L"/out/x.zip", 0},
         {Fixture("no-such.docx"), L"/out/x.bin", 0},
-        {L"plain", L"other.docx", 0},          // no "." at all
+        {L"plain", L"other.docx", 0}, // no "." at all
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetDirectionFromExtensions(c.from, c.to), c.direction)
@@ -106,7 +135,8 @@ TEST(DirectionFromFormats, ParametersTable)
     };
     for (const auto& c : cases) {
         CConversionParams params;
-        if (c.mailMerge) params.m_oMailMergeSend.emplace();
+        if (c.mailMerge)
+            params.m_oMailMergeSend.emplace();
         EXPECT_EQ(DirectionFromFormats(params, c.from, c.to), c.direction) << c.from << " " << c.to;
     }
 }
@@ -168,18 +198,26 @@ TEST(ConversionDirection, ResolveFamilyTargets)
 
 TEST(TextOptions, ByteOrderMarks)
 {
-    const std::pair<std::string, int32_t> cases[] = {
-        {"\xFF\xFE" "a", 48}, {"\xFE\xFF", 49}, {"\xEF\xBB\xBF", 46}, {"\xEF\xBB", -1}, {"\xFF", -1}, {"ab", -1}};
-    for (const auto& c : cases) EXPECT_EQ(TextEncodingFromBom(c.first), c.second);
+    const std::pair<std::string, int32_t> cases[] = {{"\xFF\xFE"
+                                                      "a",
+                                                      48},
+                                                     {"\xFE\xFF", 49},
+                                                     {"\xEF\xBB\xBF", 46},
+                                                     {"\xEF\xBB", -1},
+                                                     {"\xFF", -1},
+                                                     {"ab", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TextEncodingFromBom(c.first), c.second);
 }
 
 TEST(TextOptions, CsvDelimiterOfFirstLine)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"a;b;c,d", 2}, {"a\tb,c", 1}, {"a:b", 3},       {"a,b,c", 4},
+        {"a;b;c,d", 2}, {"a\tb,c", 1}, {"a:b", 3},        {"a,b,c", 4},
         {"a b", 5},     {"plain", 0},  {"x\na;b;c;d", 0}, {"a,b\n;;;;", 4},
     };
-    for (const auto& c : cases) EXPECT_EQ(CsvDelimiterFromText(c.first), c.second) << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvDelimiterFromText(c.first), c.second) << c.first;
     EXPECT_EQ(MakeCsvSettingsJson(46, 4), "{\"codepage\":46,\"delimiter\":4}");
 }
 
@@ -195,15 +233,18 @@ TEST(ExitStatus, FromResultCodes)
         {kReaderPasswordWrong, 80},
         {1, 80},
     };
-    for (const auto& c : cases) EXPECT_EQ(ResultToExitStatus(c.first), c.second) << std::hex << c.first;
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultToExitStatus(c.first), c.second) << std::hex << c.first;
 }
 
 TEST(Dispatch, EveryCodeHasItsStepOrNone)
 {
     const int32_t noStep[] = {-1, 0, 1, 44, 45, 46, 51, 52, 54, 55, 56, 57, 73, 1000};
-    for (int32_t code : noStep) EXPECT_EQ(FindDispatchRow(code), nullptr) << code;
+    for (int32_t code : noStep)
+        EXPECT_EQ(FindDispatchRow(code), nullptr) << code;
     for (int32_t code = 2; code <= 72; ++code) {
-        const bool unassigned = (code >= 44 && code <= 46) || code == 51 || code == 52 || (code >= 54 && code <= 57);
+        const bool unassigned =
+            (code >= 44 && code <= 46) || code == 51 || code == 52 || (code >= 54 && code <= 57);
         if (!unassigned) {
             EXPECT_NE(FindDispatchRow(code), nullptr) << code;
         }

@@ -65,7 +65,8 @@ protected:
     RunResult Run(const std::vector<std::string>& args, const std::string& env = std::string())
     {
         std::string command = "cd " + Quote(m_dir.string()) + " && " + env + " " + Quote(DORVEX_BINARY);
-        for (const auto& arg : args) command += " " + Quote(arg);
+        for (const auto& arg : args)
+            command += " " + Quote(arg);
         command += " >" + Quote((m_dir / ".stdout").string()) + " 2>" + Quote((m_dir / ".stderr").string());
         RunResult result;
         const int raw = std::system(command.c_str());
@@ -90,7 +91,8 @@ protected:
     std::vector<std::string> Listing(const fs::path& folder) const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -119,10 +121,14 @@ TEST_F(EndToEnd, CommandLineMessages)
         {{"in.docx"}, 88, "Empty sFileFrom or sFileTo\n"},
         {{"a.x"}, 88, "Empty sFileFrom or sFileTo\n"},
         {{"PARAMS.XML"}, 88, "Empty sFileFrom or sFileTo\n"},
-        {{Fixture("docx.docx"), "out.unknown"}, 88,
+        {{Fixture("docx.docx"), "out.unknown"},
+         88,
          "Couldn't automatically recognize conversion direction from extensions\n"},
-        {{"missing.docx", "out.bin"}, 88, "Couldn't automatically recognize conversion direction from extensions\n"},
-        {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"}, 80,
+        {{"missing.docx", "out.bin"},
+         88,
+         "Couldn't automatically recognize conversion direction from extensions\n"},
+        {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"},
+         80,
          "ConvertDocxToBin: not available in this build\n"},
         {{Fixture("table.csv"), "out.bin"}, 80, "ConvertCsvToBin: not available in this build\n"},
     };
@@ -146,15 +152,18 @@ TEST_F(EndToEnd, ParametersFileMessages)
     };
     const Case cases[] = {
         {"", 88, "Couldn't recognize conversion direction from an argument\n"},
-        {"<m_sFileFrom>" + Fixture("docx.docx") + "</m_sFileFrom><m_nFormatFrom>65</m_nFormatFrom>"
-         "<m_nFormatTo>8193</m_nFormatTo>",
+        {"<m_sFileFrom>" + Fixture("docx.docx") +
+             "</m_sFileFrom><m_nFormatFrom>65</m_nFormatFrom>"
+             "<m_nFormatTo>8193</m_nFormatTo>",
          88, "Empty sFileFrom or sFileTo\n"},
-        {"<m_sFileFrom>" + Fixture("docx.docx") + "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
-         "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
+        {"<m_sFileFrom>" + Fixture("docx.docx") +
+             "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
+             "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
          80, "ConvertDocumentToAny: not available in this build\n"},
         // The source's folder is a file: no work folder can be made there.
-        {"<m_sFileFrom>" + Fixture("plain.txt") + "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
-         "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
+        {"<m_sFileFrom>" + Fixture("plain.txt") +
+             "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
+             "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
          1, "Couldn't create temp folder\n"},
     };
     for (const auto& c : cases) {
@@ -179,7 +188,8 @@ TEST_F(EndToEnd, CsvWithoutOptionsWritesSideFiles)
     fs::create_directory(m_dir / "out");
     const std::string csv = (m_dir / "data.csv").string();
     WriteText(csv, "a;b;c,d\n1;2;3\n");
-    const std::string base = "<m_sFileFrom>" + csv + "</m_sFileFrom><m_sFileTo>" + (m_dir / "out/x.xlsx").string() +
+    const std::string base = "<m_sFileFrom>" + csv + "</m_sFileFrom><m_sFileTo>" +
+                             (m_dir / "out/x.xlsx").string() +
                              "</m_sFileTo><m_nFormatFrom>260</m_nFormatFrom><m_nFormatTo>257</m_nFormatTo>";
 
     RunResult r = Run({WriteParams("p.xml", base + "<m_bDontSaveAdditional>true</m_bDontSaveAdditional>")});
@@ -250,8 +260,8 @@ TEST_F(EndToEnd, DocqContainerUnpacksAndPacksBack)
     ASSERT_EQ(r.status, 0) << r.err;
     r = Run({"again.docq", "check/Editor.bin"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string diff =
-        "diff -r " + Quote((m_dir / "unpacked").string()) + " " + Quote((m_dir / "check").string()) + " >/dev/null";
+    const std::string diff = "diff -r " + Quote((m_dir / "unpacked").string()) + " " +
+                             Quote((m_dir / "check").string()) + " >/dev/null";
     EXPECT_EQ(std::system(diff.c_str()), 0);
 }
 
@@ -293,7 +303,8 @@ TEST_F(EndToEnd, ConcurrentRunsInOneFolder)
         EXPECT_EQ(ReadText(m_dir / ("status" + n)), "0\n") << n;
         EXPECT_TRUE(fs::exists(m_dir / ("out" + n + ".zip"))) << n;
     }
-    for (const auto& name : Listing(m_dir)) EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
+    for (const auto& name : Listing(m_dir))
+        EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
 }
 
 } // namespace

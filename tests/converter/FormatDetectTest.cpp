@@ -39,29 +39,28 @@ TEST_P(DetectFixture, GivesFormatOfContent)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, DetectFixture,
-    ::testing::Values(FixtureCase{"docx.docx", Format::Docx, false}, FixtureCase{"docm.docm", Format::Docx, false},
-                      FixtureCase{"dotx.dotx", Format::Docx, false}, FixtureCase{"dotm.dotm", Format::Docx, false},
-                      FixtureCase{"xlsx.xlsx", Format::Xlsx, false}, FixtureCase{"pptx.pptx", Format::Pptx, false},
-                      FixtureCase{"ppsm.ppsm", Format::Pptx, false}, FixtureCase{"ppsx.ppsx", Format::Ppsx, false},
-                      FixtureCase{"odt.odt", Format::Odt, false}, FixtureCase{"ods.ods", Format::Ods, false},
-                      FixtureCase{"odp.odp", Format::Odp, false}, FixtureCase{"doc.doc", Format::Doc, false},
-                      FixtureCase{"xls.xls", Format::Xls, false}, FixtureCase{"ppt.ppt", Format::Ppt, false},
-                      FixtureCase{"encrypted.docx", Format::EncryptedPackage, false},
-                      FixtureCase{"doc-with-dataspaces.doc", Format::EncryptedPackage, false},
-                      // An empty Word stream settles nothing; ".doc" is no known extension.
-                      FixtureCase{"empty-worddocument.doc", Format::Txt, true},
-                      FixtureCase{"rtf.rtf", Format::Rtf, false},
-                      FixtureCase{"document.bin", Format::DocumentBinary, false},
-                      FixtureCase{"spreadsheet.bin", Format::SpreadsheetBinary, false},
-                      FixtureCase{"presentation.bin", Format::PresentationBinary, false},
-                      FixtureCase{"drawing.bin", Format::DrawingCommandBinary, true},
-                      FixtureCase{"container.docq", Format::Docq, false},
-                      FixtureCase{"container.xlsq", Format::Xlsq, false},
-                      FixtureCase{"container.pptq", Format::Pptq, false},
-                      FixtureCase{"pdf-blanks.pdf", Format::Pdf, false},
-                      FixtureCase{"pdf-too-late.pdf", Format::Txt, true},
-                      FixtureCase{"page.html", Format::Html, false}, FixtureCase{"plain.txt", Format::Txt, true},
-                      FixtureCase{"table.csv", Format::Csv, true}, FixtureCase{"plain.zip", Format::Txt, true}));
+    ::testing::Values(
+        FixtureCase{"docx.docx", Format::Docx, false}, FixtureCase{"docm.docm", Format::Docx, false},
+        FixtureCase{"dotx.dotx", Format::Docx, false}, FixtureCase{"dotm.dotm", Format::Docx, false},
+        FixtureCase{"xlsx.xlsx", Format::Xlsx, false}, FixtureCase{"pptx.pptx", Format::Pptx, false},
+        FixtureCase{"ppsm.ppsm", Format::Pptx, false}, FixtureCase{"ppsx.ppsx", Format::Ppsx, false},
+        FixtureCase{"odt.odt", Format::Odt, false}, FixtureCase{"ods.ods", Format::Ods, false},
+        FixtureCase{"odp.odp", Format::Odp, false}, FixtureCase{"doc.doc", Format::Doc, false},
+        FixtureCase{"xls.xls", Format::Xls, false}, FixtureCase{"ppt.ppt", Format::Ppt, false},
+        FixtureCase{"encrypted.docx", Format::EncryptedPackage, false},
+        FixtureCase{"doc-with-dataspaces.doc", Format::EncryptedPackage, false},
+        // An empty Word stream settles nothing; ".doc" is no known extension.
+        FixtureCase{"empty-worddocument.doc", Format::Txt, true}, FixtureCase{"rtf.rtf", Format::Rtf, false},
+        FixtureCase{"document.bin", Format::DocumentBinary, false},
+        FixtureCase{"spreadsheet.bin", Format::SpreadsheetBinary, false},
+        FixtureCase{"presentation.bin", Format::PresentationBinary, false},
+        FixtureCase{"drawing.bin", Format::DrawingCommandBinary, true},
+        FixtureCase{"container.docq", Format::Docq, false},
+        FixtureCase{"container.xlsq", Format::Xlsq, false},
+        FixtureCase{"container.pptq", Format::Pptq, false}, FixtureCase{"pdf-blanks.pdf", Format::Pdf, false},
+        FixtureCase{"pdf-too-late.pdf", Format::Txt, true}, FixtureCase{"page.html", Format::Html, false},
+        FixtureCase{"plain.txt", Format::Txt, true}, FixtureCase{"table.csv", Format::Csv, true},
+        FixtureCase{"plain.zip", Format::Txt, true}));
 
 TEST(DetectFile, MissingFileAndFolderAreNotRead)
 {
@@ -101,7 +100,8 @@ TEST(DetectLeadingBytes, Table)
         {"<fictionbook xmlns=\"\">", 0},
         {std::string(120, ' ') + "<html>", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(NSFormatDetect::FromLeadingBytes(c.bytes), c.format) << c.bytes;
+    for (const auto& c : cases)
+        EXPECT_EQ(NSFormatDetect::FromLeadingBytes(c.bytes), c.format) << c.bytes;
 }
 
 TEST(DetectExtension, Table)
@@ -117,14 +117,16 @@ TEST(DetectExtension, Table)
         {L"noextension", Format::Txt},
         {L"C:\\x.y\\data", Format::Txt},
     };
-    for (const auto& c : cases) EXPECT_EQ(NSFormatDetect::FromExtension(c.first), c.second);
+    for (const auto& c : cases)
+        EXPECT_EQ(NSFormatDetect::FromExtension(c.first), c.second);
 }
 
 TEST(DetectPackageParts, ContentTypesGroupsInOrder)
 {
     // A package naming both a document and a sheet main part is a document.
-    const std::string both = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml "
-                             "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+    const std::string both =
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml "
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
     EXPECT_EQ(NSFormatDetect::FromContentTypes(both), Format::Docx);
     EXPECT_EQ(NSFormatDetect::FromContentTypes("application/vnd.ms-excel.template.macroEnabled.main+xml"),
               Format::Xlsx);

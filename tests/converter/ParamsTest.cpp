@@ -82,19 +82,31 @@ TEST(ConversionParams, XmlOptions)
         std::wstring expected;
     };
     const Case cases[] = {
-        {0, {}, {}, {},
+        {0,
+         {},
+         {},
+         {},
          L"<xmlOptions><fileOptions fileType='1' codePage='46' delimiter=','  /><TXTOptions><Encoding>46"
          L"</Encoding></TXTOptions></xmlOptions>"},
-        {0x104, {}, 1251, 2,
+        {0x104,
+         {},
+         1251,
+         2,
          L"<xmlOptions><fileOptions fileType='2' codePage='1251' delimiter=';'  /><TXTOptions><Encoding>1251"
          L"</Encoding></TXTOptions></xmlOptions>"},
         {0x101, 0x104, 46, 1,
          L"<xmlOptions><fileOptions fileType='2' codePage='46' delimiter='\t'  /><TXTOptions><Encoding>46"
          L"</Encoding></TXTOptions></xmlOptions>"},
-        {0x101, 0x808, {}, 7,
+        {0x101,
+         0x808,
+         {},
+         7,
          L"<xmlOptions><fileOptions fileType='1' codePage='46' delimiter=','  saveFileType='3' /><TXTOptions>"
          L"<Encoding>46</Encoding></TXTOptions></xmlOptions>"},
-        {{}, {}, {}, 5,
+        {{},
+         {},
+         {},
+         5,
          L"<xmlOptions><fileOptions fileType='1' codePage='46' delimiter=' '  /><TXTOptions><Encoding>46"
          L"</Encoding></TXTOptions></xmlOptions>"},
     };

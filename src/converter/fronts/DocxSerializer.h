@@ -10,8 +10,8 @@ public:
     bool ConvertDocxToBinary(const std::wstring& binaryPath, const std::wstring& docxFolder,
                              const std::wstring& options);
     // Makes the package skeleton and gives the themes, media and embeddings folders.
-    bool CreateDocxFolders(const std::wstring& docxFolder, std::wstring& themesFolder, std::wstring& mediaFolder,
-                           std::wstring& embeddingsFolder);
+    bool CreateDocxFolders(const std::wstring& docxFolder, std::wstring& themesFolder,
+                           std::wstring& mediaFolder, std::wstring& embeddingsFolder);
     // The document editor binary to an unpacked DOCX folder.
     bool ConvertBinaryToDocx(const std::wstring& binaryPath, const std::wstring& docxFolder,
                              const std::wstring& options, const std::wstring& themesFolder,

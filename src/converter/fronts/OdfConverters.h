@@ -22,5 +22,5 @@ public:
 
 // An unpacked OpenDocument folder to a DOCX, XLSX or PPTX folder by the
 // document kind: 0 on success, 0x80040306 encrypted, 0x80040300 otherwise.
-uint32_t convert_odf_to_oox(const std::wstring& odfFolder, const std::wstring& ooxFolder, const std::wstring& fontDir,
-                            bool presentationOnly, CConverterProgress* progress);
+uint32_t convert_odf_to_oox(const std::wstring& odfFolder, const std::wstring& ooxFolder,
+                            const std::wstring& fontDir, bool presentationOnly, CConverterProgress* progress);

@@ -12,6 +12,6 @@ public:
 
     // 0 on success; 0x80040306 encrypted without a password, 0x80040305 wrong
     // password, another non-zero code for other failures.
-    uint32_t LoadFromFile(const std::wstring& docPath, const std::wstring& docxFolder, const std::wstring& password,
-                          CConverterProgress* progress);
+    uint32_t LoadFromFile(const std::wstring& docPath, const std::wstring& docxFolder,
+                          const std::wstring& password, CConverterProgress* progress);
 };

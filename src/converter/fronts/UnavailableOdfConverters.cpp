@@ -12,7 +12,10 @@ bool Converter::convert()
     return false;
 }
 
-bool Converter::write(const std::wstring&) { return false; }
+bool Converter::write(const std::wstring&)
+{
+    return false;
+}
 
 } // namespace Oox2Odf
 

@@ -3,8 +3,8 @@
 #include "converter/Steps.h"
 #include "converter/fronts/XlsConverter.h"
 
-CXlsConverter::CXlsConverter(const std::wstring&, const std::wstring&, const std::wstring&, const std::wstring&,
-                             CConverterProgress*)
+CXlsConverter::CXlsConverter(const std::wstring&, const std::wstring&, const std::wstring&,
+                             const std::wstring&, CConverterProgress*)
 {
     NSConverter::ReportNotAvailable("CXlsConverter");
 }
