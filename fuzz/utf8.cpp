@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<wchar_t> target(size + 1);
     const unsigned char* source = bytes.get();
     wchar_t* out = target.data();
-    const auto result = NSCommon::ConvertUtf8ToUtf16(&source, bytes.get() + size, &out, target.data() + target.size(),
-                                                     NSCommon::strictConversion);
+    const auto result = NSCommon::ConvertUtf8ToUtf16(
+        &source, bytes.get() + size, &out, target.data() + target.size(), NSCommon::strictConversion);
     if (result == NSCommon::conversionOK && (size == 0 || std::memchr(data, 0, size) == nullptr) &&
         std::wstring(target.data(), static_cast<std::size_t>(out - target.data())) != text)
         std::abort();

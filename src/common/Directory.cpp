@@ -21,7 +21,10 @@ namespace {
 constexpr mode_t kFolderMode = 0777; // narrowed by the umask
 constexpr mode_t kPrivateFolderMode = 0700;
 
-inline bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+inline bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
 
 std::wstring JoinName(const std::wstring& folder, const std::string& name)
 {
@@ -41,7 +44,9 @@ std::wstring JoinName(const std::wstring& folder, const std::wstring& name)
 
 bool IsFolderNative(const std::string& native)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -94,7 +99,9 @@ std::vector<Entry> ListFolder(const std::wstring& folder)
     if (!fd.IsValid() || !ReadNames(fd.Get(), names))
         return entries;
     for (auto& name : names) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         EntryKind kind = S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::File;
@@ -115,7 +122,9 @@ bool EmptyFolderAt(int dirFd)
         return false;
     bool ok = true;
     for (const auto& name : names) {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             ok = ok && errno == ENOENT;
             continue;
@@ -178,7 +187,10 @@ bool CreateFolder(const std::wstring& path)
     return ::mkdir(native.c_str(), kFolderMode) == 0 || (errno == EEXIST && IsFolderNative(native));
 }
 
-bool EnsureDirectory(const std::wstring& path) { return CreateFolder(path); }
+bool EnsureDirectory(const std::wstring& path)
+{
+    return CreateFolder(path);
+}
 
 bool CreateDirectories(const std::wstring& path)
 {
@@ -208,7 +220,9 @@ bool DeleteDirectory(const std::wstring& folder, bool removeFolder)
         return false;
     while (native.size() > 1 && native.back() == '/')
         native.pop_back();
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(native.c_str(), &st) != 0)
         return errno == ENOENT;
     if (S_ISLNK(st.st_mode))
@@ -249,7 +263,9 @@ std::vector<std::wstring> GetFilesInFolder(const std::wstring& folder, bool recu
 bool PathExists(const std::wstring& path)
 {
     std::string native;
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ToNativePathChecked(path, native) && ::stat(native.c_str(), &st) == 0 &&
            (S_ISDIR(st.st_mode) || S_ISREG(st.st_mode));
 }
@@ -257,14 +273,18 @@ bool PathExists(const std::wstring& path)
 bool FileExistsAtPath(const std::wstring& path)
 {
     std::string native;
-    struct stat st {};
+    struct stat st
+    {
+    };
     return ToNativePathChecked(path, native) && ::lstat(native.c_str(), &st) == 0;
 }
 
 bool FileExistsAtPath(const OOX::CFilePath& path)
 {
     const std::string native = path.GetNativePath();
-    struct stat st {};
+    struct stat st
+    {
+    };
     return !native.empty() && native.find('\0') == std::string::npos && ::lstat(native.c_str(), &st) == 0;
 }
 
@@ -343,7 +363,8 @@ std::wstring CreateUniqueTempFolder(const std::wstring& parent)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::wstring path = NSCommon::JoinName(parent, NSCommon::NewGuidText());
         std::string native;
-        if (NSCommon::ToNativePathChecked(path, native) && ::mkdir(native.c_str(), NSCommon::kPrivateFolderMode) == 0)
+        if (NSCommon::ToNativePathChecked(path, native) &&
+            ::mkdir(native.c_str(), NSCommon::kPrivateFolderMode) == 0)
             return path;
     }
     return std::wstring();

@@ -47,7 +47,8 @@ std::wstring NewGuidText();
 // Creates parent + "/" + prefix + random lower-case letters (a name that did
 // not exist: creation is the uniqueness check) and returns its path; empty
 // text when none could be made.
-std::wstring CreateUniqueFolder(const std::wstring& parent, const std::wstring& prefix, std::size_t letters = 8);
+std::wstring CreateUniqueFolder(const std::wstring& parent, const std::wstring& prefix,
+                                std::size_t letters = 8);
 
 } // namespace NSCommon
 

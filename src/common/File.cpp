@@ -14,13 +14,20 @@ namespace NSCommon {
 const char* FileErrorText(FileError error)
 {
     switch (error) {
-    case FileError::None: return "no error";
-    case FileError::NotOpen: return "no file is open";
-    case FileError::NotFound: return "file not found";
-    case FileError::NotAFile: return "not a regular file";
-    case FileError::Denied: return "permission denied";
-    case FileError::TooLarge: return "file too large";
-    case FileError::Io: return "input/output error";
+    case FileError::None:
+        return "no error";
+    case FileError::NotOpen:
+        return "no file is open";
+    case FileError::NotFound:
+        return "file not found";
+    case FileError::NotAFile:
+        return "not a regular file";
+    case FileError::Denied:
+        return "permission denied";
+    case FileError::TooLarge:
+        return "file too large";
+    case FileError::Io:
+        return "input/output error";
     }
     return "unknown error";
 }
@@ -57,17 +64,22 @@ FileError ErrorFromErrno(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case ENAMETOOLONG: return FileError::NotFound;
+    case ENAMETOOLONG:
+        return FileError::NotFound;
     case EISDIR:
     case ENXIO:
-    case ENODEV: return FileError::NotAFile;
+    case ENODEV:
+        return FileError::NotAFile;
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: return FileError::Denied;
+    case ETXTBSY:
+        return FileError::Denied;
     case EFBIG:
-    case EOVERFLOW: return FileError::TooLarge;
-    default: return FileError::Io;
+    case EOVERFLOW:
+        return FileError::TooLarge;
+    default:
+        return FileError::Io;
     }
 }
 
@@ -95,7 +107,9 @@ UniqueFd OpenRegular(const std::wstring& path, int flags, int64_t& size, FileErr
         error = ErrorFromErrno(errno);
         return UniqueFd();
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(fd.Get(), &st) != 0) {
         error = ErrorFromErrno(errno);
         return UniqueFd();
@@ -363,8 +377,12 @@ bool CopyBinaryFile(const std::wstring& source, const std::wstring& destination)
     std::string nativeDestination;
     if (!ToNativePathChecked(destination, nativeDestination))
         return false;
-    struct stat sourceStat {};
-    struct stat destinationStat {};
+    struct stat sourceStat
+    {
+    };
+    struct stat destinationStat
+    {
+    };
     bool destinationExisted = false;
     if (::stat(nativeDestination.c_str(), &destinationStat) == 0) {
         destinationExisted = true;
@@ -379,8 +397,8 @@ bool CopyBinaryFile(const std::wstring& source, const std::wstring& destination)
     if (!out.IsValid())
         return false;
 
-    std::vector<unsigned char> buffer(static_cast<std::size_t>(
-        std::clamp<int64_t>(size, 1, static_cast<int64_t>(kCopyBufferMax))));
+    std::vector<unsigned char> buffer(
+        static_cast<std::size_t>(std::clamp<int64_t>(size, 1, static_cast<int64_t>(kCopyBufferMax))));
     bool ok = true;
     int64_t offset = 0;
     for (;;) {

@@ -20,7 +20,7 @@ enum class FileError {
 };
 const char* FileErrorText(FileError error);
 
-// Largest file read into memory in one piece by default, and largest one that
+// Largest file read into memory at once by default, and largest one that
 // fits a 32-bit size: 2 GiB - 1.
 constexpr uint64_t kMaxWholeFileSize = 0x7FFFFFFF;
 

@@ -8,7 +8,10 @@
 namespace NSCommon {
 
 namespace {
-inline bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+inline bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
 
 std::size_t LastSeparator(std::wstring_view path)
 {
@@ -89,7 +92,10 @@ CFilePath::CFilePath(const std::wstring& text, bool normalize)
 {
 }
 
-CFilePath::CFilePath(const wchar_t* text, bool normalize) : CFilePath(std::wstring(text ? text : L""), normalize) {}
+CFilePath::CFilePath(const wchar_t* text, bool normalize)
+    : CFilePath(std::wstring(text ? text : L""), normalize)
+{
+}
 
 CFilePath& CFilePath::operator=(const std::wstring& text)
 {
@@ -97,9 +103,15 @@ CFilePath& CFilePath::operator=(const std::wstring& text)
     return *this;
 }
 
-CFilePath& CFilePath::operator=(const wchar_t* text) { return *this = std::wstring(text ? text : L""); }
+CFilePath& CFilePath::operator=(const wchar_t* text)
+{
+    return *this = std::wstring(text ? text : L"");
+}
 
-CFilePath CFilePath::operator/(const CFilePath& other) const { return CFilePath(m_text + L"\\" + other.m_text, true); }
+CFilePath CFilePath::operator/(const CFilePath& other) const
+{
+    return CFilePath(m_text + L"\\" + other.m_text, true);
+}
 
 std::wstring CFilePath::GetExtention(bool withDot) const
 {

@@ -13,7 +13,10 @@ std::string ToNativePath(std::wstring_view path)
     return native;
 }
 
-std::string ToNativePath(const std::wstring& path) { return ToNativePath(std::wstring_view(path)); }
+std::string ToNativePath(const std::wstring& path)
+{
+    return ToNativePath(std::wstring_view(path));
+}
 
 bool ToNativePathChecked(std::wstring_view path, std::string& native)
 {
@@ -21,8 +24,14 @@ bool ToNativePathChecked(std::wstring_view path, std::string& native)
     return !native.empty() && native.find('\0') == std::string::npos;
 }
 
-std::wstring FromNativePath(std::string_view path) { return Utf8ToWide(path); }
+std::wstring FromNativePath(std::string_view path)
+{
+    return Utf8ToWide(path);
+}
 
-std::wstring FromNativePath(const std::string& path) { return FromNativePath(std::string_view(path)); }
+std::wstring FromNativePath(const std::string& path)
+{
+    return FromNativePath(std::string_view(path));
+}
 
 } // namespace NSCommon

@@ -19,10 +19,22 @@ constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 
 // wchar_t is signed and 32 bits wide on Linux: read units as unsigned so a
 // stray negative value is not mistaken for ASCII.
-inline uint32_t UnitAt(const wchar_t* units, std::size_t i) { return static_cast<uint32_t>(units[i]); }
-inline bool IsHigh(uint32_t u) { return u >= kHighFirst && u <= kHighLast; }
-inline bool IsLow(uint32_t u) { return u >= kLowFirst && u <= kLowLast; }
-inline bool IsSurrogate(uint32_t u) { return u >= kHighFirst && u <= kLowLast; }
+inline uint32_t UnitAt(const wchar_t* units, std::size_t i)
+{
+    return static_cast<uint32_t>(units[i]);
+}
+inline bool IsHigh(uint32_t u)
+{
+    return u >= kHighFirst && u <= kHighLast;
+}
+inline bool IsLow(uint32_t u)
+{
+    return u >= kLowFirst && u <= kLowLast;
+}
+inline bool IsSurrogate(uint32_t u)
+{
+    return u >= kHighFirst && u <= kLowLast;
+}
 
 void AppendUtf8(std::string& out, uint32_t cp)
 {
@@ -54,7 +66,10 @@ void AppendUtf16(std::wstring& out, uint32_t cp)
     }
 }
 
-inline bool IsContinuation(unsigned char b) { return b >= 0x80 && b <= 0xBF; }
+inline bool IsContinuation(unsigned char b)
+{
+    return b >= 0x80 && b <= 0xBF;
+}
 
 // Range allowed for the byte after a lead byte (Unicode table 3-7).
 bool SecondByteRange(unsigned char lead, unsigned char& low, unsigned char& high)
@@ -174,12 +189,24 @@ void CWideStringBuilder::WriteEncodeXmlString(const wchar_t* text, std::ptrdiff_
         return;
     for (std::ptrdiff_t i = 0; (count < 0 || i < count) && text[i] != 0; ++i) {
         switch (text[i]) {
-        case L'&': WriteString(L"&amp;", 5); break;
-        case L'\'': WriteString(L"&apos;", 6); break;
-        case L'<': WriteString(L"&lt;", 4); break;
-        case L'>': WriteString(L"&gt;", 4); break;
-        case L'"': WriteString(L"&quot;", 6); break;
-        default: WriteChar(text[i]); break;
+        case L'&':
+            WriteString(L"&amp;", 5);
+            break;
+        case L'\'':
+            WriteString(L"&apos;", 6);
+            break;
+        case L'<':
+            WriteString(L"&lt;", 4);
+            break;
+        case L'>':
+            WriteString(L"&gt;", 4);
+            break;
+        case L'"':
+            WriteString(L"&quot;", 6);
+            break;
+        default:
+            WriteChar(text[i]);
+            break;
         }
     }
 }
@@ -273,10 +300,14 @@ std::wstring Utf8ToWide(std::string_view bytes)
     return DecodeUtf8ToWide(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-std::wstring GetWideFromSystemCodePage(std::string_view bytes) { return Utf8ToWide(bytes); }
+std::wstring GetWideFromSystemCodePage(std::string_view bytes)
+{
+    return Utf8ToWide(bytes);
+}
 
 ConversionResult ConvertUtf16ToUtf8(const wchar_t** sourceStart, const wchar_t* sourceEnd,
-                                    unsigned char** targetStart, unsigned char* targetEnd, ConversionFlags flags)
+                                    unsigned char** targetStart, unsigned char* targetEnd,
+                                    ConversionFlags flags)
 {
     ConversionResult result = conversionOK;
     const wchar_t* source = *sourceStart;
@@ -305,7 +336,11 @@ ConversionResult ConvertUtf16ToUtf8(const wchar_t** sourceStart, const wchar_t* 
             result = sourceIllegal;
             break;
         }
-        std::size_t bytesToWrite = ch < 0x80 ? 1 : ch < 0x800 ? 2 : ch < 0x10000 ? 3 : ch <= kMaxCodePoint ? 4 : 3;
+        std::size_t bytesToWrite = ch < 0x80             ? 1
+                                   : ch < 0x800          ? 2
+                                   : ch < 0x10000        ? 3
+                                   : ch <= kMaxCodePoint ? 4
+                                                         : 3;
         if (ch > kMaxCodePoint)
             ch = kReplacement;
         if (static_cast<std::size_t>(targetEnd - target) < bytesToWrite) {
@@ -355,7 +390,8 @@ bool IsLegalUtf8(const unsigned char* source, int length)
             if (a > 0x8F)
                 return false;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (lead >= 0x80 && lead < 0xC2)
@@ -373,7 +409,12 @@ ConversionResult ConvertUtf8ToUtf16(const unsigned char** sourceStart, const uns
     wchar_t* target = *targetStart;
     while (source < sourceEnd) {
         const unsigned char lead = *source;
-        const int extra = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : lead < 0xFC ? 4 : 5;
+        const int extra = lead < 0xC0   ? 0
+                          : lead < 0xE0 ? 1
+                          : lead < 0xF0 ? 2
+                          : lead < 0xF8 ? 3
+                          : lead < 0xFC ? 4
+                                        : 5;
         if (extra >= sourceEnd - source) {
             result = sourceExhausted;
             break;
@@ -448,12 +489,24 @@ std::wstring EscapeXmlText(std::wstring_view text, bool drop)
             continue;
         }
         switch (u) {
-        case L'&': out.append(L"&amp;"); break;
-        case L'\'': out.append(L"&apos;"); break;
-        case L'<': out.append(L"&lt;"); break;
-        case L'>': out.append(L"&gt;"); break;
-        case L'"': out.append(L"&quot;"); break;
-        default: out.push_back(text[i]); break;
+        case L'&':
+            out.append(L"&amp;");
+            break;
+        case L'\'':
+            out.append(L"&apos;");
+            break;
+        case L'<':
+            out.append(L"&lt;");
+            break;
+        case L'>':
+            out.append(L"&gt;");
+            break;
+        case L'"':
+            out.append(L"&quot;");
+            break;
+        default:
+            out.push_back(text[i]);
+            break;
         }
     }
     return out;
@@ -462,5 +515,8 @@ std::wstring EscapeXmlText(std::wstring_view text, bool drop)
 } // namespace NSCommon
 
 namespace XmlUtils {
-int32_t GetInteger(std::wstring_view text) { return NSCommon::ParseInt32(text); }
+int32_t GetInteger(std::wstring_view text)
+{
+    return NSCommon::ParseInt32(text);
+}
 } // namespace XmlUtils

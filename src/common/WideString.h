@@ -11,7 +11,7 @@
 
 namespace NSCommon {
 
-// Growable buffer of UTF-16 units for writers that append many small pieces.
+// Growable buffer of UTF-16 units for writers that append many short texts.
 // The first block is 1,000 characters and the capacity doubles.
 class CWideStringBuilder
 {
@@ -61,10 +61,13 @@ bool EncodeWideToUtf8(const wchar_t* units, std::size_t count, unsigned char* bu
 
 std::string WideToUtf8String(const wchar_t* units, std::size_t count, bool addBom = false);
 std::string WideToUtf8String(std::wstring_view text, bool addBom = false);
-inline std::string WideToUtf8(std::wstring_view text) { return WideToUtf8String(text, false); }
+inline std::string WideToUtf8(std::wstring_view text)
+{
+    return WideToUtf8String(text, false);
+}
 
 // UTF-8 -> UTF-16. Well-formed sequences decode to their characters (four-byte
-// ones to surrogate pairs); each ill-formed piece becomes U+FFFD and a sequence
+// ones to surrogate pairs); each ill-formed part becomes U+FFFD and a sequence
 // cut by the end of the input becomes one U+FFFD. Surrogates written as two
 // three-byte sequences (as some Java-based producers do) are joined back into
 // their character. Never reads past count bytes. A U+0000 ends the text.
@@ -92,7 +95,8 @@ enum ConversionFlags : int { strictConversion = 0, lenientConversion = 1 };
 // On codes 1 to 3 *sourceStart is left at the character that was not
 // converted and *targetStart after the last unit written.
 ConversionResult ConvertUtf16ToUtf8(const wchar_t** sourceStart, const wchar_t* sourceEnd,
-                                    unsigned char** targetStart, unsigned char* targetEnd, ConversionFlags flags);
+                                    unsigned char** targetStart, unsigned char* targetEnd,
+                                    ConversionFlags flags);
 ConversionResult ConvertUtf8ToUtf16(const unsigned char** sourceStart, const unsigned char* sourceEnd,
                                     wchar_t** targetStart, wchar_t* targetEnd, ConversionFlags flags);
 // True when the length bytes at source (length 1 to 4) are one well-formed

@@ -11,7 +11,10 @@
 using namespace NSCommon;
 
 namespace {
-void Touch(const std::wstring& path) { ASSERT_TRUE(WriteAllBytes(path, "x", 1)); }
+void Touch(const std::wstring& path)
+{
+    ASSERT_TRUE(WriteAllBytes(path, "x", 1));
+}
 void Link(const std::wstring& target, const std::wstring& link)
 {
     ASSERT_EQ(::symlink(ToNativePath(target).c_str(), ToNativePath(link).c_str()), 0);
@@ -53,9 +56,9 @@ TEST(Directory, ListingsAreSortedAndRecursive)
               (std::vector<std::wstring>{root + L"/B.txt", root + L"/a.txt", root + L"/link-to-file",
                                          root + L"/z.txt"}));
     EXPECT_EQ(GetFilesInFolder(root, true),
-              (std::vector<std::wstring>{root + L"/A/m", root + L"/B.txt", root + L"/a.txt", root + L"/b/1.txt",
-                                         root + L"/b/2.txt", root + L"/b/deep/x", root + L"/link-to-file",
-                                         root + L"/z.txt"}));
+              (std::vector<std::wstring>{root + L"/A/m", root + L"/B.txt", root + L"/a.txt",
+                                         root + L"/b/1.txt", root + L"/b/2.txt", root + L"/b/deep/x",
+                                         root + L"/link-to-file", root + L"/z.txt"}));
     std::vector<std::wstring> files = {L"kept"};
     CollectFiles(root + L"/", files, false); // a trailing separator gives no double one
     EXPECT_EQ(files.size(), 5u);
@@ -104,13 +107,15 @@ TEST(Directory, ExistenceTests)
     TestTempFolder temp;
     Touch(temp / L"f");
     Link(temp / L"nothing", temp / L"dangling");
-    struct Case { std::wstring path; bool pathExists; bool atPath; };
+    struct Case
+    {
+        std::wstring path;
+        bool pathExists;
+        bool atPath;
+    };
     const Case cases[] = {
-        {temp.Path(), true, true},
-        {temp / L"f", true, true},
-        {temp / L"dangling", false, true},
-        {temp / L"missing", false, false},
-        {L"", false, false},
+        {temp.Path(), true, true},         {temp / L"f", true, true}, {temp / L"dangling", false, true},
+        {temp / L"missing", false, false}, {L"", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PathExists(c.path), c.pathExists);

@@ -6,7 +6,12 @@ using namespace NSCommon;
 
 TEST(FilePath, NormalisationRule)
 {
-    struct Case { const wchar_t* text; const wchar_t* normalised; bool rooted; };
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* normalised;
+        bool rooted;
+    };
     const Case cases[] = {
         {L"/word/document.xml", L"word\\document.xml", true},
         {L"\\word\\document.xml", L"word\\document.xml", true},
@@ -16,7 +21,7 @@ TEST(FilePath, NormalisationRule)
         {L"ppt/slides/../media/x.png", L"ppt\\media\\x.png", false},
         {L"a\\b\\..\\..\\c", L"a\\..\\c", false},
         {L"a\\b\\..\\c", L"a\\c", false},
-        {L"a\\b\\", L"a\\b\\", false}, // a trailing separator stays
+        {L"a\\b\\", L"a\\b\\", false},     // a trailing separator stays
         {L"a\\b\\..", L"a\\b\\..", false}, // so does the last segment
         {L"a\\.\\b", L"a\\.\\b", false},
         {L"", L"", false},
@@ -50,7 +55,12 @@ TEST(FilePath, AssignmentAndJoin)
 
 TEST(FilePath, Extension)
 {
-    struct Case { const wchar_t* text; const wchar_t* withDot; const wchar_t* withoutDot; };
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* withDot;
+        const wchar_t* withoutDot;
+    };
     const Case cases[] = {
         {L"word\\media\\image1.png", L".png", L"png"},
         {L"word\\media", L"", L""},
@@ -66,11 +76,19 @@ TEST(FilePath, Extension)
 
 TEST(FilePath, StaysInsideRejectsClimbingOut)
 {
-    struct Case { const wchar_t* text; bool inside; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool inside;
+    };
     const Case cases[] = {
-        {L"word/document.xml", true}, {L"word/../media/x.png", true}, {L"../x", false},
-        {L"/../x", false}, {L"a/../../x", true}, // normalised to a\x
-        {L"a/b/.\\..", true}, {L"./../x", false},
+        {L"word/document.xml", true},
+        {L"word/../media/x.png", true},
+        {L"../x", false},
+        {L"/../x", false},
+        {L"a/../../x", true}, // normalised to a\x
+        {L"a/b/.\\..", true},
+        {L"./../x", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OOX::CFilePath(c.text).StaysInside(), c.inside) << c.text;
@@ -79,7 +97,13 @@ TEST(FilePath, StaysInsideRejectsClimbingOut)
 
 TEST(FilePath, SplittingTakesEitherSeparator)
 {
-    struct Case { const wchar_t* path; const wchar_t* folderOf; const wchar_t* directory; const wchar_t* name; };
+    struct Case
+    {
+        const wchar_t* path;
+        const wchar_t* folderOf;
+        const wchar_t* directory;
+        const wchar_t* name;
+    };
     const Case cases[] = {
         {L"C:\\a\\b.docx", L"C:\\a", L"C:\\a", L"b.docx"},
         {L"b.docx", L"", L"", L"b.docx"},
@@ -98,7 +122,12 @@ TEST(FilePath, SplittingTakesEitherSeparator)
 
 TEST(FilePath, CombinePathJoinsAsGivenAndKeepsTheRoot)
 {
-    struct Case { const wchar_t* first; const wchar_t* second; const wchar_t* combined; };
+    struct Case
+    {
+        const wchar_t* first;
+        const wchar_t* second;
+        const wchar_t* combined;
+    };
     const Case cases[] = {
         {L"/tmp/work/", L"word/document.xml", L"/tmp/work/word/document.xml"},
         {L"/tmp/work", L"\\..\\x.png", L"/tmp/x.png"},

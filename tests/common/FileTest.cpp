@@ -25,7 +25,10 @@ void Write(const std::wstring& path, const std::string& bytes)
     ASSERT_TRUE(WriteAllBytes(path, bytes.data(), bytes.size()));
 }
 
-bool RunningAsRoot() { return ::geteuid() == 0; }
+bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
 
 // Lowers the largest file this process may write, so that writes fail the way
 // they do on a full disk (EFBIG instead of ENOSPC), even for root.
@@ -58,11 +61,20 @@ private:
 TEST(BinaryFile, SaveAndReadBackTextInUtf8)
 {
     TestTempFolder temp;
-    struct Case { std::wstring text; bool bom; std::string bytes; std::wstring readBack; };
+    struct Case
+    {
+        std::wstring text;
+        bool bom;
+        std::string bytes;
+        std::wstring readBack;
+    };
     const std::wstring emoji = {L'a', static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00)};
     const Case cases[] = {
         {emoji, false, "a\xF0\x9F\x98\x80", emoji},
-        {L"A", true, "\xEF\xBB\xBF" "A", L"A"},
+        {L"A", true,
+         "\xEF\xBB\xBF"
+         "A",
+         L"A"},
         // Three bytes are not more than three: the mark is kept as U+FEFF.
         {L"", true, "\xEF\xBB\xBF", std::wstring(1, static_cast<wchar_t>(0xFEFF))},
         {L"", false, "", L""},
@@ -163,7 +175,16 @@ TEST(BinaryFile, ReadsWritesAndSeeks)
 TEST(CFileTest, OpenFollowsTheReadAndCreateFlags)
 {
     TestTempFolder temp;
-    struct Case { const char* name; bool exists; bool read; bool create; bool readWrite; int result; bool created; };
+    struct Case
+    {
+        const char* name;
+        bool exists;
+        bool read;
+        bool create;
+        bool readWrite;
+        int result;
+        bool created;
+    };
     const Case cases[] = {
         {"read missing", false, true, false, false, 1, false},
         {"read or create missing", false, true, true, false, 0, true},
@@ -199,7 +220,12 @@ TEST(CFileTest, PositionMovesOnlyWithinTheFile)
     ASSERT_EQ(file.OpenFile(path), 0);
     EXPECT_EQ(file.GetFileSize(), 120);
 
-    struct Case { int64_t offset; int origin; int64_t expected; };
+    struct Case
+    {
+        int64_t offset;
+        int origin;
+        int64_t expected;
+    };
     const Case cases[] = {{90, 0, 90}, {121, 0, 90}, {10, 1, 90}, {-1, 0, 90}, {120, 0, 120}, {0, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(file.SetPosition(c.offset, c.origin), 0);
@@ -280,9 +306,15 @@ TEST(WholeFile, CopyReadAndExists)
 TEST(WholeFile, BomIsLeftOutOnlyBeforeMoreText)
 {
     TestTempFolder temp;
-    struct Case { std::string bytes; std::wstring text; };
+    struct Case
+    {
+        std::string bytes;
+        std::wstring text;
+    };
     const Case cases[] = {
-        {"\xEF\xBB\xBF" "A", L"A"},
+        {"\xEF\xBB\xBF"
+         "A",
+         L"A"},
         {"\xEF\xBB\xBF", std::wstring(1, static_cast<wchar_t>(0xFEFF))},
         {"A\xEF\xBB\xBF", std::wstring{L'A', static_cast<wchar_t>(0xFEFF)}},
         {"\xEF\xBB", std::wstring(1, static_cast<wchar_t>(0xFFFD))},

@@ -1,5 +1,5 @@
-#include "common/NativePath.h"
 #include "common/WideString.h"
+#include "common/NativePath.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -54,11 +54,17 @@ TEST(WideStringBuilder, GrowsFromOneThousandByDoubling)
 
 TEST(WideStringBuilder, AddIntWritesDecimalAndGrowsByItself)
 {
-    struct Case { int32_t value; const wchar_t* text; };
+    struct Case
+    {
+        int32_t value;
+        const wchar_t* text;
+    };
     const Case cases[] = {
         {std::numeric_limits<int32_t>::min(), L"-2147483648"},
         {std::numeric_limits<int32_t>::max(), L"2147483647"},
-        {0, L"0"}, {105, L"105"}, {-7, L"-7"},
+        {0, L"0"},
+        {105, L"105"},
+        {-7, L"-7"},
     };
     for (const auto& c : cases) {
         CWideStringBuilder builder; // no AddSize first
@@ -67,9 +73,14 @@ TEST(WideStringBuilder, AddIntWritesDecimalAndGrowsByItself)
     }
 }
 
-TEST(WideStringBuilder, WriteEncodeXmlStringEscapesTheFiveSpecials)
+TEST(WideStringBuilder, WriteEncodeXmlStringEscapesTheFiveMarkupCharacters)
 {
-    struct Case { const wchar_t* text; std::ptrdiff_t count; const wchar_t* expected; };
+    struct Case
+    {
+        const wchar_t* text;
+        std::ptrdiff_t count;
+        const wchar_t* expected;
+    };
     const Case cases[] = {
         {L"a<b&c", -1, L"a&lt;b&amp;c"},
         {L"a<b&c", 2, L"a&lt;"},
@@ -86,7 +97,12 @@ TEST(WideStringBuilder, WriteEncodeXmlStringEscapesTheFiveSpecials)
 
 TEST(Utf8, EncodesWideText)
 {
-    struct Case { std::wstring text; bool bom; std::vector<unsigned char> bytes; };
+    struct Case
+    {
+        std::wstring text;
+        bool bom;
+        std::vector<unsigned char> bytes;
+    };
     const Case cases[] = {
         {Units({0xD83D, 0xDE00}), false, Bytes({0xF0, 0x9F, 0x98, 0x80})},
         {Units({0x00E9}), false, Bytes({0xC3, 0xA9})},
@@ -110,7 +126,8 @@ TEST(Utf8, EncodesWideText)
         // The fixed buffer of the old interface: 6 * count + 4 is enough.
         std::vector<unsigned char> buffer(6 * c.text.size() + 4, 0xCC);
         std::size_t written = 0;
-        ASSERT_TRUE(EncodeWideToUtf8(c.text.data(), c.text.size(), buffer.data(), buffer.size(), &written, c.bom));
+        ASSERT_TRUE(
+            EncodeWideToUtf8(c.text.data(), c.text.size(), buffer.data(), buffer.size(), &written, c.bom));
         EXPECT_EQ(written, c.bytes.size());
         EXPECT_EQ(buffer[written], 0);
     }
@@ -123,7 +140,12 @@ TEST(Utf8, EncodesWideText)
 TEST(Utf8, DecodesWithoutReadingPastTheInput)
 {
     const unsigned R = 0xFFFD;
-    struct Case { const char* name; std::vector<unsigned char> bytes; std::wstring text; };
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::wstring text;
+    };
     const Case cases[] = {
         {"four-byte to pair", Bytes({0xF0, 0x9F, 0x98, 0x80}), Units({0xD83D, 0xDE00})},
         {"two-byte", Bytes({0xC3, 0xA9}), Units({0xE9})},
@@ -137,7 +159,8 @@ TEST(Utf8, DecodesWithoutReadingPastTheInput)
         {"overlong slash", Bytes({0xC0, 0xAF}), Units({R, R})},
         {"overlong three-byte", Bytes({0xE0, 0x80, 0xAF}), Units({R, R, R})},
         {"above U+10FFFF", Bytes({0xF4, 0x90, 0x80, 0x80}), Units({R, R, R, R})},
-        {"legacy six-byte", Bytes({0xFC, 0x80, 0x80, 0x80, 0x81, 0x81, 0x41}), Units({R, R, R, R, R, R, 0x41})},
+        {"legacy six-byte", Bytes({0xFC, 0x80, 0x80, 0x80, 0x81, 0x81, 0x41}),
+         Units({R, R, R, R, R, R, 0x41})},
         {"lone encoded surrogate", Bytes({0xED, 0xA0, 0x80, 0x41}), Units({R, R, R, 0x41})},
         {"surrogates as two three-byte sequences", Bytes({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80}),
          Units({0xD83D, 0xDE00})},
@@ -158,23 +181,35 @@ TEST(Utf8, NonBmpCharactersSurviveTheRoundTrip)
 
 TEST(Utf8, ReferenceConversionsReportWhereTheyStop)
 {
-    struct Case { const char* name; std::wstring source; std::size_t targetSize; ConversionFlags flags;
-                  ConversionResult result; std::size_t consumed; std::string bytes; };
+    struct Case
+    {
+        const char* name;
+        std::wstring source;
+        std::size_t targetSize;
+        ConversionFlags flags;
+        ConversionResult result;
+        std::size_t consumed;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"pair", Units({0xD83D, 0xDE00}), 8, strictConversion, conversionOK, 2, "\xF0\x9F\x98\x80"},
         {"high at end", Units({0x41, 0xD83D}), 8, strictConversion, sourceExhausted, 1, "A"},
         {"unpaired strict", Units({0x41, 0xDE00, 0x42}), 8, strictConversion, sourceIllegal, 1, "A"},
-        {"unpaired lenient", Units({0xDE00, 0x42}), 8, lenientConversion, conversionOK, 2, "\xED\xB8\x80" "B"},
+        {"unpaired lenient", Units({0xDE00, 0x42}), 8, lenientConversion, conversionOK, 2,
+         "\xED\xB8\x80"
+         "B"},
         {"target full", Units({0x41, 0xE9}), 2, strictConversion, targetExhausted, 1, "A"},
     };
     for (const auto& c : cases) {
         std::vector<unsigned char> target(c.targetSize);
         const wchar_t* source = c.source.data();
         unsigned char* out = target.data();
-        EXPECT_EQ(ConvertUtf16ToUtf8(&source, source + c.source.size(), &out, out + target.size(), c.flags), c.result)
+        EXPECT_EQ(ConvertUtf16ToUtf8(&source, source + c.source.size(), &out, out + target.size(), c.flags),
+                  c.result)
             << c.name;
         EXPECT_EQ(static_cast<std::size_t>(source - c.source.data()), c.consumed) << c.name;
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(target.data()), static_cast<std::size_t>(out - target.data())),
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(target.data()),
+                              static_cast<std::size_t>(out - target.data())),
                   c.bytes)
             << c.name;
     }
@@ -182,8 +217,15 @@ TEST(Utf8, ReferenceConversionsReportWhereTheyStop)
 
 TEST(Utf8, ReferenceConversionToUtf16)
 {
-    struct Case { const char* name; std::vector<unsigned char> source; std::size_t targetSize;
-                  ConversionResult result; std::size_t consumed; std::wstring units; };
+    struct Case
+    {
+        const char* name;
+        std::vector<unsigned char> source;
+        std::size_t targetSize;
+        ConversionResult result;
+        std::size_t consumed;
+        std::wstring units;
+    };
     const Case cases[] = {
         {"four-byte", Bytes({0xF0, 0x9F, 0x98, 0x80}), 4, conversionOK, 4, Units({0xD83D, 0xDE00})},
         {"cut", Bytes({0x41, 0xF0, 0x9F}), 4, sourceExhausted, 1, L"A"},
@@ -197,25 +239,40 @@ TEST(Utf8, ReferenceConversionToUtf16)
         std::vector<wchar_t> target(c.targetSize);
         const unsigned char* source = c.source.data();
         wchar_t* out = target.data();
-        EXPECT_EQ(ConvertUtf8ToUtf16(&source, source + c.source.size(), &out, out + target.size(), strictConversion),
+        EXPECT_EQ(ConvertUtf8ToUtf16(&source, source + c.source.size(), &out, out + target.size(),
+                                     strictConversion),
                   c.result)
             << c.name;
         EXPECT_EQ(static_cast<std::size_t>(source - c.source.data()), c.consumed) << c.name;
-        EXPECT_EQ(std::wstring(target.data(), static_cast<std::size_t>(out - target.data())), c.units) << c.name;
+        EXPECT_EQ(std::wstring(target.data(), static_cast<std::size_t>(out - target.data())), c.units)
+            << c.name;
     }
 }
 
 TEST(Utf8, IsLegalUtf8FollowsTheWellFormedTable)
 {
-    struct Case { std::vector<unsigned char> bytes; bool legal; };
+    struct Case
+    {
+        std::vector<unsigned char> bytes;
+        bool legal;
+    };
     const Case cases[] = {
-        {Bytes({0x41}), true},          {Bytes({0x80}), false},          {Bytes({0xC1, 0xBF}), false},
-        {Bytes({0xC2, 0x80}), true},    {Bytes({0xE0, 0x9F, 0x80}), false}, {Bytes({0xE0, 0xA0, 0x80}), true},
-        {Bytes({0xED, 0x9F, 0xBF}), true}, {Bytes({0xED, 0xA0, 0x80}), false},
-        {Bytes({0xF0, 0x8F, 0x80, 0x80}), false}, {Bytes({0xF0, 0x90, 0x80, 0x80}), true},
-        {Bytes({0xF4, 0x8F, 0xBF, 0xBF}), true},  {Bytes({0xF4, 0x90, 0x80, 0x80}), false},
-        {Bytes({0xF5, 0x80, 0x80, 0x80}), false}, {Bytes({0xE2, 0x82, 0x41}), false},
-        {Bytes({0xED, 0x61, 0x80}), false}, {Bytes({0xF4, 0x41, 0x80, 0x80}), false},
+        {Bytes({0x41}), true},
+        {Bytes({0x80}), false},
+        {Bytes({0xC1, 0xBF}), false},
+        {Bytes({0xC2, 0x80}), true},
+        {Bytes({0xE0, 0x9F, 0x80}), false},
+        {Bytes({0xE0, 0xA0, 0x80}), true},
+        {Bytes({0xED, 0x9F, 0xBF}), true},
+        {Bytes({0xED, 0xA0, 0x80}), false},
+        {Bytes({0xF0, 0x8F, 0x80, 0x80}), false},
+        {Bytes({0xF0, 0x90, 0x80, 0x80}), true},
+        {Bytes({0xF4, 0x8F, 0xBF, 0xBF}), true},
+        {Bytes({0xF4, 0x90, 0x80, 0x80}), false},
+        {Bytes({0xF5, 0x80, 0x80, 0x80}), false},
+        {Bytes({0xE2, 0x82, 0x41}), false},
+        {Bytes({0xED, 0x61, 0x80}), false},
+        {Bytes({0xF4, 0x41, 0x80, 0x80}), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsLegalUtf8(c.bytes.data(), static_cast<int>(c.bytes.size())), c.legal)
@@ -226,7 +283,13 @@ TEST(Utf8, IsLegalUtf8FollowsTheWellFormedTable)
 
 TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
 {
-    struct Case { const char* name; std::wstring text; std::wstring dropped; std::wstring blanked; };
+    struct Case
+    {
+        const char* name;
+        std::wstring text;
+        std::wstring dropped;
+        std::wstring blanked;
+    };
     const Case cases[] = {
         {"control", Units({0x41, 0x01, 0x42}), L"AB", L"A B"},
         {"allowed whitespace", L"a\tb\nc\rd", L"a\tb\nc\rd", L"a\tb\nc\rd"},
@@ -236,7 +299,7 @@ TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
         {"low before a pair", Units({0xDC00, 0xD83D, 0xDE00}), Units({0xD83D, 0xDE00}),
          Units({0x20, 0xD83D, 0xDE00})},
         {"non-characters", Units({0xFFFE, 0xFFFF, 0xFFFD}), Units({0xFFFD}), Units({0x20, 0x20, 0xFFFD})},
-        {"specials", L"<a href=\"x\">&'", L"&lt;a href=&quot;x&quot;&gt;&amp;&apos;",
+        {"markup characters", L"<a href=\"x\">&'", L"&lt;a href=&quot;x&quot;&gt;&amp;&apos;",
          L"&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
         {"entity escaped once", L"&amp;", L"&amp;amp;", L"&amp;amp;"},
     };
@@ -248,10 +311,14 @@ TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
 
 TEST(XmlText, GetIntegerReadsLikeTheCRuntime)
 {
-    struct Case { const wchar_t* text; int32_t value; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t value;
+    };
     const Case cases[] = {
-        {L"", 0}, {L" 42x", 42}, {L"-7", -7}, {L"+3", 3}, {L"x1", 0},
-        {L"99999999999", std::numeric_limits<int32_t>::max()},
+        {L"", 0},   {L" 42x", 42}, {L"-7", -7},
+        {L"+3", 3}, {L"x1", 0},    {L"99999999999", std::numeric_limits<int32_t>::max()},
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlUtils::GetInteger(c.text), c.value) << c.text;
@@ -260,7 +327,8 @@ TEST(XmlText, GetIntegerReadsLikeTheCRuntime)
 TEST(NativePath, ConvertsSeparatorsAndEncoding)
 {
     EXPECT_EQ(ToNativePath(std::wstring(L"C:\\dir/a\x00E9.docx")), "C:/dir/a\xC3\xA9.docx");
-    EXPECT_EQ(FromNativePath(std::string("/tmp/\xF0\x9F\x98\x80")), Units({0x2F, 0x74, 0x6D, 0x70, 0x2F, 0xD83D, 0xDE00}));
+    EXPECT_EQ(FromNativePath(std::string("/tmp/\xF0\x9F\x98\x80")),
+              Units({0x2F, 0x74, 0x6D, 0x70, 0x2F, 0xD83D, 0xDE00}));
     std::string native;
     EXPECT_FALSE(ToNativePathChecked(std::wstring(L"a\0b", 3), native));
     EXPECT_FALSE(ToNativePathChecked(L"", native));
