@@ -11,7 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CRYPT::EcmaCryptData cryptData;
-    if (CRYPT::ReadEncryptionInfo(data, size, cryptData) != CRYPT::DecryptStatus::Ok) return 0;
+    if (CRYPT::ReadEncryptionInfo(data, size, cryptData) != CRYPT::DecryptStatus::Ok)
+        return 0;
 
     cryptData.spinCount = std::min<uint32_t>(cryptData.spinCount, 16);
     CRYPT::ECMADecryptor decryptor;

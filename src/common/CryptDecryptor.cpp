@@ -25,12 +25,18 @@ constexpr unsigned char kKeyPad = 0x36;
 std::unique_ptr<CryptoPP::HashTransformation> MakeHash(int32_t hash)
 {
     switch (hash) {
-    case HashSha1: return std::make_unique<CryptoPP::SHA1>();
-    case HashSha224: return std::make_unique<CryptoPP::SHA224>();
-    case HashSha256: return std::make_unique<CryptoPP::SHA256>();
-    case HashSha384: return std::make_unique<CryptoPP::SHA384>();
-    case HashSha512: return std::make_unique<CryptoPP::SHA512>();
-    default: return nullptr;
+    case HashSha1:
+        return std::make_unique<CryptoPP::SHA1>();
+    case HashSha224:
+        return std::make_unique<CryptoPP::SHA224>();
+    case HashSha256:
+        return std::make_unique<CryptoPP::SHA256>();
+    case HashSha384:
+        return std::make_unique<CryptoPP::SHA384>();
+    case HashSha512:
+        return std::make_unique<CryptoPP::SHA512>();
+    default:
+        return nullptr;
     }
 }
 
@@ -50,9 +56,11 @@ bool IsAesKeySize(std::size_t size)
 ByteBuffer IteratedPasswordHash(const ByteBuffer& salt, const ByteBuffer& password, uint32_t spinCount,
                                 int32_t hash)
 {
-    if (spinCount > kMaxSpinCount) return {};
+    if (spinCount > kMaxSpinCount)
+        return {};
     auto h = MakeHash(hash);
-    if (!h) return {};
+    if (!h)
+        return {};
     ByteBuffer digest(h->DigestSize());
     h->Update(salt.data(), salt.size());
     h->Update(password.data(), password.size());
@@ -74,17 +82,21 @@ ByteBuffer FitToSize(ByteBuffer bytes, std::size_t size)
     return bytes;
 }
 
-ByteBuffer FinishAgileKey(const ByteBuffer& iterated, const ByteBuffer& blockKey, int32_t keySize, int32_t hash)
+ByteBuffer FinishAgileKey(const ByteBuffer& iterated, const ByteBuffer& blockKey, int32_t keySize,
+                          int32_t hash)
 {
-    if (iterated.empty() || keySize <= 0) return {};
+    if (iterated.empty() || keySize <= 0)
+        return {};
     ByteBuffer h = HashConcat(iterated, blockKey, hash);
-    if (h.empty()) return {};
+    if (h.empty())
+        return {};
     return FitToSize(std::move(h), static_cast<std::size_t>(keySize));
 }
 
 ByteBuffer FinishStandardKey(const ByteBuffer& iterated, int32_t keySize, int32_t hash)
 {
-    if (iterated.empty() || keySize <= 0) return {};
+    if (iterated.empty() || keySize <= 0)
+        return {};
     const ByteBuffer h = HashConcat(iterated, ByteBuffer(4, 0), hash);
     auto derive = [&](unsigned char pad) {
         ByteBuffer buffer(64, pad);
@@ -95,7 +107,8 @@ ByteBuffer FinishStandardKey(const ByteBuffer& iterated, int32_t keySize, int32_
     ByteBuffer key = derive(0x36);
     const ByteBuffer x2 = derive(0x5C);
     key.insert(key.end(), x2.begin(), x2.end());
-    if (key.size() < static_cast<std::size_t>(keySize)) return {};
+    if (key.size() < static_cast<std::size_t>(keySize))
+        return {};
     key.resize(static_cast<std::size_t>(keySize));
     return key;
 }
@@ -139,7 +152,8 @@ std::size_t HashDigestSize(int32_t hash)
 ByteBuffer HashConcat(const ByteBuffer& a, const ByteBuffer& b, int32_t hash)
 {
     auto h = MakeHash(hash);
-    if (!h) return {};
+    if (!h)
+        return {};
     ByteBuffer digest(h->DigestSize());
     h->Update(a.data(), a.size());
     h->Update(b.data(), b.size());
@@ -162,10 +176,14 @@ ByteBuffer GenerateStandardKey(const ByteBuffer& salt, const ByteBuffer& passwor
 bool DecryptCipher(const ByteBuffer& key, const ByteBuffer& iv, const unsigned char* input, std::size_t size,
                    ByteBuffer& output, int32_t cipher)
 {
-    if (cipher != CipherAesCbc && cipher != CipherAesEcb) return false;
-    if (!IsAesKeySize(key.size()) || size % kAesBlockSize != 0) return false;
-    if (cipher == CipherAesCbc && iv.size() < kAesBlockSize) return false;
-    if (size > 0 && input == nullptr) return false;
+    if (cipher != CipherAesCbc && cipher != CipherAesEcb)
+        return false;
+    if (!IsAesKeySize(key.size()) || size % kAesBlockSize != 0)
+        return false;
+    if (cipher == CipherAesCbc && iv.size() < kAesBlockSize)
+        return false;
+    if (size > 0 && input == nullptr)
+        return false;
     ByteBuffer plain(size);
     try {
         if (size > 0) {
@@ -196,11 +214,15 @@ void ECMADecryptor::SetCryptData(const EcmaCryptData& data)
 bool ECMADecryptor::IsSupported() const
 {
     const EcmaCryptData& d = m_cryptData;
-    if (HashDigestSize(d.hash) == 0 || d.spinCount > kMaxSpinCount) return false;
-    if (d.keySize < 0 || !IsAesKeySize(static_cast<std::size_t>(d.keySize))) return false;
-    if (d.encryptedVerifierInput.empty() || d.encryptedVerifierValue.empty()) return false;
+    if (HashDigestSize(d.hash) == 0 || d.spinCount > kMaxSpinCount)
+        return false;
+    if (d.keySize < 0 || !IsAesKeySize(static_cast<std::size_t>(d.keySize)))
+        return false;
+    if (d.encryptedVerifierInput.empty() || d.encryptedVerifierValue.empty())
+        return false;
     if (d.bAgile)
-        return d.cipher == CipherAesCbc && d.saltValue.size() >= kAesBlockSize && !d.encryptedKeyValue.empty();
+        return d.cipher == CipherAesCbc && d.saltValue.size() >= kAesBlockSize &&
+               !d.encryptedKeyValue.empty();
     return d.cipher == CipherAesEcb;
 }
 
@@ -209,33 +231,43 @@ bool ECMADecryptor::CheckPass(const std::wstring& password)
     m_password = password;
     m_packageKey.clear();
     m_packageKeyValid = false;
-    if (!IsSupported()) return false;
+    if (!IsSupported())
+        return false;
 
     const EcmaCryptData& d = m_cryptData;
-    const ByteBuffer iterated = IteratedPasswordHash(d.saltValue, PasswordBytes(password), d.spinCount, d.hash);
-    if (iterated.empty()) return false;
+    const ByteBuffer iterated =
+        IteratedPasswordHash(d.saltValue, PasswordBytes(password), d.spinCount, d.hash);
+    if (iterated.empty())
+        return false;
 
     ByteBuffer verifier;
     ByteBuffer verifierHash;
     if (d.bAgile) {
         const ByteBuffer inputKey = FinishAgileKey(iterated, kBlockKeyVerifierInput, d.keySize, d.hash);
         const ByteBuffer valueKey = FinishAgileKey(iterated, kBlockKeyVerifierValue, d.keySize, d.hash);
-        if (!DecryptCipher(inputKey, d.saltValue, d.encryptedVerifierInput, verifier, d.cipher)) return false;
-        if (!DecryptCipher(valueKey, d.saltValue, d.encryptedVerifierValue, verifierHash, d.cipher)) return false;
-        if (!PrefixMatches(HashConcat(verifier, {}, d.hash), verifierHash)) return false;
+        if (!DecryptCipher(inputKey, d.saltValue, d.encryptedVerifierInput, verifier, d.cipher))
+            return false;
+        if (!DecryptCipher(valueKey, d.saltValue, d.encryptedVerifierValue, verifierHash, d.cipher))
+            return false;
+        if (!PrefixMatches(HashConcat(verifier, {}, d.hash), verifierHash))
+            return false;
 
         // The package key comes from the same iterated hash; keep it for the data.
         const ByteBuffer keyKey = FinishAgileKey(iterated, kBlockKeyEncryptedKey, d.keySize, d.hash);
         // On failure the password is still right; DecryptPackage reports the broken key.
-        if (!DecryptCipher(keyKey, d.saltValue, d.encryptedKeyValue, m_packageKey, d.cipher)) m_packageKey.clear();
+        if (!DecryptCipher(keyKey, d.saltValue, d.encryptedKeyValue, m_packageKey, d.cipher))
+            m_packageKey.clear();
         m_packageKeyValid = true;
         return true;
     }
 
     const ByteBuffer key = FinishStandardKey(iterated, d.keySize, d.hash);
-    if (!DecryptCipher(key, {}, d.encryptedVerifierInput, verifier, d.cipher)) return false;
-    if (!DecryptCipher(key, {}, d.encryptedVerifierValue, verifierHash, d.cipher)) return false;
-    if (!PrefixMatches(HashConcat(verifier, {}, d.hash), verifierHash)) return false;
+    if (!DecryptCipher(key, {}, d.encryptedVerifierInput, verifier, d.cipher))
+        return false;
+    if (!DecryptCipher(key, {}, d.encryptedVerifierValue, verifierHash, d.cipher))
+        return false;
+    if (!PrefixMatches(HashConcat(verifier, {}, d.hash), verifierHash))
+        return false;
     m_packageKey = key;
     m_packageKeyValid = true;
     return true;
@@ -267,9 +299,11 @@ bool ECMADecryptor::DecryptPackage(const unsigned char* data, std::size_t size, 
 {
     output.clear();
     const ByteBuffer& key = PackageKey();
-    if (key.empty()) return false;
+    if (key.empty())
+        return false;
     const EcmaCryptData& d = m_cryptData;
-    if (!d.bAgile) return DecryptCipher(key, {}, data, size, output, d.cipher);
+    if (!d.bAgile)
+        return DecryptCipher(key, {}, data, size, output, d.cipher);
 
     ByteBuffer plain(size);
     ByteBuffer segment;
@@ -280,7 +314,8 @@ bool ECMADecryptor::DecryptPackage(const unsigned char* data, std::size_t size, 
         AppendLittleEndian32(indexBytes, static_cast<uint32_t>(index));
         const ByteBuffer iv = FitToSize(HashConcat(d.dataSaltValue, indexBytes, d.hash), kAesBlockSize);
         segment.clear();
-        if (!DecryptCipher(key, iv, data + offset, length, segment, d.cipher)) return false;
+        if (!DecryptCipher(key, iv, data + offset, length, segment, d.cipher))
+            return false;
         std::copy(segment.begin(), segment.end(), plain.begin() + static_cast<std::ptrdiff_t>(offset));
     }
     output = std::move(plain);
@@ -290,7 +325,8 @@ bool ECMADecryptor::DecryptPackage(const unsigned char* data, std::size_t size, 
 bool ECMADecryptor::Decrypt(unsigned char* data, std::size_t size, unsigned long /*blockIndex*/)
 {
     ByteBuffer plain;
-    if (!DecryptPackage(data, size, plain)) return false;
+    if (!DecryptPackage(data, size, plain))
+        return false;
     std::copy(plain.begin(), plain.end(), data);
     return true;
 }
@@ -298,9 +334,11 @@ bool ECMADecryptor::Decrypt(unsigned char* data, std::size_t size, unsigned long
 bool ECMADecryptor::CheckDataIntegrity(const unsigned char* stream, std::size_t size)
 {
     const EcmaCryptData& d = m_cryptData;
-    if (!d.bAgile || (d.encryptedHmacKey.empty() && d.encryptedHmacValue.empty())) return true;
+    if (!d.bAgile || (d.encryptedHmacKey.empty() && d.encryptedHmacValue.empty()))
+        return true;
     const ByteBuffer& key = PackageKey();
-    if (key.empty() || (size > 0 && stream == nullptr)) return false;
+    if (key.empty() || (size > 0 && stream == nullptr))
+        return false;
 
     const std::size_t digestSize = HashDigestSize(d.hash);
     auto ivFor = [&](const ByteBuffer& blockKey) {
@@ -308,22 +346,36 @@ bool ECMADecryptor::CheckDataIntegrity(const unsigned char* stream, std::size_t 
     };
     ByteBuffer hmacKey;
     ByteBuffer expected;
-    if (!DecryptCipher(key, ivFor(kBlockKeyIntegrityKey), d.encryptedHmacKey, hmacKey, d.cipher)) return false;
-    if (!DecryptCipher(key, ivFor(kBlockKeyIntegrityValue), d.encryptedHmacValue, expected, d.cipher)) return false;
+    if (!DecryptCipher(key, ivFor(kBlockKeyIntegrityKey), d.encryptedHmacKey, hmacKey, d.cipher))
+        return false;
+    if (!DecryptCipher(key, ivFor(kBlockKeyIntegrityValue), d.encryptedHmacValue, expected, d.cipher))
+        return false;
     // Both are padded to the block size; the digest length is what counts.
-    if (hmacKey.size() < digestSize || expected.size() < digestSize) return false;
+    if (hmacKey.size() < digestSize || expected.size() < digestSize)
+        return false;
     hmacKey.resize(digestSize);
     expected.resize(digestSize);
 
     ByteBuffer actual(digestSize);
     try {
         switch (d.hash) {
-        case HashSha1: ComputeHmac<CryptoPP::SHA1>(hmacKey, stream, size, actual); break;
-        case HashSha224: ComputeHmac<CryptoPP::SHA224>(hmacKey, stream, size, actual); break;
-        case HashSha256: ComputeHmac<CryptoPP::SHA256>(hmacKey, stream, size, actual); break;
-        case HashSha384: ComputeHmac<CryptoPP::SHA384>(hmacKey, stream, size, actual); break;
-        case HashSha512: ComputeHmac<CryptoPP::SHA512>(hmacKey, stream, size, actual); break;
-        default: return false;
+        case HashSha1:
+            ComputeHmac<CryptoPP::SHA1>(hmacKey, stream, size, actual);
+            break;
+        case HashSha224:
+            ComputeHmac<CryptoPP::SHA224>(hmacKey, stream, size, actual);
+            break;
+        case HashSha256:
+            ComputeHmac<CryptoPP::SHA256>(hmacKey, stream, size, actual);
+            break;
+        case HashSha384:
+            ComputeHmac<CryptoPP::SHA384>(hmacKey, stream, size, actual);
+            break;
+        case HashSha512:
+            ComputeHmac<CryptoPP::SHA512>(hmacKey, stream, size, actual);
+            break;
+        default:
+            return false;
         }
     } catch (const CryptoPP::Exception&) {
         return false;

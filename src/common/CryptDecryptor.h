@@ -40,13 +40,13 @@ struct EcmaCryptData
     int32_t cipher = CipherAesCbc;
     int32_t hash = HashSha1;
     uint32_t spinCount = 100000;
-    int32_t keySize = 16; // bytes
-    int32_t hashSize = 20; // bytes
+    int32_t keySize = 16;   // bytes
+    int32_t hashSize = 20;  // bytes
     int32_t blockSize = 16; // bytes
-    int32_t saltSize = 16; // bytes
+    int32_t saltSize = 16;  // bytes
 
-    ByteBuffer dataSaltValue; // agile: salt of the package key
-    ByteBuffer saltValue; // salt of the password key
+    ByteBuffer dataSaltValue;     // agile: salt of the package key
+    ByteBuffer saltValue;         // salt of the password key
     ByteBuffer encryptedKeyValue; // agile: package key encrypted with the password key
     ByteBuffer encryptedVerifierInput;
     ByteBuffer encryptedVerifierValue;
@@ -81,8 +81,8 @@ ByteBuffer GenerateStandardKey(const ByteBuffer& salt, const ByteBuffer& passwor
 bool DecryptCipher(const ByteBuffer& key, const ByteBuffer& iv, const unsigned char* input, std::size_t size,
                    ByteBuffer& output, int32_t cipher);
 
-inline bool DecryptCipher(const ByteBuffer& key, const ByteBuffer& iv, const ByteBuffer& input, ByteBuffer& output,
-                          int32_t cipher)
+inline bool DecryptCipher(const ByteBuffer& key, const ByteBuffer& iv, const ByteBuffer& input,
+                          ByteBuffer& output, int32_t cipher)
 {
     return DecryptCipher(key, iv, input.data(), input.size(), output, cipher);
 }

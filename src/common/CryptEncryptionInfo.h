@@ -14,10 +14,10 @@ namespace CRYPT {
 enum class DecryptStatus {
     Ok,
     WrongPassword, // the file is readable and supported, the password does not match
-    Unsupported, // a version, cipher or hash this decryptor does not do
-    Corrupt, // missing streams, sizes past the end, a failed integrity check
-    ReadFailed, // the source could not be opened or read
-    WriteFailed, // the destination could not be written
+    Unsupported,   // a version, cipher or hash this decryptor does not do
+    Corrupt,       // missing streams, sizes past the end, a failed integrity check
+    ReadFailed,    // the source could not be opened or read
+    WriteFailed,   // the destination could not be written
 };
 
 // Base64 of the standard alphabet; any other character (padding, white space,

@@ -33,7 +33,11 @@ ByteBuffer Sequence(std::size_t size)
 
 TEST(CryptHash, DigestsOfSplitInput)
 {
-    struct Case { int32_t hash; const char* hex; };
+    struct Case
+    {
+        int32_t hash;
+        const char* hex;
+    };
     const Case cases[] = {
         {HashSha1, "a9993e364706816aba3e25717850c26c9cd0d89d"},
         {HashSha224, "23097d223405d8228642a477bda255b32aadbce4bda0b3f7e36c9da7"},
@@ -72,7 +76,8 @@ TEST(CryptKeys, DerivationsMatchIndependentComputation)
     // A SHA-512 digest is cut to the key size.
     EXPECT_EQ(GenerateAgileKey(salt, password, FromHex("146e0be7abacd0d6"), 32, 3, HashSha512),
               FromHex("5e6bad046bb573e3753d11f75e672be4b4489344a46302e90c32ca70500648d1"));
-    EXPECT_EQ(GenerateStandardKey(salt, password, 16, 3, HashSha1), FromHex("61ad4f8c3e2b5b5ab18e31de50d79f5f"));
+    EXPECT_EQ(GenerateStandardKey(salt, password, 16, 3, HashSha1),
+              FromHex("61ad4f8c3e2b5b5ab18e31de50d79f5f"));
     // A 32-byte standard key runs on from X1 into X2.
     EXPECT_EQ(GenerateStandardKey(salt, password, 32, 3, HashSha1),
               FromHex("61ad4f8c3e2b5b5ab18e31de50d79f5f7961303e090d43e3c3bad20b5de2da69"));
@@ -110,7 +115,14 @@ TEST(CryptCipher, AesModesAndRefusals)
     ASSERT_TRUE(DecryptCipher(key, {}, ByteBuffer(), out, CipherAesEcb));
     EXPECT_TRUE(out.empty());
 
-    struct Refusal { const char* what; ByteBuffer key; ByteBuffer iv; ByteBuffer input; int32_t cipher; };
+    struct Refusal
+    {
+        const char* what;
+        ByteBuffer key;
+        ByteBuffer iv;
+        ByteBuffer input;
+        int32_t cipher;
+    };
     const Refusal refusals[] = {
         {"rc4", key, zeroIv, cipherBlock, CipherRC4},
         {"cfb", key, zeroIv, cipherBlock, CipherAesCfb},
@@ -136,7 +148,11 @@ TEST(CryptDecryptor, UnsupportedParametersNeverMatch)
     good.encryptedKeyValue = Sequence(32);
     good.spinCount = 1;
 
-    struct Case { const char* what; void (*change)(EcmaCryptData&); };
+    struct Case
+    {
+        const char* what;
+        void (*change)(EcmaCryptData&);
+    };
     const Case cases[] = {
         {"rc4", [](EcmaCryptData& d) { d.cipher = CipherRC4; }},
         {"cfb", [](EcmaCryptData& d) { d.cipher = CipherAesCfb; }},

@@ -36,18 +36,27 @@ ByteBuffer StandardDescriptor(uint32_t algorithm, uint32_t keyBits = 128, uint32
     PutU32(out, static_cast<uint32_t>(header.size()));
     out.insert(out.end(), header.begin(), header.end());
     PutU32(out, saltSize);
-    for (uint32_t i = 0; i < 16; ++i) out.push_back(static_cast<unsigned char>(0xA0 + i)); // salt
-    for (uint32_t i = 0; i < 16; ++i) out.push_back(static_cast<unsigned char>(0xB0 + i)); // verifier
+    for (uint32_t i = 0; i < 16; ++i)
+        out.push_back(static_cast<unsigned char>(0xA0 + i)); // salt
+    for (uint32_t i = 0; i < 16; ++i)
+        out.push_back(static_cast<unsigned char>(0xB0 + i)); // verifier
     PutU32(out, 20);
     const std::size_t hashLength = providerType == 1 ? 20 : 32;
-    for (std::size_t i = 0; i < hashLength; ++i) out.push_back(static_cast<unsigned char>(0xC0 + i));
+    for (std::size_t i = 0; i < hashLength; ++i)
+        out.push_back(static_cast<unsigned char>(0xC0 + i));
     return out;
 }
 
 ByteBuffer WithVersion(uint16_t major, uint16_t minor, const ByteBuffer& descriptor)
 {
-    ByteBuffer out = {static_cast<unsigned char>(major), static_cast<unsigned char>(major >> 8),
-                      static_cast<unsigned char>(minor), static_cast<unsigned char>(minor >> 8), 0x40, 0, 0, 0};
+    ByteBuffer out = {static_cast<unsigned char>(major),
+                      static_cast<unsigned char>(major >> 8),
+                      static_cast<unsigned char>(minor),
+                      static_cast<unsigned char>(minor >> 8),
+                      0x40,
+                      0,
+                      0,
+                      0};
     out.insert(out.end(), descriptor.begin(), descriptor.end());
     return out;
 }
@@ -71,7 +80,8 @@ std::string Replace(std::string text, const std::string& from, const std::string
 {
     const auto pos = text.find(from);
     EXPECT_NE(pos, std::string::npos) << from;
-    if (pos != std::string::npos) text.replace(pos, from.size(), to);
+    if (pos != std::string::npos)
+        text.replace(pos, from.size(), to);
     return text;
 }
 
@@ -85,7 +95,11 @@ bool ReadAgile(const std::string& xml, EcmaCryptData& d)
 
 TEST(CryptBase64, SkipsEverythingOutsideTheAlphabet)
 {
-    struct Case { std::string text; std::string bytes; };
+    struct Case
+    {
+        std::string text;
+        std::string bytes;
+    };
     const Case cases[] = {
         {"QUJD", "ABC"},
         {"QUJDRA==", "ABCD"},
@@ -95,7 +109,7 @@ TEST(CryptBase64, SkipsEverythingOutsideTheAlphabet)
         {"", ""},
         {"====", ""},
         {std::string("QUJD\0REVG", 9), "ABC"}, // a zero byte ends the text
-        {"Q", ""}, // a lone character holds no whole byte
+        {"Q", ""},                             // a lone character holds no whole byte
     };
     for (const auto& c : cases)
         EXPECT_EQ(Base64Decode(c.text), Bytes(c.bytes)) << c.text;
@@ -103,12 +117,17 @@ TEST(CryptBase64, SkipsEverythingOutsideTheAlphabet)
 
 TEST(CryptStandardInfo, AlgorithmDecidesCipherAndKeySize)
 {
-    struct Case { uint32_t algorithm; uint32_t keyBits; uint32_t provider; int32_t cipher; int32_t keySize; };
+    struct Case
+    {
+        uint32_t algorithm;
+        uint32_t keyBits;
+        uint32_t provider;
+        int32_t cipher;
+        int32_t keySize;
+    };
     const Case cases[] = {
-        {0x660E, 128, 0x18, CipherAesEcb, 16},
-        {0x660F, 192, 0x18, CipherAesEcb, 24},
-        {0x6610, 256, 0x18, CipherAesEcb, 32},
-        {0x6801, 40, 1, CipherRC4, 5},
+        {0x660E, 128, 0x18, CipherAesEcb, 16}, {0x660F, 192, 0x18, CipherAesEcb, 24},
+        {0x6610, 256, 0x18, CipherAesEcb, 32}, {0x6801, 40, 1, CipherRC4, 5},
         {0x1234, 128, 0x18, CipherAesCbc, 16}, // unknown: the record keeps its defaults
     };
     for (const auto& c : cases) {
@@ -167,7 +186,8 @@ TEST(CryptAgileInfo, ReadsTheFirstPasswordKeyEncryptor)
 TEST(CryptAgileInfo, Variants)
 {
     const uint32_t spinMax = std::numeric_limits<uint32_t>::max();
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::string xml;
         bool ok;
@@ -178,36 +198,44 @@ TEST(CryptAgileInfo, Variants)
     const std::string xml = kAgileXml;
     const Case cases[] = {
         {"as written", xml, true, CipherAesCbc, HashSha512, 100000},
-        {"SHA1", Replace(xml, "hashAlgorithm=\"SHA512\" saltValue=\"AAEC", "hashAlgorithm=\"SHA1\" saltValue=\"AAEC"),
+        {"SHA1",
+         Replace(xml, "hashAlgorithm=\"SHA512\" saltValue=\"AAEC", "hashAlgorithm=\"SHA1\" saltValue=\"AAEC"),
          true, CipherAesCbc, HashSha1, 100000},
-        {"SHA384", Replace(xml, "\"SHA512\" saltValue=\"AAEC", "\"SHA384\" saltValue=\"AAEC"), true, CipherAesCbc,
-         HashSha384, 100000},
-        {"unknown hash keeps SHA-1", Replace(xml, "\"SHA512\" saltValue=\"AAEC", "\"MD5\" saltValue=\"AAEC"), true,
-         CipherAesCbc, HashSha1, 100000},
-        {"CFB", Replace(xml, "ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC",
-                        "ChainingModeCFB\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC"),
+        {"SHA384", Replace(xml, "\"SHA512\" saltValue=\"AAEC", "\"SHA384\" saltValue=\"AAEC"), true,
+         CipherAesCbc, HashSha384, 100000},
+        {"unknown hash keeps SHA-1", Replace(xml, "\"SHA512\" saltValue=\"AAEC", "\"MD5\" saltValue=\"AAEC"),
+         true, CipherAesCbc, HashSha1, 100000},
+        {"CFB",
+         Replace(xml, "ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC",
+                 "ChainingModeCFB\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC"),
          true, CipherAesCfb, HashSha512, 100000},
-        {"not AES", Replace(xml, "\"AES\" cipherChaining=\"ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC",
-                            "\"RC2\" cipherChaining=\"ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC"),
+        {"not AES",
+         Replace(xml, "\"AES\" cipherChaining=\"ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC",
+                 "\"RC2\" cipherChaining=\"ChainingModeCBC\" hashAlgorithm=\"SHA512\" saltValue=\"AAEC"),
          true, 0, HashSha512, 100000},
         {"negative spin count", Replace(xml, "100000", "-5"), true, CipherAesCbc, HashSha512, spinMax},
         {"huge spin count", Replace(xml, "100000", "99999999999"), true, CipherAesCbc, HashSha512, spinMax},
         {"zero padding after the root", xml + std::string("\0\0garbage<", 10), true, CipherAesCbc, HashSha512,
          100000},
-        {"no data integrity", Replace(xml, "<dataIntegrity encryptedHmacKey=\"QUJD\" encryptedHmacValue=\"REVG\"/>", ""),
-         true, CipherAesCbc, HashSha512, 100000},
-        {"another prefix", Replace(Replace(xml, "<p:encryptedKey spinCount=\"100000\"", "<q:encryptedKey "
-                                                "xmlns:q=\"urn:x\" spinCount=\"100000\""),
-                                   "<p:encryptedKey spinCount=\"7\" saltValue=\"AA==\"/>", ""),
+        {"no data integrity",
+         Replace(xml, "<dataIntegrity encryptedHmacKey=\"QUJD\" encryptedHmacValue=\"REVG\"/>", ""), true,
+         CipherAesCbc, HashSha512, 100000},
+        {"another prefix",
+         Replace(Replace(xml, "<p:encryptedKey spinCount=\"100000\"",
+                         "<q:encryptedKey "
+                         "xmlns:q=\"urn:x\" spinCount=\"100000\""),
+                 "<p:encryptedKey spinCount=\"7\" saltValue=\"AA==\"/>", ""),
          false, 0, 0, 0},
         {"key encryptor outside keyEncryptors", Replace(xml, "<keyEncryptors>", "<other>"), false, 0, 0, 0},
-        {"keyData without attributes", Replace(xml, "<keyData saltSize", "<keyData/><x saltSize"), false, 0, 0, 0},
+        {"keyData without attributes", Replace(xml, "<keyData saltSize", "<keyData/><x saltSize"), false, 0,
+         0, 0},
         {"dataIntegrity without attributes",
-         Replace(xml, "<dataIntegrity encryptedHmacKey=\"QUJD\" encryptedHmacValue=\"REVG\"/>", "<dataIntegrity/>"),
+         Replace(xml, "<dataIntegrity encryptedHmacKey=\"QUJD\" encryptedHmacValue=\"REVG\"/>",
+                 "<dataIntegrity/>"),
          false, 0, 0, 0},
         {"key encryptor without attributes",
-         Replace(xml, "<p:encryptedKey spinCount=\"100000\"", "<p:encryptedKey/><p:x spinCount=\"100000\""), false,
-         0, 0, 0},
+         Replace(xml, "<p:encryptedKey spinCount=\"100000\"", "<p:encryptedKey/><p:x spinCount=\"100000\""),
+         false, 0, 0, 0},
         {"malformed", xml.substr(0, xml.size() / 2), false, 0, 0, 0},
         {"empty root", "<encryption/>", false, 0, 0, 0},
         {"no root", "<?xml version=\"1.0\"?>", false, 0, 0, 0},
@@ -223,7 +251,8 @@ TEST(CryptAgileInfo, Variants)
     for (const auto& c : cases) {
         EcmaCryptData d;
         ASSERT_EQ(ReadAgile(c.xml, d), c.ok) << c.what;
-        if (!c.ok) continue;
+        if (!c.ok)
+            continue;
         EXPECT_EQ(d.cipher, c.cipher) << c.what;
         EXPECT_EQ(d.hash, c.hash) << c.what;
         EXPECT_EQ(d.spinCount, c.spinCount) << c.what;
@@ -234,7 +263,14 @@ TEST(CryptEncryptionInfo, VersionChoosesTheDescriptor)
 {
     const ByteBuffer standard = StandardDescriptor(0x660E);
     const ByteBuffer agile = Bytes(kAgileXml);
-    struct Case { uint16_t major; uint16_t minor; const ByteBuffer* descriptor; DecryptStatus status; bool agile; };
+    struct Case
+    {
+        uint16_t major;
+        uint16_t minor;
+        const ByteBuffer* descriptor;
+        DecryptStatus status;
+        bool agile;
+    };
     const Case cases[] = {
         {4, 4, &agile, DecryptStatus::Ok, true},
         {4, 2, &standard, DecryptStatus::Ok, false},
