@@ -7,7 +7,7 @@ namespace Spreadsheet {
 namespace {
 
 // The default indexed palette of SpreadsheetML, as published with the
-// indexedColors element in ECMA-376 Part 1: 0xRRGGBB for indices 0..63.
+// indexedColors element in ECMA-376: 0xRRGGBB for indices 0..63.
 // Index 64 (system foreground) is black and 65 (system background) white.
 constexpr uint32_t kIndexedPalette[66] = {
     0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, // 0-7

@@ -251,16 +251,16 @@ bool IsNameNoise(wchar_t c) { return c >= 1 && c <= 32; }
 
 } // namespace
 
-CCssProperty::CCssProperty(std::wstring_view piece)
+CCssProperty::CCssProperty(std::wstring_view segment)
 {
-    const std::size_t colon = piece.find(L':');
+    const std::size_t colon = segment.find(L':');
     if (colon == std::wstring_view::npos) return;
     std::wstring name;
-    for (wchar_t c : piece.substr(0, colon))
+    for (wchar_t c : segment.substr(0, colon))
         if (!IsNameNoise(c)) name.push_back(c);
     if (name.size() <= 2) return;
     m_eType = NSCommon::ParseEnum<ECssPropertyType>(name, cssptUnknown);
-    if (m_eType != cssptUnknown) ReadValue(piece.substr(colon + 1));
+    if (m_eType != cssptUnknown) ReadValue(segment.substr(colon + 1));
 }
 
 void CCssProperty::ReadValue(std::wstring_view raw)
@@ -345,9 +345,9 @@ std::wstring CCssStyle::FromString(const std::wstring& text)
     std::wstring_view rest(m_sCss);
     while (!rest.empty()) {
         const std::size_t semicolon = rest.find(L';');
-        const std::wstring_view piece = rest.substr(0, semicolon);
+        const std::wstring_view segment = rest.substr(0, semicolon);
         rest = semicolon == std::wstring_view::npos ? std::wstring_view() : rest.substr(semicolon + 1);
-        CCssProperty property(piece);
+        CCssProperty property(segment);
         if (property.GetType() != cssptUnknown) m_arrProperties.push_back(std::move(property));
     }
     return m_sCss;

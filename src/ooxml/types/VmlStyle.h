@@ -193,8 +193,8 @@ public:
     static constexpr std::size_t kMaxTextLength = 127;
 
     CCssProperty() = default;
-    // Reads one "name:value" piece.
-    explicit CCssProperty(std::wstring_view piece);
+    // Reads one "name:value" segment.
+    explicit CCssProperty(std::wstring_view segment);
 
     ECssPropertyType GetType() const { return m_eType; }
     int32_t GetEnum() const { return m_nEnum; }

@@ -211,9 +211,9 @@ void CVml_Matrix::FromString(const std::wstring& text)
     std::size_t start = 0;
     for (int i = 0; i < 6; ++i) {
         std::size_t comma = text.find(L',', start);
-        std::wstring_view piece = std::wstring_view(text).substr(
+        std::wstring_view segment = std::wstring_view(text).substr(
             start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
-        if (!piece.empty()) *fields[i] = NSCommon::ParseDouble(piece);
+        if (!segment.empty()) *fields[i] = NSCommon::ParseDouble(segment);
         if (comma == std::wstring::npos) break;
         start = comma + 1;
     }
@@ -300,30 +300,30 @@ void CVml_TextBoxInset::FromString(const std::wstring& text)
     for (double* side : sides) *side = 0.0;
     if (text.empty()) return;
 
-    // Pieces are separated by commas; a text without any comma may use blanks.
-    std::vector<std::wstring_view> pieces;
+    // Segments are separated by commas; a text without any comma may use blanks.
+    std::vector<std::wstring_view> segments;
     const std::wstring_view all(text);
     if (all.find(L',') != std::wstring_view::npos) {
         std::size_t start = 0;
-        while (pieces.size() < 4) {
+        while (segments.size() < 4) {
             const std::size_t comma = all.find(L',', start);
-            pieces.push_back(all.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
+            segments.push_back(all.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
                                                                                   : comma - start));
             if (comma == std::wstring_view::npos) break;
             start = comma + 1;
         }
     } else {
         std::size_t i = 0;
-        while (i < all.size() && pieces.size() < 4) {
+        while (i < all.size() && segments.size() < 4) {
             while (i < all.size() && ValueText::IsBlank(all[i])) ++i;
             const std::size_t begin = i;
             while (i < all.size() && !ValueText::IsBlank(all[i])) ++i;
-            if (i > begin) pieces.push_back(all.substr(begin, i - begin));
+            if (i > begin) segments.push_back(all.substr(begin, i - begin));
         }
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::wstring_view piece = ValueText::Trim(pieces[i]);
-        if (!piece.empty()) *sides[i] = ReadPoints(std::wstring(piece));
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const std::wstring_view segment = ValueText::Trim(segments[i]);
+        if (!segment.empty()) *sides[i] = ReadPoints(std::wstring(segment));
     }
 }
 

@@ -159,7 +159,7 @@ public:
     using CVml_Vector3D::CVml_Vector3D;
 };
 
-// Four factors and two offsets; an absent piece keeps the identity value.
+// Four factors and two offsets; an absent segment keeps the identity value.
 class CVml_Matrix
 {
 public:
@@ -218,7 +218,7 @@ private:
 };
 
 // Inner margins of a text box in points: "left,top,right,bottom". An empty
-// or missing piece gives 0 without moving the later ones.
+// or missing segment gives 0 without moving the later ones.
 class CVml_TextBoxInset
 {
 public:

@@ -27,7 +27,7 @@ TEST(VmlStyle, SplitsPropertiesAndKeepsTheText)
     EXPECT_EQ(p[4].GetLength().value, 100.0);
 }
 
-TEST(VmlStyle, CountsOnlyRecognisedPieces)
+TEST(VmlStyle, CountsOnlyRecognisedSegments)
 {
     struct Case { const wchar_t* text; std::size_t count; };
     const Case cases[] = {

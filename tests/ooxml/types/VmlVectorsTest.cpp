@@ -90,7 +90,7 @@ TEST(VmlVector, TriplesReadEachPartIndependently)
     }
 }
 
-TEST(VmlMatrix, EmptyPiecesKeepTheIdentity)
+TEST(VmlMatrix, EmptySegmentsKeepTheIdentity)
 {
     struct Case { const wchar_t* text; const wchar_t* written; };
     const Case cases[] = {
@@ -138,7 +138,7 @@ TEST(VmlPolygon, LengthPointsUseUnitsAndTheSeparator)
     }
 }
 
-TEST(VmlTextBoxInset, PiecesKeepTheirPlaces)
+TEST(VmlTextBoxInset, SegmentsKeepTheirPlaces)
 {
     struct Case { const wchar_t* text; double left, top, right, bottom; };
     const Case cases[] = {
