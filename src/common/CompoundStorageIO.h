@@ -193,7 +193,6 @@ private:
     std::vector<uint32_t> followChain(const CompoundAllocTable& table, uint64_t start, uint64_t indexBound,
                                       uint64_t maxSteps, std::vector<bool>* owned) const;
     bool readTableSectors(const std::vector<uint32_t>& sectors, CompoundAllocTable& table);
-    void checkStreamChains();
     uint32_t findChild(uint32_t storageIndex, const std::wstring& name) const;
     uint32_t createChild(uint32_t storageIndex, const std::wstring& name, bool storage);
     bool resolve(const std::string& path, uint32_t& index, bool create, uint64_t initialSize);
