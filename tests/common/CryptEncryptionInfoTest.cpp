@@ -49,14 +49,11 @@ ByteBuffer StandardDescriptor(uint32_t algorithm, uint32_t keyBits = 128, uint32
 
 ByteBuffer WithVersion(uint16_t major, uint16_t minor, const ByteBuffer& descriptor)
 {
-    ByteBuffer out = {static_cast<unsigned char>(major),
-                      static_cast<unsigned char>(major >> 8),
-                      static_cast<unsigned char>(minor),
-                      static_cast<unsigned char>(minor >> 8),
-                      0x40,
-                      0,
-                      0,
-                      0};
+    ByteBuffer out;
+    out.reserve(8 + descriptor.size());
+    for (unsigned v : {unsigned(major & 0xFF), unsigned(major >> 8), unsigned(minor & 0xFF),
+                       unsigned(minor >> 8), 0x40u, 0u, 0u, 0u})
+        out.push_back(static_cast<unsigned char>(v));
     out.insert(out.end(), descriptor.begin(), descriptor.end());
     return out;
 }
