@@ -22,12 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (reader.OpenMemory(data, size) && reader.GoToFirstEntry()) {
         do {
             NSCommon::CZipEntryInfo entry;
-            if (!reader.GetCurrentEntry(entry)) break;
+            if (!reader.GetCurrentEntry(entry))
+                break;
             std::vector<std::wstring> segments;
             NSCommon::SplitSafeEntryName(entry.name, segments);
             uint64_t sum = 0;
             const auto sink = [&sum](const uint8_t* bytes, std::size_t n) {
-                for (std::size_t i = 0; i < n; ++i) sum += bytes[i];
+                for (std::size_t i = 0; i < n; ++i)
+                    sum += bytes[i];
                 return true;
             };
             reader.ReadCurrentEntry(sink, 0, nullptr);

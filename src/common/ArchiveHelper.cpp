@@ -62,7 +62,8 @@ public:
     }
     void Reset()
     {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
         m_fd = -1;
     }
 
@@ -77,7 +78,8 @@ public:
     explicit CZipWriter(const std::string& path) : m_zip(zipOpen64(path.c_str(), APPEND_STATUS_CREATE)) {}
     ~CZipWriter()
     {
-        if (m_zip) zipClose(m_zip, nullptr);
+        if (m_zip)
+            zipClose(m_zip, nullptr);
     }
     CZipWriter(const CZipWriter&) = delete;
     CZipWriter& operator=(const CZipWriter&) = delete;
@@ -105,7 +107,8 @@ bool WriteAll(int fd, const uint8_t* data, std::size_t size)
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data += n;
@@ -116,9 +119,13 @@ bool WriteAll(int fd, const uint8_t* data, std::size_t size)
 
 uint32_t ToDosDateTime(const CZipDateTime& t)
 {
-    const auto clamp = [](int v, int lo, int hi) { return static_cast<uint32_t>(std::min(std::max(v, lo), hi)); };
-    const uint32_t date = ((clamp(t.year, 1980, 2107) - 1980) << 9) | (clamp(t.month, 1, 12) << 5) | clamp(t.day, 1, 31);
-    const uint32_t time = (clamp(t.hour, 0, 23) << 11) | (clamp(t.minute, 0, 59) << 5) | (clamp(t.second, 0, 59) / 2);
+    const auto clamp = [](int v, int lo, int hi) {
+        return static_cast<uint32_t>(std::min(std::max(v, lo), hi));
+    };
+    const uint32_t date =
+        ((clamp(t.year, 1980, 2107) - 1980) << 9) | (clamp(t.month, 1, 12) << 5) | clamp(t.day, 1, 31);
+    const uint32_t time =
+        (clamp(t.hour, 0, 23) << 11) | (clamp(t.minute, 0, 59) << 5) | (clamp(t.second, 0, 59) / 2);
     return (date << 16) | time;
 }
 
@@ -135,9 +142,11 @@ bool DosDateTimeToTimespec(uint32_t dos, struct timespec& out)
     tm.tm_min = static_cast<int>((time >> 5) & 0x3F);
     tm.tm_sec = static_cast<int>((time & 0x1F) * 2);
     tm.tm_isdst = -1;
-    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday == 0 || tm.tm_hour > 23 || tm.tm_min > 59) return false;
+    if (tm.tm_mon < 0 || tm.tm_mon > 11 || tm.tm_mday == 0 || tm.tm_hour > 23 || tm.tm_min > 59)
+        return false;
     const time_t when = mktime(&tm);
-    if (when == static_cast<time_t>(-1)) return false;
+    if (when == static_cast<time_t>(-1))
+        return false;
     out.tv_sec = when;
     out.tv_nsec = 0;
     return true;
@@ -148,26 +157,31 @@ bool DosDateTimeToTimespec(uint32_t dos, struct timespec& out)
 // as the files they name.
 bool CollectFiles(const fs::path& folder, const std::string& prefix, int depth, std::vector<CPackItem>& items)
 {
-    if (depth > kMaxFolderDepth) return false;
+    if (depth > kMaxFolderDepth)
+        return false;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) return false;
+        if (ec)
+            return false;
         const fs::path& path = it->path();
         const std::string name = path.filename().string();
         // Names from the file system may not be valid UTF-8; the entry name
         // is always well-formed.
-        const std::string entryName =
-            prefix + NSCommon::WideToUtf8(NSCommon::FromNativePath(name));
+        const std::string entryName = prefix + NSCommon::WideToUtf8(NSCommon::FromNativePath(name));
         const fs::file_status linkStatus = fs::symlink_status(path, ec);
-        if (ec) return false;
+        if (ec)
+            return false;
         if (fs::is_directory(linkStatus)) {
-            if (!CollectFiles(path, entryName + "/", depth + 1, items)) return false;
+            if (!CollectFiles(path, entryName + "/", depth + 1, items))
+                return false;
             continue;
         }
         const fs::file_status target = fs::status(path, ec);
-        if (!ec && fs::is_regular_file(target)) items.push_back({entryName, path.string()});
+        if (!ec && fs::is_regular_file(target))
+            items.push_back({entryName, path.string()});
     }
     return !ec;
 }
@@ -186,10 +200,13 @@ std::string CreateSiblingTempFile(const std::string& archive)
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string candidate = archive + ".~";
-        for (int i = 0; i < 10; ++i) candidate.push_back(kLetters[random() % (sizeof(kLetters) - 1)]);
+        for (int i = 0; i < 10; ++i)
+            candidate.push_back(kLetters[random() % (sizeof(kLetters) - 1)]);
         CFd fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.Valid()) return candidate;
-        if (errno != EEXIST) break;
+        if (fd.Valid())
+            return candidate;
+        if (errno != EEXIST)
+            break;
     }
     return {};
 }
@@ -198,7 +215,8 @@ bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDat
 {
     CFd in(::open(item.nativePath.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (!in.Valid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!in.Valid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
 
     // Names outside ASCII are written as UTF-8 with the flag that says so;
     // code page 437 would lose them.
@@ -209,20 +227,22 @@ bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDat
     info.dosDate = dosDateTime;
     info.external_fa = kRegularFileAttributes;
     const int zip64 = static_cast<uint64_t>(st.st_size) >= 0xFFFFFFFFull ? 1 : 0;
-    if (zipOpenNewFileInZip4_64(zip, item.entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kVersionMadeBy, flags,
-                                zip64) != ZIP_OK)
+    if (zipOpenNewFileInZip4_64(zip, item.entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                Z_DEFLATED, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
+                                0, kVersionMadeBy, flags, zip64) != ZIP_OK)
         return false;
     std::vector<uint8_t> block(kPackBlock);
     bool ok = true;
     for (;;) {
         const ssize_t n = ::read(in.Get(), block.data(), block.size());
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             ok = false;
             break;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         if (zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(n)) != ZIP_OK) {
             ok = false;
             break;
@@ -237,8 +257,10 @@ CFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::siz
 {
     CFd current(::dup(base));
     for (std::size_t i = 0; i < count && current.Valid(); ++i) {
-        if (create && ::mkdirat(current.Get(), segments[i].c_str(), 0777) != 0 && errno != EEXIST) return CFd();
-        current = CFd(::openat(current.Get(), segments[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (create && ::mkdirat(current.Get(), segments[i].c_str(), 0777) != 0 && errno != EEXIST)
+            return CFd();
+        current = CFd(
+            ::openat(current.Get(), segments[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return current;
 }
@@ -249,7 +271,8 @@ CArchiveHelper::CArchiveHelper(ArchiveProgressCallback progress) : m_progress(st
 
 bool CArchiveHelper::ReportProgress(int value)
 {
-    if (!m_progress) return true;
+    if (!m_progress)
+        return true;
     short cancel = 0;
     m_progress(0, value, &cancel);
     return cancel == 0;
@@ -257,32 +280,39 @@ bool CArchiveHelper::ReportProgress(int value)
 
 int CArchiveHelper::PackFolderOrFile(const std::wstring& source, const std::wstring& archive, short level)
 {
-    if (source.empty() || archive.empty()) return 1;
+    if (source.empty() || archive.empty())
+        return 1;
     const std::string nativeSource = NSCommon::ToNativePath(source);
     const std::string nativeArchive = NSCommon::ToNativePath(archive);
     const int zlibLevel = (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION;
     struct stat st;
-    if (::stat(nativeSource.c_str(), &st) != 0) return 1;
-    if (S_ISDIR(st.st_mode)) return PackFolder(nativeSource, nativeArchive, zlibLevel);
-    if (S_ISREG(st.st_mode)) return PackFile(nativeSource, nativeArchive, zlibLevel);
+    if (::stat(nativeSource.c_str(), &st) != 0)
+        return 1;
+    if (S_ISDIR(st.st_mode))
+        return PackFolder(nativeSource, nativeArchive, zlibLevel);
+    if (S_ISREG(st.st_mode))
+        return PackFile(nativeSource, nativeArchive, zlibLevel);
     return 1;
 }
 
 int CArchiveHelper::PackFolder(const std::string& folder, const std::string& archive, int level)
 {
     std::vector<CPackItem> items;
-    if (!CollectFiles(fs::path(folder), std::string(), 0, items)) return 1;
+    if (!CollectFiles(fs::path(folder), std::string(), 0, items))
+        return 1;
     std::sort(items.begin(), items.end(),
               [](const CPackItem& a, const CPackItem& b) { return a.entryName < b.entryName; });
 
     const std::string temp = CreateSiblingTempFile(archive);
-    if (temp.empty()) return 1;
+    if (temp.empty())
+        return 1;
     bool ok = true;
     {
         CZipWriter writer(temp);
         ok = writer.Get() != nullptr;
         const uint32_t when = ToDosDateTime(m_entryTime);
-        const int step = items.empty() ? 0 : kProgressEnd / static_cast<int>(std::min<std::size_t>(items.size(), INT_MAX));
+        const int step =
+            items.empty() ? 0 : kProgressEnd / static_cast<int>(std::min<std::size_t>(items.size(), INT_MAX));
         for (std::size_t i = 0; ok && i < items.size(); ++i) {
             // A file that cannot be read fails the packing rather than
             // leaving a package with a part missing.
@@ -302,64 +332,81 @@ int CArchiveHelper::PackFolder(const std::string& folder, const std::string& arc
 int CArchiveHelper::PackFile(const std::string& file, const std::string& archive, int level)
 {
     CFd probe(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!probe.Valid()) return 1;
+    if (!probe.Valid())
+        return 1;
     probe.Reset();
     const std::string temp = CreateSiblingTempFile(archive);
-    if (temp.empty()) return 1;
+    if (temp.empty())
+        return 1;
     bool ok;
     {
         CZipWriter writer(temp);
         const std::string name = NSCommon::WideToUtf8(NSCommon::FromNativePath(FileNameOf(file)));
-        ok = writer.Get() != nullptr && AddFileEntry(writer.Get(), {name, file}, level, ToDosDateTime(m_entryTime)) &&
-             writer.Finish();
+        ok = writer.Get() != nullptr &&
+             AddFileEntry(writer.Get(), {name, file}, level, ToDosDateTime(m_entryTime)) && writer.Finish();
     }
-    if (ok && ::rename(temp.c_str(), archive.c_str()) == 0) return 0;
+    if (ok && ::rename(temp.c_str(), archive.c_str()) == 0)
+        return 0;
     ::unlink(temp.c_str());
     return 1;
 }
 
-int CArchiveHelper::UnpackToFolder(const std::wstring& archive, const std::wstring& folder, const wchar_t* password,
-                                   short withoutPaths)
+int CArchiveHelper::UnpackToFolder(const std::wstring& archive, const std::wstring& folder,
+                                   const wchar_t* password, short withoutPaths)
 {
-    if (archive.empty() || folder.empty()) return 1;
+    if (archive.empty() || folder.empty())
+        return 1;
     CZipReader reader;
     reader.SetLimits(m_limits);
-    if (!reader.OpenFile(archive)) return 1;
+    if (!reader.OpenFile(archive))
+        return 1;
     // Entries are created relative to this descriptor: the working folder of
     // the process is never changed.
     CFd destination(::open(NSCommon::ToNativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!destination.Valid()) return 1;
+    if (!destination.Valid())
+        return 1;
     std::string oemPassword;
-    if (password) oemPassword = NSCommon::EncodeCp437(password);
-    const bool ok =
-        ExtractAllEntries(reader, destination.Get(), withoutPaths > 0, password ? oemPassword.c_str() : nullptr);
+    if (password)
+        oemPassword = NSCommon::EncodeCp437(password);
+    const bool ok = ExtractAllEntries(reader, destination.Get(), withoutPaths > 0,
+                                      password ? oemPassword.c_str() : nullptr);
     return ok ? 0 : 1;
 }
 
-bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool withoutPaths, const char* password)
+bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool withoutPaths,
+                                       const char* password)
 {
     uint64_t count = 0;
-    if (!reader.EntryCountWithinLimit(&count)) return false;
-    if (!reader.GoToFirstEntry()) return reader.ReachedEnd();
+    if (!reader.EntryCountWithinLimit(&count))
+        return false;
+    if (!reader.GoToFirstEntry())
+        return reader.ReachedEnd();
     const int step = count > 0 ? kProgressEnd / static_cast<int>(count) : 0;
     int index = 0;
     do {
         CZipEntryInfo entry;
-        if (!reader.GetCurrentEntry(entry) || entry.hasZeroByte) return false;
+        if (!reader.GetCurrentEntry(entry) || entry.hasZeroByte)
+            return false;
         std::vector<std::wstring> wideSegments;
-        if (!NSCommon::SplitSafeEntryName(entry.name, wideSegments)) return false;
+        if (!NSCommon::SplitSafeEntryName(entry.name, wideSegments))
+            return false;
         std::vector<std::string> segments;
-        for (const auto& w : wideSegments) segments.push_back(NSCommon::ToNativePath(w));
+        for (const auto& w : wideSegments)
+            segments.push_back(NSCommon::ToNativePath(w));
 
         if (entry.isFolder) {
-            if (!withoutPaths && !OpenFolderChain(folderFd, segments, segments.size(), true).Valid()) return false;
+            if (!withoutPaths && !OpenFolderChain(folderFd, segments, segments.size(), true).Valid())
+                return false;
         } else {
             const std::size_t folderCount = withoutPaths ? 0 : segments.size() - 1;
             CFd parent = OpenFolderChain(folderFd, segments, folderCount, true);
-            if (!parent.Valid()) return false;
+            if (!parent.Valid())
+                return false;
             const std::string& name = segments.back();
-            CFd out(::openat(parent.Get(), name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
-            if (!out.Valid()) return false;
+            CFd out(::openat(parent.Get(), name.c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+            if (!out.Valid())
+                return false;
             const bool written = reader.ReadCurrentEntry(
                 [&out](const uint8_t* data, std::size_t size) { return WriteAll(out.Get(), data, size); }, 0,
                 password);
@@ -372,12 +419,15 @@ bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool wi
             struct timespec times[2];
             times[0].tv_sec = 0;
             times[0].tv_nsec = UTIME_OMIT;
-            if (DosDateTimeToTimespec(entry.dosDateTime, times[1])) ::futimens(out.Get(), times);
+            if (DosDateTimeToTimespec(entry.dosDateTime, times[1]))
+                ::futimens(out.Get(), times);
         }
         ++index;
-        if (!ReportProgress(std::min(index * step, kProgressEnd))) return false;
+        if (!ReportProgress(std::min(index * step, kProgressEnd)))
+            return false;
     } while (reader.GoToNextEntry());
-    if (!reader.ReachedEnd()) return false;
+    if (!reader.ReachedEnd())
+        return false;
     ReportProgress(kProgressEnd);
     return true;
 }
@@ -394,13 +444,15 @@ int CArchiveHelper::ReadEntryToBuffer(const std::wstring& archive, const std::ws
     buffer.clear();
     CZipReader reader;
     reader.SetLimits(m_limits);
-    if (!reader.OpenFile(archive) || !reader.GoToFirstEntry()) return 1;
+    if (!reader.OpenFile(archive) || !reader.GoToFirstEntry())
+        return 1;
     CZipEntryInfo entry;
     bool found = false;
     do {
         found = reader.GetCurrentEntry(entry) && !entry.hasZeroByte && entry.name == entryName;
     } while (!found && reader.GoToNextEntry());
-    if (!found) return 1;
+    if (!found)
+        return 1;
 
     const uint64_t cap = m_limits.maxEntryBufferBytes;
     const uint64_t wanted = length > 0 ? std::min<uint64_t>(length, cap) : 0;
@@ -409,7 +461,8 @@ int CArchiveHelper::ReadEntryToBuffer(const std::wstring& archive, const std::ws
     buffer.reserve(static_cast<std::size_t>(std::min<uint64_t>(expected, entry.uncompressedSize)));
     const bool ok = reader.ReadCurrentEntry(
         [&buffer, cap](const uint8_t* data, std::size_t size) {
-            if (buffer.size() + size > cap) return false;
+            if (buffer.size() + size > cap)
+                return false;
             buffer.insert(buffer.end(), data, data + size);
             return true;
         },
@@ -425,18 +478,21 @@ int CArchiveHelper::ReadEntryToBuffer(const std::wstring& archive, const std::ws
 int CArchiveHelper::InflateBuffer(uint8_t* output, std::size_t& outputLength, const uint8_t* input,
                                   std::size_t inputLength)
 {
-    if (!input || (!output && outputLength > 0) || inputLength > UINT_MAX || outputLength > UINT_MAX) return 1;
+    if (!input || (!output && outputLength > 0) || inputLength > UINT_MAX || outputLength > UINT_MAX)
+        return 1;
     uint8_t spare = 0; // zlib wants somewhere to write even when nothing fits
     z_stream stream = {};
     stream.next_in = const_cast<Bytef*>(input);
     stream.avail_in = static_cast<uInt>(inputLength);
     stream.next_out = output ? output : &spare;
     stream.avail_out = static_cast<uInt>(outputLength);
-    if (inflateInit(&stream) != Z_OK) return 1;
+    if (inflateInit(&stream) != Z_OK)
+        return 1;
     const int rc = inflate(&stream, Z_FINISH);
     const std::size_t produced = stream.total_out;
     inflateEnd(&stream);
-    if (rc != Z_STREAM_END) return 1;
+    if (rc != Z_STREAM_END)
+        return 1;
     outputLength = produced;
     return 0;
 }

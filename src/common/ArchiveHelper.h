@@ -45,8 +45,8 @@ public:
     // null. With withoutPaths > 0 every file lands directly in folder. Any
     // entry that cannot be unpacked safely and whole fails the call; the
     // entries before it stay written.
-    int UnpackToFolder(const std::wstring& archive, const std::wstring& folder, const wchar_t* password = nullptr,
-                       short withoutPaths = 0);
+    int UnpackToFolder(const std::wstring& archive, const std::wstring& folder,
+                       const wchar_t* password = nullptr, short withoutPaths = 0);
 
     // 0 when the file opens as a zip archive with a readable central directory.
     int IsZipArchive(const std::wstring& path);
@@ -55,18 +55,20 @@ public:
     // bytes wanted (0: the whole entry); out, the bytes put in buffer. 1 when
     // the archive does not open, has no such entry, or the entry is damaged or
     // larger than the in-memory cap.
-    int ReadEntryToBuffer(const std::wstring& archive, const std::wstring& entryName, std::vector<uint8_t>& buffer,
-                          std::size_t& length);
+    int ReadEntryToBuffer(const std::wstring& archive, const std::wstring& entryName,
+                          std::vector<uint8_t>& buffer, std::size_t& length);
 
     // One complete zlib stream (RFC 1950) inflated into output of capacity
     // outputLength; outputLength becomes the bytes produced. 1 on a stream that
     // ends early, is corrupt, or does not fit.
-    static int InflateBuffer(uint8_t* output, std::size_t& outputLength, const uint8_t* input, std::size_t inputLength);
+    static int InflateBuffer(uint8_t* output, std::size_t& outputLength, const uint8_t* input,
+                             std::size_t inputLength);
 
 private:
     int PackFolder(const std::string& folder, const std::string& archive, int level);
     int PackFile(const std::string& file, const std::string& archive, int level);
-    bool ExtractAllEntries(NSCommon::CZipReader& reader, int folderFd, bool withoutPaths, const char* password);
+    bool ExtractAllEntries(NSCommon::CZipReader& reader, int folderFd, bool withoutPaths,
+                           const char* password);
     bool ReportProgress(int value);
 
     ArchiveProgressCallback m_progress;

@@ -18,9 +18,15 @@ namespace {
 constexpr unsigned kUtf8NameFlag = 0x800; // general-purpose bit 11
 constexpr std::size_t kBlockSize = 8192;
 
-unzFile AsZip(void* p) { return static_cast<unzFile>(p); }
+unzFile AsZip(void* p)
+{
+    return static_cast<unzFile>(p);
+}
 
-bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+bool IsAsciiLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+}
 
 } // namespace
 
@@ -30,7 +36,7 @@ bool IsAsciiLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' &&
 // every short read is remembered and reported.
 struct CZipReader::IoState
 {
-    zlib_filefunc64_def file{}; // minizip's stdio functions, for archives on disk
+    zlib_filefunc64_def file{};    // minizip's stdio functions, for archives on disk
     const uint8_t* data = nullptr; // the memory block, or null for a file
     std::size_t size = 0;
     std::size_t pos = 0;
@@ -41,7 +47,8 @@ struct CZipReader::IoState
     static voidpf ZCALLBACK Open(voidpf opaque, const void* path, int mode)
     {
         IoState* io = Of(opaque);
-        if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+        if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ)
+            return nullptr;
         return io->data ? opaque : io->file.zopen64_file(io->file.opaque, path, mode);
     }
     static uLong ZCALLBACK Read(voidpf opaque, voidpf stream, void* buf, uLong size)
@@ -50,12 +57,14 @@ struct CZipReader::IoState
         uLong n = 0;
         if (io->data) {
             n = static_cast<uLong>(std::min<std::size_t>(size, io->size - io->pos));
-            if (n > 0) std::memcpy(buf, io->data + io->pos, n);
+            if (n > 0)
+                std::memcpy(buf, io->data + io->pos, n);
             io->pos += n;
         } else {
             n = io->file.zread_file(io->file.opaque, stream, buf, size);
         }
-        if (n < size) io->shortRead = true;
+        if (n < size)
+            io->shortRead = true;
         return n;
     }
     static uLong ZCALLBACK Write(voidpf, voidpf, const void*, uLong) { return 0; }
@@ -67,15 +76,24 @@ struct CZipReader::IoState
     static long ZCALLBACK Seek(voidpf opaque, voidpf stream, ZPOS64_T offset, int origin)
     {
         IoState* io = Of(opaque);
-        if (!io->data) return io->file.zseek64_file(io->file.opaque, stream, offset, origin);
+        if (!io->data)
+            return io->file.zseek64_file(io->file.opaque, stream, offset, origin);
         uint64_t base = 0;
         switch (origin) {
-        case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
-        case ZLIB_FILEFUNC_SEEK_CUR: base = io->pos; break;
-        case ZLIB_FILEFUNC_SEEK_END: base = io->size; break;
-        default: return -1;
+        case ZLIB_FILEFUNC_SEEK_SET:
+            base = 0;
+            break;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            base = io->pos;
+            break;
+        case ZLIB_FILEFUNC_SEEK_END:
+            base = io->size;
+            break;
+        default:
+            return -1;
         }
-        if (offset > io->size || base + offset > io->size) return -1;
+        if (offset > io->size || base + offset > io->size)
+            return -1;
         io->pos = static_cast<std::size_t>(base + offset);
         return 0;
     }
@@ -87,7 +105,8 @@ struct CZipReader::IoState
     static int ZCALLBACK Error(voidpf opaque, voidpf stream)
     {
         IoState* io = Of(opaque);
-        if (io->shortRead) return 1;
+        if (io->shortRead)
+            return 1;
         return io->data ? 0 : io->file.zerror_file(io->file.opaque, stream);
     }
 };
@@ -95,18 +114,23 @@ struct CZipReader::IoState
 bool SplitSafeEntryName(const std::wstring& name, std::vector<std::wstring>& segments)
 {
     segments.clear();
-    if (name.empty() || name[0] == L'/' || name[0] == L'\\') return false;
-    if (name.size() >= 2 && name[1] == L':' && IsAsciiLetter(name[0])) return false;
+    if (name.empty() || name[0] == L'/' || name[0] == L'\\')
+        return false;
+    if (name.size() >= 2 && name[1] == L':' && IsAsciiLetter(name[0]))
+        return false;
     std::wstring segment;
     for (std::size_t i = 0; i <= name.size(); ++i) {
         const wchar_t c = i < name.size() ? name[i] : L'/';
-        if (c == 0) return false;
+        if (c == 0)
+            return false;
         if (c != L'/' && c != L'\\') {
             segment.push_back(c);
             continue;
         }
-        if (segment == L"..") return false;
-        if (!segment.empty() && segment != L".") segments.push_back(segment);
+        if (segment == L"..")
+            return false;
+        if (!segment.empty() && segment != L".")
+            segments.push_back(segment);
         segment.clear();
     }
     return !segments.empty();
@@ -114,7 +138,10 @@ bool SplitSafeEntryName(const std::wstring& name, std::vector<std::wstring>& seg
 
 CZipReader::CZipReader() = default;
 
-CZipReader::~CZipReader() { Close(); }
+CZipReader::~CZipReader()
+{
+    Close();
+}
 
 void CZipReader::Close()
 {
@@ -142,7 +169,8 @@ bool CZipReader::OpenWith(std::unique_ptr<IoState> io, const void* path)
     funcs.zerror_file = &IoState::Error;
     funcs.opaque = io.get();
     m_zip = unzOpen2_64(path, &funcs);
-    if (!m_zip) return false;
+    if (!m_zip)
+        return false;
     m_io = std::move(io);
     return true;
 }
@@ -150,13 +178,16 @@ bool CZipReader::OpenWith(std::unique_ptr<IoState> io, const void* path)
 bool CZipReader::OpenFile(const std::wstring& path)
 {
     Close();
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     const std::string native = ToNativePath(path);
     struct stat st;
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
     auto io = std::make_unique<IoState>();
     fill_fopen64_filefunc(&io->file);
-    if (!OpenWith(std::move(io), native.c_str())) return false;
+    if (!OpenWith(std::move(io), native.c_str()))
+        return false;
     m_archiveSize = static_cast<uint64_t>(st.st_size);
     return true;
 }
@@ -164,21 +195,26 @@ bool CZipReader::OpenFile(const std::wstring& path)
 bool CZipReader::OpenMemory(const uint8_t* data, std::size_t size)
 {
     Close();
-    if (!data || size == 0) return false;
+    if (!data || size == 0)
+        return false;
     auto io = std::make_unique<IoState>();
     io->data = data;
     io->size = size;
-    if (!OpenWith(std::move(io), nullptr)) return false;
+    if (!OpenWith(std::move(io), nullptr))
+        return false;
     m_archiveSize = size;
     return true;
 }
 
 bool CZipReader::EntryCountWithinLimit(uint64_t* count) const
 {
-    if (!m_zip) return false;
+    if (!m_zip)
+        return false;
     unz_global_info64 info{};
-    if (unzGetGlobalInfo64(AsZip(m_zip), &info) != UNZ_OK) return false;
-    if (count) *count = info.number_entry;
+    if (unzGetGlobalInfo64(AsZip(m_zip), &info) != UNZ_OK)
+        return false;
+    if (count)
+        *count = info.number_entry;
     return info.number_entry <= m_limits.maxEntries;
 }
 
@@ -186,7 +222,8 @@ bool CZipReader::GoToFirstEntry()
 {
     m_entryIndex = 0;
     m_reachedEnd = false;
-    if (!EntryCountWithinLimit()) return false;
+    if (!EntryCountWithinLimit())
+        return false;
     const int rc = unzGoToFirstFile(AsZip(m_zip));
     m_reachedEnd = rc == UNZ_END_OF_LIST_OF_FILE;
     return rc == UNZ_OK;
@@ -194,7 +231,8 @@ bool CZipReader::GoToFirstEntry()
 
 bool CZipReader::GoToNextEntry()
 {
-    if (!m_zip) return false;
+    if (!m_zip)
+        return false;
     const int rc = unzGoToNextFile(AsZip(m_zip));
     m_reachedEnd = rc == UNZ_END_OF_LIST_OF_FILE;
     // The declared count may lie; count the entries we actually walk.
@@ -203,13 +241,15 @@ bool CZipReader::GoToNextEntry()
 
 bool CZipReader::GetCurrentEntry(CZipEntryInfo& entry) const
 {
-    if (!m_zip) return false;
+    if (!m_zip)
+        return false;
     unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(AsZip(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    if (unzGetCurrentFileInfo64(AsZip(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
     // The name length field is 16 bits, so this buffer is bounded.
     std::vector<char> raw(static_cast<std::size_t>(info.size_filename) + 1, '\0');
-    if (unzGetCurrentFileInfo64(AsZip(m_zip), &info, raw.data(), static_cast<uLong>(raw.size()), nullptr, 0, nullptr,
-                                0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(AsZip(m_zip), &info, raw.data(), static_cast<uLong>(raw.size()), nullptr, 0,
+                                nullptr, 0) != UNZ_OK)
         return false;
     const std::string_view bytes(raw.data(), info.size_filename);
     entry.hasZeroByte = bytes.find('\0') != std::string_view::npos;
@@ -222,14 +262,16 @@ bool CZipReader::GetCurrentEntry(CZipEntryInfo& entry) const
     return true;
 }
 
-bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::size_t)>& sink, uint64_t maxBytes,
-                                  const char* password)
+bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::size_t)>& sink,
+                                  uint64_t maxBytes, const char* password)
 {
     CZipEntryInfo entry;
-    if (!GetCurrentEntry(entry) || (entry.encrypted && !password)) return false;
+    if (!GetCurrentEntry(entry) || (entry.encrypted && !password))
+        return false;
     // minizip refuses any password when it is built without decryption, also
     // for entries that need none.
-    if (unzOpenCurrentFilePassword(AsZip(m_zip), entry.encrypted ? password : nullptr) != UNZ_OK) return false;
+    if (unzOpenCurrentFilePassword(AsZip(m_zip), entry.encrypted ? password : nullptr) != UNZ_OK)
+        return false;
 
     const uint64_t packed = std::max<uint64_t>(entry.compressedSize, 1);
     uint8_t block[kBlockSize];
@@ -238,7 +280,8 @@ bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::
     for (;;) {
         std::size_t want = sizeof(block);
         if (maxBytes > 0) {
-            if (produced >= maxBytes) break;
+            if (produced >= maxBytes)
+                break;
             want = static_cast<std::size_t>(std::min<uint64_t>(want, maxBytes - produced));
         }
         const int n = unzReadCurrentFile(AsZip(m_zip), block, static_cast<unsigned>(want));
@@ -246,7 +289,8 @@ bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::
             ok = false;
             break;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         produced += static_cast<uint64_t>(n);
         m_totalRead += static_cast<uint64_t>(n);
         if (m_totalRead > m_limits.maxTotalBytes ||
@@ -258,8 +302,10 @@ bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::
     }
     // Closing checks the CRC, but only when the whole declared size was read.
     const int closeResult = unzCloseCurrentFile(AsZip(m_zip));
-    if (!ok) return false;
-    if (maxBytes > 0 && produced == maxBytes) return true;
+    if (!ok)
+        return false;
+    if (maxBytes > 0 && produced == maxBytes)
+        return true;
     // A stream that ends before its declared size passes minizip's close
     // unchecked; it is still a damaged entry.
     return produced == entry.uncompressedSize && closeResult == UNZ_OK;

@@ -16,23 +16,23 @@ namespace NSCommon {
 // above any real office document and stop zip bombs.
 struct CArchiveLimits
 {
-    uint64_t maxTotalBytes = 4ull << 30;  // unpacked bytes of one extraction
-    uint32_t maxEntries = 100000;         // entries of one archive
+    uint64_t maxTotalBytes = 4ull << 30; // unpacked bytes of one extraction
+    uint32_t maxEntries = 100000;        // entries of one archive
     // Deflate cannot pass about 1,030 : 1; an entry of more than the floor
     // that comes near it is all but certainly a bomb.
-    uint32_t maxCompressionRatio = 1000;   // unpacked : packed bytes of one entry
-    uint64_t ratioCheckFloor = 256u << 20; // an entry is checked for its ratio only past this size
+    uint32_t maxCompressionRatio = 1000;       // unpacked : packed bytes of one entry
+    uint64_t ratioCheckFloor = 256u << 20;     // an entry is checked for its ratio only past this size
     uint64_t maxEntryBufferBytes = 1ull << 30; // one entry read into memory
 };
 
 struct CZipEntryInfo
 {
-    std::wstring name;           // decoded: UTF-8 when flagged, code page 437 otherwise
-    bool hasZeroByte = false;    // the stored name holds a zero byte (never a valid path)
-    bool isFolder = false;       // the name ends in "/" or "\"
-    bool encrypted = false;      // general-purpose bit 0
-    uint32_t dosDateTime = 0;    // MS-DOS date (high word) and time (low word)
-    uint64_t compressedSize = 0; // as declared, clamped to the archive's size
+    std::wstring name;             // decoded: UTF-8 when flagged, code page 437 otherwise
+    bool hasZeroByte = false;      // the stored name holds a zero byte (never a valid path)
+    bool isFolder = false;         // the name ends in "/" or "\"
+    bool encrypted = false;        // general-purpose bit 0
+    uint32_t dosDateTime = 0;      // MS-DOS date (high word) and time (low word)
+    uint64_t compressedSize = 0;   // as declared, clamped to the archive's size
     uint64_t uncompressedSize = 0; // as declared; only ever used as an upper bound
 };
 

@@ -1,5 +1,6 @@
 #include "common/FileDownloader.h"
 
+#include "common/Directory.h"
 #include "common/NativePath.h"
 #include "common/NumberText.h"
 #include "common/WideString.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
 #include <string_view>
 #include <system_error>
@@ -21,11 +21,15 @@
 
 namespace NSThreads {
 
-CBaseThread::~CBaseThread() { Stop(); }
+CBaseThread::~CBaseThread()
+{
+    Stop();
+}
 
 void CBaseThread::Start(int priority)
 {
-    if (m_bRunning) return;
+    if (m_bRunning)
+        return;
     Join(); // a body that ended still has a thread to reap
     m_bSuspended = false;
     m_bRunning = true;
@@ -48,12 +52,14 @@ void CBaseThread::Stop()
 
 void CBaseThread::CheckSuspend()
 {
-    while (m_bSuspended && m_bRunning) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (m_bSuspended && m_bRunning)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 void CBaseThread::Join()
 {
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
+    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
+        m_thread.join();
 }
 
 } // namespace NSThreads
@@ -68,7 +74,8 @@ CFileDownloaderBase::CFileDownloaderBase(std::wstring url, bool deleteFile)
 
 CFileDownloaderBase::~CFileDownloaderBase()
 {
-    if (m_bDelete && !m_sFilePath.empty()) ::unlink(NSCommon::ToNativePath(m_sFilePath).c_str());
+    if (m_bDelete && !m_sFilePath.empty())
+        ::unlink(NSCommon::ToNativePath(m_sFilePath).c_str());
 }
 
 // ---------------------------------------------------------------------------
@@ -97,18 +104,22 @@ struct SlistDeleter
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
-    if (text.size() < prefix.size()) return false;
+    if (text.size() < prefix.size())
+        return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
         char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i]) return false;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i])
+            return false;
     }
     return true;
 }
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
         s.remove_suffix(1);
     return s;
@@ -118,7 +129,8 @@ std::string_view Trim(std::string_view s)
 int64_t WholeNumber(std::string_view text)
 {
     NSCommon::NumberScan scan;
-    if (text.empty() || text[0] < '0' || text[0] > '9') return -1;
+    if (text.empty() || text[0] < '0' || text[0] > '9')
+        return -1;
     const int64_t v = NSCommon::ParseInteger(text, 0, INT64_MAX, &scan);
     return (scan.hasDigits && !scan.outOfRange && scan.consumed == text.size()) ? v : -1;
 }
@@ -126,11 +138,13 @@ int64_t WholeNumber(std::string_view text)
 // "bytes A-B/T" of a Content-Range header; false for any other form.
 bool ParseContentRange(std::string_view value, int64_t& first, int64_t& total)
 {
-    if (!StartsWithNoCase(value, "bytes ")) return false;
+    if (!StartsWithNoCase(value, "bytes "))
+        return false;
     value = Trim(value.substr(6));
     const std::size_t dash = value.find('-');
     const std::size_t slash = value.find('/');
-    if (dash == std::string_view::npos || slash == std::string_view::npos || dash > slash) return false;
+    if (dash == std::string_view::npos || slash == std::string_view::npos || dash > slash)
+        return false;
     first = WholeNumber(value.substr(0, dash));
     total = WholeNumber(value.substr(slash + 1));
     return first >= 0 && total >= 0 && WholeNumber(value.substr(dash + 1, slash - dash - 1)) >= 0;
@@ -141,13 +155,13 @@ bool ParseContentRange(std::string_view value, int64_t& first, int64_t& total)
 // One HTTP GET and what came back.
 struct CFileDownloaderBaseCurl::Request
 {
-    std::string range;         // "bytes=a-b", or empty for a plain GET
-    std::string contentRange;  // of the final response
+    std::string range;        // "bytes=a-b", or empty for a plain GET
+    std::string contentRange; // of the final response
     long status = 0;
     CURLcode result = CURLE_OK;
-    uint64_t limit = 0;        // more body bytes than this abort the transfer
+    uint64_t limit = 0; // more body bytes than this abort the transfer
     uint64_t received = 0;
-    std::vector<char> body;    // when keepBody is set
+    std::vector<char> body; // when keepBody is set
     bool keepBody = true;
     std::FILE* sink = nullptr; // otherwise written here
     bool overLimit = false;
@@ -175,8 +189,10 @@ struct CFileDownloaderBaseCurl::Request
     {
         auto* r = static_cast<Request*>(user);
         const std::string_view line(data, size * count);
-        if (StartsWithNoCase(line, "http/")) r->contentRange.clear(); // a new response (redirect, 100)
-        else if (StartsWithNoCase(line, "content-range:")) r->contentRange = std::string(Trim(line.substr(14)));
+        if (StartsWithNoCase(line, "http/"))
+            r->contentRange.clear(); // a new response (redirect, 100)
+        else if (StartsWithNoCase(line, "content-range:"))
+            r->contentRange = std::string(Trim(line.substr(14)));
         return size * count;
     }
     static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -200,12 +216,10 @@ bool CFileDownloaderBaseCurl::IsAllowedUrl(const std::wstring& url)
 
 bool CFileDownloaderBaseCurl::CreateTempFile()
 {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
-    if (ec) folder = "/tmp";
-    std::string name = (folder / "CSSXXXXXX").string();
+    std::string name = NSCommon::ToNativePath(NSCommon::GetTempFolder()) + "/CSSXXXXXX";
     const int fd = ::mkstemp(name.data()); // mode 0600: the download is nobody else's business
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     m_output.reset(::fdopen(fd, "wb"));
     if (!m_output) {
         ::close(fd);
@@ -225,12 +239,14 @@ bool CFileDownloaderBaseCurl::Perform(Request& request)
         return false;
     }
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl) return false;
+    if (!curl)
+        return false;
     std::unique_ptr<curl_slist, SlistDeleter> headers;
     if (!request.range.empty()) {
         const std::string header = "Range: " + request.range;
         headers.reset(curl_slist_append(nullptr, header.c_str()));
-        if (!headers) return false;
+        if (!headers)
+            return false;
     }
     request.cancel = &m_bCancel;
     CURL* c = curl.get();
@@ -244,7 +260,8 @@ bool CFileDownloaderBaseCurl::Perform(Request& request)
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(remaining.count()));
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::min(remaining, m_limits.connectTime).count()));
-    if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    if (headers)
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Request::OnBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &request);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Request::OnHeader);
@@ -257,22 +274,25 @@ bool CFileDownloaderBaseCurl::Perform(Request& request)
     return request.result == CURLE_OK;
 }
 
-CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadRange(int64_t start, int64_t end, int64_t total)
+CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadRange(int64_t start, int64_t end,
+                                                                        int64_t total)
 {
     Request request;
     request.range = "bytes=" + NSCommon::IntToString(start) + "-" + NSCommon::IntToString(end);
     request.limit = static_cast<uint64_t>(end - start + 1); // never more than was asked for
-    if (!Perform(request)) return request.result == CURLE_OPERATION_TIMEDOUT || m_bCancel ? Outcome::Abort
-                                                                                           : Outcome::Failed;
+    if (!Perform(request))
+        return request.result == CURLE_OPERATION_TIMEDOUT || m_bCancel ? Outcome::Abort : Outcome::Failed;
     int64_t first = -1, declaredTotal = -1;
-    if (request.status != 206 || !ParseContentRange(request.contentRange, first, declaredTotal) || first != start ||
-        declaredTotal != total)
+    if (request.status != 206 || !ParseContentRange(request.contentRange, first, declaredTotal) ||
+        first != start || declaredTotal != total)
         return Outcome::Failed;
     // Each request contributes the bytes from its start up to the next one's
     // start; fewer than that would leave a hole in the file.
     const auto needed = static_cast<std::size_t>(std::min<int64_t>(kRangeSize, total - start));
-    if (request.body.size() < needed) return Outcome::Failed;
-    if (std::fwrite(request.body.data(), 1, needed, m_output.get()) != needed || std::fflush(m_output.get()) != 0)
+    if (request.body.size() < needed)
+        return Outcome::Failed;
+    if (std::fwrite(request.body.data(), 1, needed, m_output.get()) != needed ||
+        std::fflush(m_output.get()) != 0)
         return Outcome::Abort;
     return Outcome::Done;
 }
@@ -282,12 +302,15 @@ CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadRanges()
     Request probe;
     probe.range = "bytes=0-0";
     probe.limit = 1;
-    if (!Perform(probe)) return probe.result == CURLE_OPERATION_TIMEDOUT || m_bCancel ? Outcome::Abort
-                                                                                       : Outcome::Failed;
-    if (probe.status != 206) return Outcome::Failed;
+    if (!Perform(probe))
+        return probe.result == CURLE_OPERATION_TIMEDOUT || m_bCancel ? Outcome::Abort : Outcome::Failed;
+    if (probe.status != 206)
+        return Outcome::Failed;
     int64_t first = -1, n = -1;
-    if (!ParseContentRange(probe.contentRange, first, n) || first != 0 || n <= 0) return Outcome::Failed;
-    if (static_cast<uint64_t>(n) > m_limits.maxBytes) return Outcome::Abort;
+    if (!ParseContentRange(probe.contentRange, first, n) || first != 0 || n <= 0)
+        return Outcome::Failed;
+    if (static_cast<uint64_t>(n) > m_limits.maxBytes)
+        return Outcome::Abort;
 
     // The size value is N + 1 and the last range ends at N: each request asks
     // for one byte more than it keeps, as servers expect from this client.
@@ -296,10 +319,13 @@ CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadRanges()
     int64_t start = 0;
     for (;;) {
         int64_t end = start + kRangeSize;
-        if (end >= size) end = last;
+        if (end >= size)
+            end = last;
         const Outcome outcome = DownloadRange(start, end, n);
-        if (outcome != Outcome::Done) return outcome;
-        if (end == last) return Outcome::Done;
+        if (outcome != Outcome::Done)
+            return outcome;
+        if (end == last)
+            return Outcome::Done;
         start = end;
         // Keeps the load on the server low.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -309,28 +335,33 @@ CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadRanges()
 CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadWhole()
 {
     std::FILE* out = m_output.get();
-    if (std::fflush(out) != 0 || ::ftruncate(::fileno(out), 0) != 0) return Outcome::Abort;
+    if (std::fflush(out) != 0 || ::ftruncate(::fileno(out), 0) != 0)
+        return Outcome::Abort;
     std::rewind(out);
     Request request;
     request.limit = m_limits.maxBytes;
     request.keepBody = false;
     request.sink = out;
     // curl itself fails a body shorter than its Content-Length.
-    if (!Perform(request) || request.status != 200 || std::fflush(out) != 0) return Outcome::Failed;
+    if (!Perform(request) || request.status != 200 || std::fflush(out) != 0)
+        return Outcome::Failed;
     return Outcome::Done;
 }
 
 int CFileDownloaderBaseCurl::DownloadFile()
 {
     m_bComplete = false;
-    if (!IsAllowedUrl(m_sFileUrl)) return 1;
+    if (!IsAllowedUrl(m_sFileUrl))
+        return 1;
     InitCurlOnce();
     m_nativeUrl = NSCommon::WideToUtf8(m_sFileUrl);
     m_deadline = std::chrono::steady_clock::now() + m_limits.maxTime;
-    if (!m_output && !CreateTempFile()) return 1;
+    if (!m_output && !CreateTempFile())
+        return 1;
 
     Outcome outcome = DownloadRanges();
-    if (outcome == Outcome::Failed) outcome = DownloadWhole();
+    if (outcome == Outcome::Failed)
+        outcome = DownloadWhole();
     m_output.reset();
     if (outcome == Outcome::Done) {
         m_bComplete = true;
@@ -359,7 +390,8 @@ CFileDownloader::~CFileDownloader()
 bool CFileDownloader::DownloadSync()
 {
     Start(1);
-    while (IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (IsRunning())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Join();
     return m_pFile->IsComplete();
 }
@@ -367,5 +399,6 @@ bool CFileDownloader::DownloadSync()
 void CFileDownloader::ThreadBody()
 {
     m_pFile->SetComplete(false);
-    if (m_pFile->DownloadFile() == 0) m_pFile->SetComplete(true);
+    if (m_pFile->DownloadFile() == 0)
+        m_pFile->SetComplete(true);
 }

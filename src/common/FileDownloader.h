@@ -58,7 +58,7 @@ namespace NSCommon {
 
 struct CDownloadLimits
 {
-    uint64_t maxBytes = 256ull << 20; // the resource's size
+    uint64_t maxBytes = 256ull << 20;          // the resource's size
     std::chrono::milliseconds maxTime{300000}; // the whole download, probe and fallback included
     std::chrono::milliseconds connectTime{30000};
 };

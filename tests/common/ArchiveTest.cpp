@@ -30,12 +30,14 @@ public:
     ScratchFolder()
     {
         std::string pattern = (fs::temp_directory_path() / "dorvex-archive-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
     }
     ~ScratchFolder()
     {
         std::error_code ec;
-        if (!m_path.empty()) fs::remove_all(m_path, ec);
+        if (!m_path.empty())
+            fs::remove_all(m_path, ec);
     }
     const fs::path& Path() const { return m_path; }
     fs::path operator/(const std::string& name) const { return m_path / fs::u8path(name); }
@@ -44,7 +46,10 @@ private:
     fs::path m_path;
 };
 
-std::wstring W(const fs::path& p) { return NSCommon::FromNativePath(p.string()); }
+std::wstring W(const fs::path& p)
+{
+    return NSCommon::FromNativePath(p.string());
+}
 
 void WriteFile(const fs::path& path, const std::string& content)
 {
@@ -58,19 +63,25 @@ std::string ReadFile(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const fs::path& p)
+{
+    return "'" + p.string() + "'";
+}
 
 // Runs a command and returns its standard output.
 std::string RunCommand(const std::string& command, int* status = nullptr)
 {
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
+    if (!pipe)
+        return output;
     char buffer[4096];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) output.append(buffer, n);
+    while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+        output.append(buffer, n);
     const int rc = ::pclose(pipe);
-    if (status) *status = rc;
+    if (status)
+        *status = rc;
     return output;
 }
 
@@ -78,10 +89,12 @@ std::vector<std::string> EntryNames(const fs::path& archive)
 {
     std::vector<std::string> names;
     CZipReader reader;
-    if (!reader.OpenFile(W(archive)) || !reader.GoToFirstEntry()) return names;
+    if (!reader.OpenFile(W(archive)) || !reader.GoToFirstEntry())
+        return names;
     do {
         CZipEntryInfo info;
-        if (reader.GetCurrentEntry(info)) names.push_back(NSCommon::ToNativePath(info.name));
+        if (reader.GetCurrentEntry(info))
+            names.push_back(NSCommon::ToNativePath(info.name));
     } while (reader.GoToNextEntry());
     return names;
 }
@@ -108,18 +121,24 @@ const fs::path& Fixtures()
     return folder.Path();
 }
 
-std::string DocumentFolderContent(std::size_t i) { return "content of file " + std::to_string(i); }
+std::string DocumentFolderContent(std::size_t i)
+{
+    return "content of file " + std::to_string(i);
+}
 
 // The source folder of the round trips: nested folders, upper and lower case,
 // a name outside ASCII and a binary file large enough to span many blocks.
 void MakeDocumentFolder(const fs::path& root)
 {
-    const char* names[] = {"word/document.xml", "a.txt", "word/_rels/document.xml.rels", "Z.txt",
-                           "\xc3\xa9t\xc3\xa9.txt", "docProps/app.xml"};
-    for (std::size_t i = 0; i < std::size(names); ++i) WriteFile(root / fs::u8path(names[i]), DocumentFolderContent(i));
+    const char* names[] = {
+        "word/document.xml",     "a.txt",           "word/_rels/document.xml.rels", "Z.txt",
+        "\xc3\xa9t\xc3\xa9.txt", "docProps/app.xml"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        WriteFile(root / fs::u8path(names[i]), DocumentFolderContent(i));
     std::mt19937 random(42);
     std::string binary(300000, '\0');
-    for (auto& c : binary) c = static_cast<char>(random());
+    for (auto& c : binary)
+        c = static_cast<char>(random());
     WriteFile(root / "media/image1.bin", binary);
 }
 
@@ -148,10 +167,12 @@ TEST(ArchiveHelper, PackedFolderListsSortedAndUnpacksIdentical)
     const std::string listing = RunCommand("LC_ALL=C.UTF-8 unzip -Z1 " + Quote(archive), &status);
     ASSERT_EQ(0, status) << listing;
     std::string joined;
-    for (const auto& name : expected) joined += name + "\n";
+    for (const auto& name : expected)
+        joined += name + "\n";
     EXPECT_EQ(joined, listing);
     const fs::path unzipped = work / "unzipped";
-    EXPECT_EQ(0, std::system(("LC_ALL=C.UTF-8 unzip -q " + Quote(archive) + " -d " + Quote(unzipped)).c_str()));
+    EXPECT_EQ(0,
+              std::system(("LC_ALL=C.UTF-8 unzip -q " + Quote(archive) + " -d " + Quote(unzipped)).c_str()));
     EXPECT_EQ(0, std::system(("diff -r " + Quote(source) + " " + Quote(unzipped)).c_str()));
 
     const fs::path unpacked = work / "unpacked";
@@ -169,7 +190,8 @@ TEST(ArchiveHelper, PackingIsReproducibleAndKeepsNoFolderEntries)
     ASSERT_EQ(0, helper.PackFolderOrFile(W(work / "source"), W(work / "one.zip")));
     ASSERT_EQ(0, helper.PackFolderOrFile(W(work / "source"), W(work / "two.zip")));
     EXPECT_EQ(ReadFile(work / "one.zip"), ReadFile(work / "two.zip"));
-    for (const auto& name : EntryNames(work / "one.zip")) EXPECT_EQ(std::string::npos, name.find("empty")) << name;
+    for (const auto& name : EntryNames(work / "one.zip"))
+        EXPECT_EQ(std::string::npos, name.find("empty")) << name;
 }
 
 TEST(ArchiveHelper, EntryDateTimeIsWrittenInDosFormat)
@@ -221,12 +243,11 @@ TEST(ArchiveHelper, PackingFailuresLeaveNoArchive)
         fs::permissions(work / "source/secret.txt", fs::perms::none);
         EXPECT_EQ(1, helper.PackFolderOrFile(W(work / "source"), W(work / "out.zip")));
     }
-    EXPECT_EQ((std::vector<std::string>{"source", "source/a.txt"}),
-              [&] {
-                  auto names = ListFolder(work.Path());
-                  names.erase(std::remove(names.begin(), names.end(), "source/secret.txt"), names.end());
-                  return names;
-              }());
+    EXPECT_EQ((std::vector<std::string>{"source", "source/a.txt"}), [&] {
+        auto names = ListFolder(work.Path());
+        names.erase(std::remove(names.begin(), names.end(), "source/secret.txt"), names.end());
+        return names;
+    }());
 }
 
 TEST(ArchiveHelper, ProgressEndsAtOneMillion)
@@ -302,7 +323,8 @@ TEST(ArchiveHelper, EntryNamesDecodeByTheirFlag)
 TEST(ArchiveHelper, UnpackFailures)
 {
     ScratchFolder work;
-    WriteFile(work / "not-a-zip.doc", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'));
+    WriteFile(work / "not-a-zip.doc",
+              std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'));
     CArchiveHelper helper;
     EXPECT_EQ(1, helper.UnpackToFolder(W(Fixtures() / "folder_entries.zip"), W(work / "does-not-exist")));
     EXPECT_FALSE(fs::exists(work / "does-not-exist"));
@@ -396,7 +418,8 @@ TEST(ArchiveHelper, ReadEntryToBuffer)
 {
     ScratchFolder work;
     std::string editor(1 << 20, '\0');
-    for (std::size_t i = 0; i < editor.size(); ++i) editor[i] = static_cast<char>(i * 7 + i / 1000);
+    for (std::size_t i = 0; i < editor.size(); ++i)
+        editor[i] = static_cast<char>(i * 7 + i / 1000);
     WriteFile(work / "source/Editor.bin", editor);
     WriteFile(work / "source/word/document.xml", "<doc/>");
     CArchiveHelper helper;
@@ -444,7 +467,8 @@ TEST(ArchiveHelper, IsZipArchive)
 {
     ScratchFolder work;
     WriteFile(work / "source/a.txt", "a");
-    WriteFile(work / "file.doc", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0'));
+    WriteFile(work / "file.doc",
+              std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(1000, '\0'));
     WriteFile(work / "empty.zip", "");
     CArchiveHelper helper;
     ASSERT_EQ(0, helper.PackFolderOrFile(W(work / "source"), W(work / "a.zip")));
@@ -460,7 +484,8 @@ TEST(ArchiveHelper, InflateBuffer)
     const std::string text = "The quick brown fox jumps over the lazy dog. The quick brown fox again.";
     std::vector<uint8_t> packed(compressBound(text.size()));
     uLongf packedSize = packed.size();
-    ASSERT_EQ(Z_OK, compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.data()), text.size()));
+    ASSERT_EQ(Z_OK,
+              compress(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(text.data()), text.size()));
     packed.resize(packedSize);
     std::vector<uint8_t> corrupt = packed;
     corrupt[packed.size() / 2] ^= 0x55;
@@ -484,7 +509,8 @@ TEST(ArchiveHelper, InflateBuffer)
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> out(c.capacity);
         std::size_t length = out.size();
-        ASSERT_EQ(c.expected, CArchiveHelper::InflateBuffer(out.data(), length, c.input.data(), c.input.size()));
+        ASSERT_EQ(c.expected,
+                  CArchiveHelper::InflateBuffer(out.data(), length, c.input.data(), c.input.size()));
         if (c.expected == 0) {
             EXPECT_EQ(text.size(), length);
             EXPECT_EQ(text, std::string(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length)));
@@ -498,9 +524,10 @@ TEST(ArchiveHelper, PasswordProtectedEntriesFailCleanly)
 {
     ScratchFolder work;
     WriteFile(work / "plain/secret.txt", "classified");
-    const std::string cmd = "cd " + Quote(work / "plain") + " && zip -q -P s3cret " + Quote(work / "locked.zip") +
-                            " secret.txt";
-    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "zip is not installed";
+    const std::string cmd =
+        "cd " + Quote(work / "plain") + " && zip -q -P s3cret " + Quote(work / "locked.zip") + " secret.txt";
+    if (std::system(cmd.c_str()) != 0)
+        GTEST_SKIP() << "zip is not installed";
     for (const wchar_t* password : {L"s3cret", L"wrong", static_cast<const wchar_t*>(nullptr)}) {
         ScratchFolder out;
         CArchiveHelper helper;

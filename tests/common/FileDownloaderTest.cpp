@@ -27,7 +27,8 @@ namespace {
 std::string Expected(std::size_t size)
 {
     std::string s(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * 31 + 7) % 251);
+    for (std::size_t i = 0; i < size; ++i)
+        s[i] = static_cast<char>((i * 31 + 7) % 251);
     return s;
 }
 
@@ -45,18 +46,21 @@ public:
     bool Start()
     {
         std::string folder = (fs::temp_directory_path() / "dorvex-download-XXXXXX").string();
-        if (!::mkdtemp(folder.data())) return false;
+        if (!::mkdtemp(folder.data()))
+            return false;
         m_folder = folder;
         m_log = m_folder / "requests.log";
         int out[2];
-        if (::pipe(out) != 0) return false;
+        if (::pipe(out) != 0)
+            return false;
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
             const std::string script = DORVEX_SOURCE_DIR "/tests/common/range_server.py";
-            ::execl("/usr/bin/python3", "python3", script.c_str(), m_log.c_str(), static_cast<char*>(nullptr));
+            ::execl("/usr/bin/python3", "python3", script.c_str(), m_log.c_str(),
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -68,10 +72,12 @@ public:
         pollfd p{out[0], POLLIN, 0};
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-            if (::poll(&p, 1, 200) <= 0) continue;
+            if (::poll(&p, 1, 200) <= 0)
+                continue;
             char c[64];
             const ssize_t n = ::read(out[0], c, sizeof(c));
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             line.append(c, static_cast<std::size_t>(n));
         }
         ::close(out[0]);
@@ -86,7 +92,8 @@ public:
             m_pid = -1;
         }
         std::error_code ec;
-        if (!m_folder.empty()) fs::remove_all(m_folder, ec);
+        if (!m_folder.empty())
+            fs::remove_all(m_folder, ec);
     }
     std::wstring Url(const std::string& path) const
     {
@@ -98,7 +105,8 @@ public:
     {
         std::vector<std::string> lines;
         std::istringstream in(ReadFile(m_log));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         std::ofstream(m_log, std::ios::trunc);
         return lines;
     }
@@ -154,11 +162,16 @@ TEST_F(FileDownloaderTest, DownloadsByRangesOrWhole)
         std::vector<std::string> ranges; // Range headers in request order, "-" for none
     };
     const Case cases[] = {
-        {"/data/100000", true, 100000,
+        {"/data/100000",
+         true,
+         100000,
          {"bytes=0-0", "bytes=0-32768", "bytes=32768-65536", "bytes=65536-98304", "bytes=98304-100000"}},
         {"/data/1", true, 1, {"bytes=0-0", "bytes=0-1"}},
         {"/data/32768", true, 32768, {"bytes=0-0", "bytes=0-32768"}},
-        {"/data/65537", true, 65537, {"bytes=0-0", "bytes=0-32768", "bytes=32768-65536", "bytes=65536-65537"}},
+        {"/data/65537",
+         true,
+         65537,
+         {"bytes=0-0", "bytes=0-32768", "bytes=32768-65536", "bytes=65536-65537"}},
         // The probe answered with 200: one plain GET instead.
         {"/norange/5000", true, 5000, {"bytes=0-0", "-"}},
         // Ranges that deliver less than asked fail, and so does the cut body.
@@ -198,9 +211,12 @@ TEST_F(FileDownloaderTest, DownloadsByRangesOrWhole)
 TEST_F(FileDownloaderTest, RefusesSchemesOtherThanHttp)
 {
     const std::string port = std::to_string(server->Port());
-    const std::string urls[] = {"file:///etc/hostname", "ftp://127.0.0.1:" + port + "/data/10",
-                                "gopher://127.0.0.1:" + port + "/", "127.0.0.1:" + port + "/data/10",
-                                "", "httpx://127.0.0.1:" + port + "/data/10"};
+    const std::string urls[] = {"file:///etc/hostname",
+                                "ftp://127.0.0.1:" + port + "/data/10",
+                                "gopher://127.0.0.1:" + port + "/",
+                                "127.0.0.1:" + port + "/data/10",
+                                "",
+                                "httpx://127.0.0.1:" + port + "/data/10"};
     for (const auto& url : urls) {
         SCOPED_TRACE(url);
         CFileDownloader downloader(NSCommon::FromNativePath(url), true);
