@@ -8,8 +8,10 @@ packages=(
   libxml2-dev libxml2-utils zlib1g-dev libminizip-dev libcrypto++-dev
   libcurl4-openssl-dev libicu-dev uuid-dev
   googletest libgtest-dev
-  python3 python3-olefile python3-cryptography
+  python3 python3-olefile python3-cryptography python3-docx python3-openpyxl
   zip unzip
+  # LibreOffice opens our outputs in a few oracle tests.
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
 )
 if [[ "${DORVEX_SETUP_RUNTIME_ONLY:-0}" == 1 ]]; then
   packages=(g++ cmake make pkg-config ccache libxml2-dev zlib1g-dev libminizip-dev
