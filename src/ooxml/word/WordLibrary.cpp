@@ -1,0 +1,1 @@
+// Keeps the WordprocessingML library non-empty while its elements are added.
