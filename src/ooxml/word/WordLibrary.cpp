@@ -1,1 +1,0 @@
-// Keeps the WordprocessingML library non-empty while its elements are added.
