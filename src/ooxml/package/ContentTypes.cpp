@@ -1,0 +1,254 @@
+#include "ooxml/package/ContentTypes.h"
+
+#include "common/Directory.h"
+#include "common/WideString.h"
+#include "common/XmlLiteReader.h"
+#include "ooxml/package/PartName.h"
+#include "ooxml/package/Rels.h"
+
+#include <algorithm>
+
+namespace OOX {
+
+namespace {
+
+const wchar_t kTypesNamespace[] = L"http://schemas.openxmlformats.org/package/2006/content-types";
+const wchar_t kOctetStream[] = L"application/octet-stream";
+
+struct ExtensionRow
+{
+    const wchar_t* extension;
+    const wchar_t* contentType;
+};
+
+const ExtensionRow kExtensions[] = {
+    {L"bmp", L"image/bmp"},
+    {L"gif", L"image/gif"},
+    {L"png", L"image/png"},
+    {L"tif", L"image/tiff"},
+    {L"tiff", L"image/tiff"},
+    {L"jpeg", L"image/jpeg"},
+    {L"jpg", L"image/jpeg"},
+    {L"jpe", L"image/jpeg"},
+    {L"jfif", L"image/jpeg"},
+    {L"rels", L"application/vnd.openxmlformats-package.relationships+xml"},
+    {L"bin", L"application/vnd.openxmlformats-officedocument.oleObject"},
+    {L"xml", L"application/xml"},
+    {L"emf", L"image/x-emf"},
+    {L"emz", L"image/x-emz"},
+    {L"wmf", L"image/x-wmf"},
+    {L"svm", L"image/svm"},
+    {L"wav", L"audio/wav"},
+    {L"xls", L"application/vnd.ms-excel"},
+    {L"xlsm", L"application/vnd.ms-excel.sheet.macroEnabled.12"},
+    {L"xlsb", L"application/vnd.ms-excel.sheet.binary.macroEnabled.12"},
+    {L"xlsx", L"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    {L"ppt", L"application/vnd.ms-powerpoint"},
+    {L"pptm", L"application/vnd.ms-powerpoint.presentation.macroEnabled.12"},
+    {L"pptx", L"application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+    {L"sldm", L"application/vnd.ms-powerpoint.slide.macroEnabled.12"},
+    {L"sldx", L"application/vnd.openxmlformats-officedocument.presentationml.slide"},
+    {L"doc", L"application/msword"},
+    {L"docm", L"application/vnd.ms-word.document.macroEnabled.12"},
+    {L"docx", L"application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+    {L"vml", L"application/vnd.openxmlformats-officedocument.vmlDrawing"},
+};
+
+// Extension of the file name only: a "." in a folder name does not count.
+std::wstring ExtensionOf(const std::wstring& path)
+{
+    const std::wstring name = PartNameFile(path);
+    const std::size_t dot = name.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : name.substr(dot + 1);
+}
+
+} // namespace
+
+namespace ContentTypes {
+
+std::wstring ContentTypeOfExtension(const std::wstring& extension)
+{
+    const std::wstring lower = AsciiLower(extension);
+    for (const ExtensionRow& row : kExtensions)
+        if (lower == row.extension)
+            return row.contentType;
+    return std::wstring();
+}
+
+std::wstring CDefault::toXML() const
+{
+    std::wstring attributes;
+    XmlUtils::CAttributeList::Write(attributes, L"Extension", m_sExtension);
+    XmlUtils::CAttributeList::Write(attributes, L"ContentType", m_sContentType);
+    return XmlUtils::CreateEmptyNode(L"Default", attributes);
+}
+
+std::wstring COverride::toXML() const
+{
+    std::wstring part = m_oPart.GetPath();
+    std::replace(part.begin(), part.end(), L'\\', L'/');
+    std::wstring attributes;
+    XmlUtils::CAttributeList::Write(attributes, L"PartName", L"/" + part);
+    XmlUtils::CAttributeList::Write(attributes, L"ContentType", m_sType);
+    return XmlUtils::CreateEmptyNode(L"Override", attributes);
+}
+
+} // namespace ContentTypes
+
+std::wstring CPackageWriteState::ClaimUniqueName(const std::wstring& partName)
+{
+    if (usedNames.insert(PartNameKey(partName)).second)
+        return partName;
+    const std::wstring folder = PartNameFolder(partName);
+    const std::wstring file = PartNameFile(partName);
+    const std::size_t dot = file.rfind(L'.');
+    const std::wstring stem = dot == std::wstring::npos || dot == 0 ? file : file.substr(0, dot);
+    const std::wstring extension = dot == std::wstring::npos || dot == 0 ? std::wstring() : file.substr(dot);
+    for (unsigned long number = 2;; ++number) {
+        const std::wstring candidate = JoinPartName(folder, stem + std::to_wstring(number) + extension);
+        if (usedNames.insert(PartNameKey(candidate)).second)
+            return candidate;
+    }
+}
+
+CContentTypes::CContentTypes() : m_writeState(std::make_unique<CPackageWriteState>())
+{
+    for (const wchar_t* extension :
+         {L"bin", L"rels", L"bmp", L"jpg", L"jpeg", L"jpe", L"png", L"gif", L"emf", L"wmf", L"xlsx"})
+        m_arrDefault.emplace_back(extension, ContentTypes::ContentTypeOfExtension(extension));
+}
+
+CContentTypes::~CContentTypes() = default;
+
+std::wstring CContentTypes::ContentTypeForNewDefault(const std::wstring& extension) const
+{
+    std::wstring type = ContentTypes::ContentTypeOfExtension(extension);
+    if (type.empty()) {
+        const auto known = m_knownDefaults.find(AsciiLower(extension));
+        if (known != m_knownDefaults.end())
+            type = known->second;
+    }
+    // Every part needs a content type; an unknown extension gets the generic one.
+    return type.empty() ? std::wstring(kOctetStream) : type;
+}
+
+void CContentTypes::AddDefault(const CFilePath& path)
+{
+    const std::wstring extension = ExtensionOf(path.GetPath());
+    if (extension.empty())
+        return;
+    const std::wstring key = AsciiLower(extension);
+    for (const auto& entry : m_arrDefault)
+        if (AsciiLower(entry.m_sExtension) == key)
+            return;
+    m_arrDefault.emplace_back(extension, ContentTypeForNewDefault(extension));
+}
+
+void CContentTypes::AddOverride(const std::wstring& contentType, const CFilePath& path)
+{
+    const CFilePath part(path.GetPath());
+    const std::wstring key = PartNameKey(part.GetPath());
+    for (auto it = m_mapOverrides.begin(); it != m_mapOverrides.end(); ++it) {
+        if (PartNameKey(it->first) == key) {
+            m_mapOverrides.erase(it);
+            break;
+        }
+    }
+    m_mapOverrides[part.GetPath()] = ContentTypes::COverride(contentType, part);
+}
+
+void CContentTypes::Registration(const std::wstring& contentType, const CFilePath& directory,
+                                 const CFilePath& fileName)
+{
+    const CFilePath path(directory.GetPath() + L"\\" + fileName.GetPath());
+    if (!contentType.empty())
+        AddOverride(contentType, path);
+    AddDefault(path);
+}
+
+std::wstring CContentTypes::toXML() const
+{
+    std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types xmlns=\"";
+    text += kTypesNamespace;
+    text += L"\">";
+    for (const auto& entry : m_arrDefault)
+        text += entry.toXML();
+    for (const auto& entry : m_mapOverrides)
+        text += entry.second.toXML();
+    text += L"</Types>";
+    return text;
+}
+
+bool CContentTypes::Write(const CFilePath& folder) const
+{
+    return WriteTextFileUtf8(PartFilePath(FilePathText(folder), L"[Content_Types].xml"), toXML());
+}
+
+bool CContentTypes::Read(const CFilePath& folder)
+{
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromFile(PartFilePath(FilePathText(folder), L"[Content_Types].xml")) ||
+        !reader.ReadNextElement())
+        return false;
+    if (reader.GetNodeLocalName() != L"Types")
+        return false;
+    m_arrDefault.clear();
+    m_mapOverrides.clear();
+    if (!reader.IsEmptyElement()) {
+        const int depth = reader.GetDepth();
+        while (reader.ReadNextChildAtDepth(depth)) {
+            const std::wstring name = reader.GetNodeLocalName();
+            const std::wstring uri = reader.GetNamespaceURI();
+            if (!(uri.empty() || uri == kTypesNamespace))
+                continue;
+            std::wstring extension, partName, contentType;
+            if (reader.MoveToFirstAttribute()) {
+                do {
+                    const std::wstring attribute = reader.GetNodeName();
+                    if (attribute == L"Extension")
+                        extension = reader.GetNodeValue();
+                    else if (attribute == L"PartName")
+                        partName = reader.GetNodeValue();
+                    else if (attribute == L"ContentType")
+                        contentType = reader.GetNodeValue();
+                } while (reader.MoveToNextAttribute());
+                reader.MoveToElement();
+            }
+            if (name == L"Default" && !extension.empty()) {
+                m_arrDefault.emplace_back(extension, contentType);
+            } else if (name == L"Override" && !partName.empty()) {
+                std::wstring resolved;
+                if (ResolvePartName(L"", partName, resolved))
+                    AddOverride(contentType, CFilePath(resolved));
+            }
+        }
+    }
+    return !reader.HasError();
+}
+
+std::wstring CContentTypes::FindContentType(const std::wstring& partName) const
+{
+    const auto exact = m_mapOverrides.find(CFilePath(partName).GetPath());
+    if (exact != m_mapOverrides.end())
+        return exact->second.m_sType;
+    const std::wstring key = PartNameKey(partName);
+    for (const auto& entry : m_mapOverrides)
+        if (PartNameKey(entry.first) == key)
+            return entry.second.m_sType;
+    const std::wstring extension = AsciiLower(ExtensionOf(partName));
+    if (extension.empty())
+        return std::wstring();
+    for (const auto& entry : m_arrDefault)
+        if (AsciiLower(entry.m_sExtension) == extension)
+            return entry.m_sContentType;
+    return std::wstring();
+}
+
+void CContentTypes::AddKnownDefaults(const CContentTypes& source)
+{
+    for (const auto& entry : source.m_arrDefault)
+        if (!entry.m_sContentType.empty())
+            m_knownDefaults.emplace(AsciiLower(entry.m_sExtension), entry.m_sContentType);
+}
+
+} // namespace OOX

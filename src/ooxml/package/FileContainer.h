@@ -1,0 +1,261 @@
+#pragma once
+// Loading a package by following relationships, and writing it back.
+//
+// A container (the package root, or a part with relationships of its own)
+// keeps its related parts by relationship identifier. Loading goes through
+// one CLoadContext per package: targets are resolved as part names inside the
+// package folder (a target leaving it is a missing part, an external one is
+// never opened), a part reached by several relationships is loaded once and
+// shared, and depth and part count are bounded. Writing goes through the
+// content types model, whose write state makes a shared part written once
+// and gives every part a name of its own.
+#include "ooxml/package/ContentTypes.h"
+#include "ooxml/package/PackageFile.h"
+#include "ooxml/package/Rels.h"
+#include "ooxml/package/SmartPtr.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace OOX {
+
+class IFileContainer;
+
+// Limits of one package load. Real documents stay far below them.
+struct CLoadLimits
+{
+    std::size_t maxDepth = 64;     // relationship chain from the root
+    std::size_t maxParts = 100000; // distinct parts
+};
+
+class CLoadContext
+{
+public:
+    // packageFolder: the unpacked package. Its [Content_Types].xml is read
+    // for the content types of the parts kept as they are.
+    explicit CLoadContext(const CFilePath& packageFolder, const CLoadLimits& limits = CLoadLimits());
+
+    // The part one relationship of the part sourcePartName ("" for the root)
+    // leads to (see the factory in FileContainer.cpp).
+    NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation,
+                                         const std::wstring& sourcePartName);
+    // Reads the relationships of partName ("" for the root) into container.
+    void LoadRelationships(IFileContainer& container, const std::wstring& partName);
+
+    const CFilePath& PackageFolder() const { return m_folder; }
+    const std::wstring& PackageFolderText() const { return m_folderText; }
+    const CContentTypes& ContentTypes() const { return m_contentTypes; }
+    bool HasContentTypes() const { return m_hasContentTypes; }
+
+    // False once a relationship part could not be read or a limit was hit:
+    // the package did not load whole.
+    bool IsComplete() const { return m_complete; }
+    const std::vector<std::wstring>& Problems() const { return m_problems; }
+    void Fail(const std::wstring& problem);
+    // Missing or refused targets: loading goes on without them.
+    void Note(const std::wstring& problem) { m_problems.push_back(problem); }
+
+private:
+    CFilePath m_folder;
+    std::wstring m_folderText;
+    CLoadLimits m_limits;
+    CContentTypes m_contentTypes;
+    bool m_hasContentTypes = false;
+    std::map<std::wstring, NSCommon::smart_ptr<File>> m_parts; // PartNameKey -> part
+    std::set<std::wstring> m_loading;                          // parts whose relationships are being read
+    std::size_t m_depth = 0;
+    bool m_complete = true;
+    std::vector<std::wstring> m_problems;
+};
+
+class IFileContainer
+{
+public:
+    IFileContainer() = default;
+    IFileContainer(const IFileContainer&) = delete;
+    IFileContainer& operator=(const IFileContainer&) = delete;
+    // Virtual: parts derive from both File and IFileContainer and may be
+    // released through either.
+    virtual ~IFileContainer() = default;
+
+    // Loads the relationships of partPath (a file in the package at root) in a
+    // load context of its own. False when the package did not load whole.
+    bool Read(const CFilePath& root, const CFilePath& partPath);
+    // Loads every relationship of the list, resolving targets against folder
+    // (relative to root).
+    bool Read(const CRels& rels, const CFilePath& root, const CFilePath& folder);
+
+    void Add(const RId& id, const NSCommon::smart_ptr<File>& part);
+    // The part under the identifier; an UnknowTypeFile when there is none.
+    NSCommon::smart_ptr<File> Find(const RId& id) const;
+    // The first part in identifier-text order whose type equals type; an
+    // UnknowTypeFile when there is none.
+    NSCommon::smart_ptr<File> Find(const FileType& type) const;
+
+    virtual NSCommon::smart_ptr<Image> image(const RId& id) const;
+    virtual NSCommon::smart_ptr<HyperLink> hyperlink(const RId& id) const;
+    virtual NSCommon::smart_ptr<OleObject> oleObject(const RId& id) const;
+
+    // Writes every part (a part already written by this package write is
+    // only referred to) and then the owner's relationship part. ownerPath is
+    // the owner's file, or the package folder ending in a separator for the
+    // root; directory is the owner's folder relative to the package. False
+    // when anything could not be written.
+    bool Write(const CFilePath& ownerPath, const CFilePath& directory, CContentTypes& content) const;
+
+    const std::map<std::wstring, NSCommon::smart_ptr<File>>& GetContainer() const { return m_mapContainer; }
+    uint32_t GetMaxRIdNumber() const { return m_lMaxRid; }
+
+protected:
+    // Hook of the spreadsheet container: no relationship for parts that ask
+    // for none.
+    virtual bool SkipRelationship(const File&) const { return false; }
+
+    std::map<std::wstring, NSCommon::smart_ptr<File>> m_mapContainer;
+    uint32_t m_lMaxRid = 0;
+};
+
+// A relationship that leads back to a part whose relationships are still
+// being read (a cycle). Holding that part would keep it alive forever, so
+// the link only refers to it; writing gives it a relationship to wherever
+// that part was written.
+class CPartLink : public File
+{
+public:
+    explicit CPartLink(const NSCommon::smart_ptr<File>& target) : m_target(target.weak()) {}
+    bool read(const CFilePath&) override { return true; }
+    bool write(const CFilePath&, const CFilePath&, CContentTypes&) const override { return true; }
+    FileType type() const override;
+    NSCommon::smart_ptr<File> Target() const { return NSCommon::smart_ptr<File>(m_target.lock()); }
+
+private:
+    std::weak_ptr<File> m_target;
+};
+
+// A part kept as the bytes of its file, with the relationship type and the
+// content type it had, and its own relationships. Parts that no factory knows
+// are kept this way, so loading and writing a package loses nothing; the
+// word-processing parts are kept this way until their models land.
+class COpaqueFile : public File, public IFileContainer
+{
+public:
+    COpaqueFile() = default;
+    explicit COpaqueFile(const FileType& type) : m_type(type) {}
+
+    bool read(const CFilePath& path) override;
+    bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
+    FileType type() const override { return m_type; }
+    CFilePath DefaultDirectory() const override;
+    CFilePath DefaultFileName() const override;
+
+    const std::vector<unsigned char>& Bytes() const { return m_bytes; }
+    void SetBytes(std::vector<unsigned char> bytes) { m_bytes = std::move(bytes); }
+    // The content type the part had in its package; written instead of the
+    // type's own when set (a macro-enabled document stays one).
+    const std::wstring& PackageContentType() const { return m_packageContentType; }
+    void SetPackageContentType(const std::wstring& contentType) { m_packageContentType = contentType; }
+    bool IsRead() const { return m_read; }
+
+protected:
+    FileType m_type;
+    std::vector<unsigned char> m_bytes;
+    std::wstring m_packageContentType;
+    bool m_read = false;
+};
+
+// Creates the part for one relationship of a part in folder, in a load
+// context of its own (the part's own relationships are loaded too). A missing
+// relationship gives an UnknowTypeFile.
+NSCommon::smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
+                                     const Rels::CRelationShip* relation);
+
+// Libraries above this one register the part classes they build. A factory
+// gets the relationship and the path of the part's file (already resolved and
+// checked to lie inside the package), and returns the part read from it, or
+// an empty pointer when the relationship is not its kind. Registered
+// factories are asked, latest first, before the built-in table; the loader
+// reads the relationships of any part that is an IFileContainer.
+using PartFactory = NSCommon::smart_ptr<File> (*)(const Rels::CRelationShip& relation,
+                                                  const CFilePath& partPath);
+void RegisterPartFactory(PartFactory factory);
+void UnregisterPartFactory(PartFactory factory);
+
+// Part base whose global number the spreadsheet container sets.
+class FileGlobalEnumerated : public File
+{
+public:
+    int GetGlobalNumber() const { return m_nGlobalNumber; }
+    void SetGlobalNumber(int number) { m_nGlobalNumber = number; }
+
+private:
+    int m_nGlobalNumber = 0;
+};
+
+namespace Spreadsheet {
+
+// The spreadsheet part factory: the registered one, else an UnknowTypeFile.
+// Until the SpreadsheetML model lands (and registers itself with
+// SetPartFactory), the generic loader keeps spreadsheet parts as opaque parts.
+NSCommon::smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
+                                     const Rels::CRelationShip* relation);
+void SetPartFactory(PartFactory factory);
+PartFactory GetPartFactory();
+
+// Numbers shared by every container of one package write (drawing1.xml in
+// one sheet, drawing2.xml in the next). A package writer owns one and hands
+// it to its containers; containers without one use a default per thread.
+class CGlobalNumbering
+{
+public:
+    int Get(const std::wstring& contentType) const;
+    void Set(const std::wstring& contentType, int number) { m_numbers[contentType] = number; }
+    void Reset() { m_numbers.clear(); }
+
+private:
+    std::map<std::wstring, int> m_numbers;
+};
+
+class IFileContainer : public OOX::IFileContainer
+{
+public:
+    IFileContainer() = default;
+
+    // Reads and keeps the relationships of partPath and loads them.
+    bool Read(const CFilePath& root, const CFilePath& partPath);
+
+    // Adds the part under the identifier after the highest one.
+    RId Add(const NSCommon::smart_ptr<File>& part);
+    // Numbers the part's output name when its type asks for it, then adds it.
+    void Add(const RId& id, const NSCommon::smart_ptr<File>& part);
+
+    void FindAllByType(const FileType& type, std::map<std::wstring, NSCommon::smart_ptr<File>>& found) const;
+    std::wstring GetHyperlinkRId(const NSCommon::smart_ptr<HyperLink>& hyperlink) const;
+    RId GetMaxRId() const { return RId(m_lMaxRid); }
+
+    void SetGlobalNumbering(std::shared_ptr<CGlobalNumbering> numbering)
+    {
+        m_globalNumbering = std::move(numbering);
+    }
+    int GetGlobalNumber(const std::wstring& contentType) const;
+    void SetGlobalNumber(const std::wstring& contentType, int number);
+
+    const CRels* GetRels() const { return m_rels.get(); }
+
+protected:
+    bool SkipRelationship(const File& part) const override { return part.m_bDoNotAddRels; }
+
+private:
+    CGlobalNumbering& Numbering() const;
+
+    std::map<std::wstring, int> m_mapEnumeratedCounters;
+    std::unique_ptr<CRels> m_rels;
+    std::shared_ptr<CGlobalNumbering> m_globalNumbering;
+};
+
+} // namespace Spreadsheet
+
+} // namespace OOX
