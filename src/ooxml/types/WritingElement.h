@@ -1,0 +1,170 @@
+#pragma once
+// Bases of the Office Open XML element model and the small vocabulary every
+// element reader and writer shares.
+//
+// Every element class derives from OOX::WritingElement; a class that keeps an
+// ordered list of children of several classes derives from
+// OOX::WritingElementWithChilds<T>. An element owns everything it holds: its
+// optional members (NSCommon::nullable), its lists and their children.
+//
+// Reading. An element reads itself either from the pull reader standing on
+// its start tag (and leaves the reader on its end tag, or still on the start
+// tag when the element is empty, so that the parent's walk goes on with the
+// next sibling) or from a node of the XML tree. Names are matched by what
+// they mean, namespace and local name, not by the prefix a producer chose:
+// "ns0:pgSz" with ns0 bound to the WordprocessingML namespace is w:pgSz, and
+// the Strict namespaces read as their Transitional twins.
+//
+// Writing. The model holds plain text; toXML writes the conventional prefixes
+// and escapes every attribute value exactly once, through WriteAttribute.
+// Children are written in the order of the ECMA-376 schema, whatever the
+// order of the members or of the input.
+#include "common/XmlLiteReader.h"
+#include "common/XmlNode.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OOX {
+
+// The element-type code each element reports through getType: one number per
+// element name, 0 for none. Other subsystems store and compare these numbers,
+// so they bind. The enumerators are defined with the table of codes; classes
+// that only need their own code may name it as static_cast<EElementType>(n).
+enum EElementType : int;
+
+constexpr EElementType ElementTypeCode(int code)
+{
+    return static_cast<EElementType>(code);
+}
+
+class WritingElement
+{
+public:
+    WritingElement() = default;
+    virtual ~WritingElement() = default;
+
+    // Fills the element from the pull reader standing on its start tag. The
+    // base reads nothing (an element with no content to keep).
+    virtual void fromXML(XmlUtils::CXmlLiteReader& reader);
+    // Fills the element from a node of the XML tree.
+    virtual void fromXML(const XmlUtils::CXmlNode& node) = 0;
+    // The element as XML text, in schema order, values escaped.
+    virtual std::wstring toXML() const = 0;
+    virtual EElementType getType() const;
+
+protected:
+    // Only the classes that other subsystems copy offer copies (deep ones);
+    // copying through the base would slice.
+    WritingElement(const WritingElement&) = default;
+    WritingElement& operator=(const WritingElement&) = default;
+};
+
+// An element whose children of several names form one ordered list. The
+// list owns its children; code that walks it tells them apart by getType.
+template <class T = WritingElement> class WritingElementWithChilds : public WritingElement
+{
+public:
+    WritingElementWithChilds() = default;
+    WritingElementWithChilds(const WritingElementWithChilds&) = delete;
+    WritingElementWithChilds& operator=(const WritingElementWithChilds&) = delete;
+    ~WritingElementWithChilds() override = default;
+
+    // Deletes every child (null entries are allowed) and empties the list,
+    // keeping its capacity.
+    virtual void ClearItems() { items.clear(); }
+
+    std::vector<std::unique_ptr<T>> items;
+};
+
+// ---------------------------------------------------------------- namespaces
+
+// The namespaces the model reads. Strict URIs map to their Transitional twin;
+// None is "no namespace" (an attribute without prefix); Other is any
+// namespace the model does not know.
+enum class ENamespace : int {
+    None = 0,
+    Other,
+    W,   // WordprocessingML main
+    R,   // relationships of the office document
+    A,   // DrawingML main
+    WP,  // DrawingML in WordprocessingML
+    Pic, // DrawingML picture
+    M,   // Office math
+    MC,  // markup compatibility
+    W14, // Word 2010 extensions
+    V,   // VML
+    O,   // Office drawing extensions of VML
+    W10, // Word extensions of VML
+};
+
+// The namespace of a URI as the reader reports it (empty: None).
+ENamespace NamespaceFromUri(std::wstring_view uri);
+// The prefix the model writes for a namespace ("w", "r", ...; empty for None
+// and Other).
+std::wstring_view ConventionalPrefix(ENamespace ns);
+// The namespace a conventional prefix stands for (Other when unknown).
+ENamespace NamespaceFromConventionalPrefix(std::wstring_view prefix);
+
+// A name as it means: namespace and local name.
+struct XmlName
+{
+    ENamespace ns = ENamespace::None;
+    std::wstring local;
+
+    bool Is(ENamespace space, std::wstring_view name) const { return ns == space && local == name; }
+};
+
+// The name of the reader's current element or attribute.
+XmlName ReaderName(const XmlUtils::CXmlLiteReader& reader);
+
+// True when the reader stands on an xmlns or xmlns:p attribute.
+bool IsNamespaceDeclaration(const XmlUtils::CXmlLiteReader& reader);
+
+// Calls onAttribute(const XmlName&, const std::wstring& value) for each
+// attribute of the element the reader stands on, in document order
+// (namespace declarations are not passed), then moves the reader back to the
+// element. Nothing happens without an open document.
+template <class F> void ForEachAttribute(XmlUtils::CXmlLiteReader& reader, F&& onAttribute)
+{
+    if (!reader.IsOpen() || reader.GetAttributesCount() <= 0 || !reader.MoveToFirstAttribute())
+        return;
+    do {
+        if (IsNamespaceDeclaration(reader))
+            continue;
+        const XmlName name = ReaderName(reader);
+        if (name.local.empty())
+            break;
+        onAttribute(name, reader.GetNodeValue());
+    } while (reader.MoveToNextAttribute());
+    reader.MoveToElement();
+}
+
+// The node tree keeps names as written and no namespace bindings of the
+// ancestors, so a node's names are resolved through the declarations on the
+// node itself and, failing those, the conventional prefixes.
+XmlName NodeName(const XmlUtils::CXmlNode& node);
+// The value of the node's attribute with that meaning, if present.
+bool GetNodeAttribute(const XmlUtils::CXmlNode& node, ENamespace ns, std::wstring_view local,
+                      std::wstring& value);
+// The first child with that meaning (an invalid handle when there is none),
+// and all of them in document order.
+XmlUtils::CXmlNode GetChildNode(const XmlUtils::CXmlNode& node, ENamespace ns, std::wstring_view local);
+std::vector<XmlUtils::CXmlNode> GetChildNodes(const XmlUtils::CXmlNode& node, ENamespace ns,
+                                              std::wstring_view local);
+
+// ------------------------------------------------------------------- writing
+
+// The one escaper of attribute values: the five markup characters become
+// entities, a character XML does not allow becomes a blank.
+std::wstring EscapeAttributeValue(std::wstring_view value);
+// Appends name="value" and one blank (the form of the attribute texts of the
+// complex types, which the element writer puts between its name and "/>").
+void WriteAttribute(std::wstring& out, std::wstring_view name, std::wstring_view value);
+// Appends one blank and name="value" (the form used inside a start tag that
+// the writer closes itself).
+void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::wstring_view value);
+
+} // namespace OOX
