@@ -3,7 +3,12 @@
 #include "converter/FormatId.h"
 #include "converter/Steps.h"
 
+#include "converter/StepStages.h"
+#include "converter/fronts/ApplicationFonts.h"
+
 #include "common/ArchiveHelper.h"
+#include "common/Directory.h"
+#include "common/File.h"
 
 #include <cstdio>
 
@@ -16,7 +21,91 @@ Path FolderOrCurrent(const Path& path)
     Path folder = Files::GetFolderOfPath(path);
     return folder.empty() ? Path(L".") : folder;
 }
+constexpr const wchar_t* kMediaFolder = L"media";
+
+// Copies the files below from into to, keeping their relative paths.
+bool CopyFolderFiles(const Path& from, const Path& to)
+{
+    if (!NSCommon::CreateDirectories(to))
+        return false;
+    std::vector<std::wstring> files;
+    NSCommon::CollectFiles(from, files, true);
+    for (const auto& file : files) {
+        if (file.size() <= from.size() + 1)
+            return false;
+        const Path target = Files::JoinPath(to, file.substr(from.size() + 1));
+        if (!NSCommon::CreateDirectories(Files::GetDirectoryFromPath(target)) ||
+            !NSCommon::CopyBinaryFile(file, target))
+            return false;
+    }
+    return true;
+}
 } // namespace
+
+Path FolderOfPathOrCurrent(const Path& path)
+{
+    return FolderOrCurrent(path);
+}
+
+ConversionResult UnpackToWorkFolder(const Path& archivePath, const Path& folder)
+{
+    CArchiveHelper archive;
+    return archive.UnpackToFolder(archivePath, folder) == 0 ? kResultOk : kResultConvertFailed;
+}
+
+ConversionResult PackAfterStage(ConversionResult stage, const Path& folder, const Path& destination)
+{
+    if (!IsStageSuccess(stage))
+        return stage;
+    return ConvertFolderToZip(folder, destination) == kResultOk ? stage : kResultConvertFailed;
+}
+
+ConversionResult PackEditorContainer(const Path& binary, const Path& destination, const Path& T)
+{
+    const Path staging = Files::MakeUniqueFolder(T, L"container-");
+    if (staging.empty() || !NSCommon::CopyBinaryFile(binary, Files::JoinPath(staging, WorkName::EditorBin)))
+        return kResultConvertFailed;
+    const Path media = Files::JoinPath(FolderOrCurrent(binary), kMediaFolder);
+    if (Files::IsFolder(media) && !CopyFolderFiles(media, Files::JoinPath(staging, kMediaFolder)))
+        return kResultConvertFailed;
+    return ConvertFolderToZip(staging, destination);
+}
+
+ConversionResult UnpackEditorContainer(const Path& archivePath, const Path& folder, const Path& T)
+{
+    const Path staging = Files::MakeUniqueFolder(T, L"container-");
+    if (staging.empty() || UnpackToWorkFolder(archivePath, staging) != kResultOk)
+        return kResultConvertFailed;
+    const Path binary = Files::JoinPath(staging, WorkName::EditorBin);
+    if (!Files::IsRegularFile(binary) || !NSCommon::CreateDirectories(folder) ||
+        !NSCommon::CopyBinaryFile(binary, Files::JoinPath(folder, WorkName::EditorBin)))
+        return kResultConvertFailed;
+    const Path media = Files::JoinPath(staging, kMediaFolder);
+    if (Files::IsFolder(media) && !CopyFolderFiles(media, Files::JoinPath(folder, kMediaFolder)))
+        return kResultConvertFailed;
+    return kResultOk;
+}
+
+bool IsBareFileName(const std::wstring& name)
+{
+    return !name.empty() && name != L"." && name != L".." &&
+           name.find_first_of(L"/\\") == std::wstring::npos && name.find(L'\0') == std::wstring::npos;
+}
+
+void MakeOriginCopy(const Path& source, const CConversionParams& P)
+{
+    if (!P.DontSaveAdditional())
+        CopySourceAsOrigin(source, P.m_sFileTo.value_or(Path()));
+}
+
+void InitApplicationFonts(CApplicationFonts& fonts, const CConversionParams& P)
+{
+    const std::wstring folder = P.GetFontDir();
+    if (!folder.empty())
+        fonts.InitializeFromFolder(folder, true);
+    else
+        fonts.Initialize(true);
+}
 
 Path MakeWorkFolder(const Path& temp, const wchar_t* name)
 {
@@ -27,8 +116,10 @@ Path MakeWorkFolder(const Path& temp, const wchar_t* name)
 
 bool CopySourceAsOrigin(const Path& source, const Path& destination)
 {
-    const std::size_t dot = source.rfind(L'.');
-    const Path name = dot == Path::npos ? Path(L"origin") : L"origin" + source.substr(dot);
+    // The extension of the file name only: a dot in a folder name is no extension.
+    const Path fileName = Files::GetFileName(source);
+    const std::size_t dot = fileName.rfind(L'.');
+    const Path name = dot == Path::npos ? Path(L"origin") : L"origin" + fileName.substr(dot);
     return Files::CopyWholeFile(source, Files::JoinPath(Files::GetDirectoryFromPath(destination), name));
 }
 
@@ -66,7 +157,7 @@ ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Pat
                                              const Path& T, const Path& H, bool C, const CConversionParams& P)
 {
     if (G & Format::FamilyEditorBinary)
-        return ConvertZipToFolder(S, FolderOrCurrent(D));
+        return UnpackEditorContainer(S, FolderOrCurrent(D), T);
 
     const Path folder = MakeWorkFolder(T, WorkName::DocqUnpacked);
     if (ConvertZipToFolder(S, folder) != kResultOk)
@@ -84,16 +175,16 @@ ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Pat
     }
 }
 
-// Directions 23 and 24: a container unpacked beside the destination binary,
-// and the folder of a binary (with its media) packed into a container.
-ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D)
+// Directions 23 and 24: a container's binary and media unpacked beside the
+// destination binary, and a binary with its media packed into a container.
+ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D, const Path& T)
 {
-    return ConvertZipToFolder(S, FolderOrCurrent(D));
+    return UnpackEditorContainer(S, FolderOrCurrent(D), T);
 }
 
-ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D)
+ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D, const Path& T)
 {
-    return ConvertFolderToZip(FolderOrCurrent(S), D);
+    return PackEditorContainer(S, D, T);
 }
 
 } // namespace NSConverter

@@ -47,7 +47,10 @@ public:
         const std::wstring plain = Files::JoinPath(parent, L"Temp");
         switch (Files::MakeFolder(plain)) {
         case Files::FolderState::Created:
-            m_path = plain;
+            // Decrypted packages and work files of the run are nobody else's to read.
+            m_path = Files::RestrictToOwner(plain) ? plain : std::wstring();
+            if (m_path.empty())
+                Files::RemoveTree(plain);
             break;
         case Files::FolderState::Existed:
             m_path = Files::MakeUniqueFolder(parent, L"Temp-");

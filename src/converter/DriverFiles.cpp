@@ -191,6 +191,11 @@ FolderState MakeFolder(const std::wstring& path)
     return FolderState::Failed;
 }
 
+bool RestrictToOwner(const std::wstring& folder)
+{
+    return ::chmod(Native(folder).c_str(), 0700) == 0;
+}
+
 std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& prefix)
 {
     for (int attempt = 0; attempt < 16; ++attempt) {

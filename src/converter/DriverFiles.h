@@ -26,6 +26,8 @@ void RemoveTree(const std::wstring& path);
 enum class FolderState { Created, Existed, Failed };
 // Makes one folder (its parent must exist).
 FolderState MakeFolder(const std::wstring& path);
+// Lets only the owner read, write and enter the folder.
+bool RestrictToOwner(const std::wstring& folder);
 // Makes a new folder "<prefix><random letters>" inside parent; empty text when it fails.
 std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& prefix);
 // A name "<prefix><random letters><suffix>" in folder that did not exist when chosen.

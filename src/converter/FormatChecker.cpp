@@ -38,7 +38,10 @@ int32_t DetectCompound(const std::wstring& path)
         return Format::Xls;
     if (StreamHasBytes(storage, "PowerPoint Document"))
         return Format::Ppt;
-    if (hasDataSpaces)
+    // Writers other than the office suites may leave out the DataSpaces
+    // storage; the two streams of the protected package are what decryption reads.
+    if (hasDataSpaces ||
+        (StreamHasBytes(storage, "EncryptionInfo") && StreamHasBytes(storage, "EncryptedPackage")))
         return Format::EncryptedPackage;
     return 0;
 }

@@ -53,10 +53,13 @@ ConversionResult ReportNotAvailable(const char* what);
 
 ConversionResult ConvertFolderToZip(const Path& folder, const Path& destination);
 ConversionResult ConvertZipToFolder(const Path& archive, const Path& folder);
-// Direction 23: a container unpacked into the destination binary's folder.
-ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D);
-// Direction 24: the source binary's folder, with its media, packed into a container.
-ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D);
+// Direction 23: a container's "Editor.bin" and "media" unpacked into the
+// destination binary's folder.
+ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D, const Path& T);
+// Direction 24: the source binary, with the media beside it, packed into a container.
+ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D, const Path& T);
+// The folder of a path, or the working folder when the path has none.
+Path FolderOfPathOrCurrent(const Path& path);
 ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G,
                                              const Path& T, const Path& H, bool C,
                                              const CConversionParams& P);

@@ -129,8 +129,10 @@ TEST_F(EndToEnd, CommandLineMessages)
          "Couldn't automatically recognize conversion direction from extensions\n"},
         {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"},
          80,
-         "ConvertDocxToBin: not available in this build\n"},
-        {{Fixture("table.csv"), "out.bin"}, 80, "ConvertCsvToBin: not available in this build\n"},
+         "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
+        {{Fixture("table.csv"), "out.bin"},
+         80,
+         "CXlsxSerializer::XlsxToBinary: not available in this build\n"},
     };
     for (const auto& c : cases) {
         const RunResult r = Run(c.args);
@@ -159,7 +161,7 @@ TEST_F(EndToEnd, ParametersFileMessages)
         {"<m_sFileFrom>" + Fixture("docx.docx") +
              "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
              "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
-         80, "ConvertDocumentToAny: not available in this build\n"},
+         80, "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
         // The source's folder is a file: no work folder can be made there.
         {"<m_sFileFrom>" + Fixture("plain.txt") +
              "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"

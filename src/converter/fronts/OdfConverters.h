@@ -13,9 +13,16 @@ public:
     // kind: "text" or "spreadsheet".
     Converter(const std::wstring& ooxFolder, const std::wstring& kind, const std::wstring& fontDir,
               CConverterProgress* progress);
+    virtual ~Converter() = default;
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
     // Failures are results here, never exceptions.
-    bool convert();
-    bool write(const std::wstring& odfFolder);
+    virtual bool convert();
+    virtual bool write(const std::wstring& odfFolder);
+
+protected:
+    Converter() = default;
 };
 
 } // namespace Oox2Odf

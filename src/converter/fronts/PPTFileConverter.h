@@ -5,8 +5,13 @@
 class CPPTFileConverter
 {
 public:
+    CPPTFileConverter() = default;
+    virtual ~CPPTFileConverter() = default;
+    CPPTFileConverter(const CPPTFileConverter&) = delete;
+    CPPTFileConverter& operator=(const CPPTFileConverter&) = delete;
+
     std::wstring m_strTempDirectory;
 
     // 0 on success.
-    int LoadFromFile(const std::wstring& pptPath, const std::wstring& pptxFolder);
+    virtual int LoadFromFile(const std::wstring& pptPath, const std::wstring& pptxFolder);
 };

@@ -16,6 +16,6 @@ public:
     virtual int ConvertBinaryToPptx(const std::wstring& binaryPath, const std::wstring& pptxFolder,
                                     const std::wstring& themesFolder);
 
-private:
+protected:
     std::wstring m_sFontDir;
 };

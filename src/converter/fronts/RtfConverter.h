@@ -5,9 +5,14 @@
 class CRtfConverter
 {
 public:
+    CRtfConverter() = default;
+    virtual ~CRtfConverter() = default;
+    CRtfConverter(const CRtfConverter&) = delete;
+    CRtfConverter& operator=(const CRtfConverter&) = delete;
+
     std::wstring m_sTempFolder;
 
     // 0 on success, 1 on failure.
-    int ConvertDocxToRtf(const std::wstring& rtfPath, const std::wstring& docxFolder);
-    int ConvertRtfToDocx(const std::wstring& rtfPath, const std::wstring& docxFolder);
+    virtual int ConvertDocxToRtf(const std::wstring& rtfPath, const std::wstring& docxFolder);
+    virtual int ConvertRtfToDocx(const std::wstring& rtfPath, const std::wstring& docxFolder);
 };

@@ -5,8 +5,15 @@
 class CTxtXmlFile
 {
 public:
+    CTxtXmlFile() = default;
+    virtual ~CTxtXmlFile() = default;
+    CTxtXmlFile(const CTxtXmlFile&) = delete;
+    CTxtXmlFile& operator=(const CTxtXmlFile&) = delete;
+
     // 0 on success, 1 on failure.
-    int TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder, const std::wstring& options);
+    virtual int TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
+                          const std::wstring& options);
     // 0 on success.
-    int DocxToTxt(const std::wstring& textPath, const std::wstring& docxFolder, const std::wstring& options);
+    virtual int DocxToTxt(const std::wstring& textPath, const std::wstring& docxFolder,
+                          const std::wstring& options);
 };

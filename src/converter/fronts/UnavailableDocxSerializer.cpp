@@ -2,16 +2,25 @@
 #include "converter/Steps.h"
 #include "converter/fronts/DocxSerializer.h"
 
+#include "common/Directory.h"
+
 bool CDocxSerializer::ConvertDocxToBinary(const std::wstring&, const std::wstring&, const std::wstring&)
 {
     NSConverter::ReportNotAvailable("CDocxSerializer::ConvertDocxToBinary");
     return false;
 }
 
-bool CDocxSerializer::CreateDocxFolders(const std::wstring&, std::wstring&, std::wstring&, std::wstring&)
+// The skeleton is only folders; making them needs no converter, and keeps a
+// failing run down to the one message of the conversion that is missing.
+bool CDocxSerializer::CreateDocxFolders(const std::wstring& docxFolder, std::wstring& themesFolder,
+                                        std::wstring& mediaFolder, std::wstring& embeddingsFolder)
 {
-    NSConverter::ReportNotAvailable("CDocxSerializer::CreateDocxFolders");
-    return false;
+    const std::wstring word = docxFolder + L"/word";
+    themesFolder = word + L"/theme";
+    mediaFolder = word + L"/media";
+    embeddingsFolder = word + L"/embeddings";
+    return NSCommon::CreateDirectories(themesFolder) && NSCommon::CreateDirectories(mediaFolder) &&
+           NSCommon::CreateDirectories(embeddingsFolder);
 }
 
 bool CDocxSerializer::ConvertBinaryToDocx(const std::wstring&, const std::wstring&, const std::wstring&,

@@ -10,15 +10,21 @@ class CXlsConverter
 public:
     CXlsConverter(const std::wstring& xlsPath, const std::wstring& xlsxFolder, const std::wstring& password,
                   const std::wstring& fontDir, CConverterProgress* progress);
+    virtual ~CXlsConverter() = default;
+    CXlsConverter(const CXlsConverter&) = delete;
+    CXlsConverter& operator=(const CXlsConverter&) = delete;
 
     bool isError() const { return m_bError; }
     bool isOlderVersion() const { return m_bOlderVersion; }
     bool isEncrypted() const { return m_bEncrypted; }
 
-    void convert();
-    void write();
+    virtual void convert();
+    virtual void write();
 
-private:
+protected:
+    // For another implementation, which reads the workbook itself.
+    CXlsConverter() = default;
+
     bool m_bError = true;
     bool m_bOlderVersion = false;
     bool m_bEncrypted = false;
