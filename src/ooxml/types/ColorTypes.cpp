@@ -1,4 +1,5 @@
 #include "ooxml/types/ColorTypes.h"
+#include "ooxml/types/VmlColorRead.h"
 
 #include "ooxml/types/ValueText.h"
 
@@ -171,16 +172,11 @@ EColorType CColorTypeData::Read(const std::wstring& text)
         SetRgb(hex.GetRgb());
         return colortypeRGB;
     }
-    // The first name of the table found anywhere in the text wins, so
-    // "navyblue" is blue and "darkred" is red.
-    for (const auto& row : kVmlNamedColors) {
-        if (text.find(row.text.data(), 0, row.text.size()) != std::wstring::npos) {
-            SetRgb(row.rgb);
-            return row.value;
-        }
-    }
-    SetRgb(0);
-    return colortypeNone;
+    // Names are matched whole and without regard to case ("darkBlue" is
+    // dark blue, not blue); a text that names no colour keeps its text.
+    const Vml::VmlColor color = Vml::ReadVmlColor(text);
+    SetRgb(color.known ? color.rgb : 0);
+    return color.known ? color.kind : colortypeNone;
 }
 
 void CColorTypeData::InitFor(EColorType value)

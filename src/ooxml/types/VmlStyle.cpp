@@ -1,4 +1,5 @@
 #include "ooxml/types/VmlStyle.h"
+#include "ooxml/types/VmlLength.h"
 
 #include "common/EnumTable.h"
 #include "common/NumberText.h"
@@ -294,8 +295,11 @@ void CCssProperty::ReadValue(std::wstring_view raw)
     case cssptMso_Wrap_Distance_Left:
     case cssptMso_Wrap_Distance_Right:
     case cssptMso_Wrap_Distance_Top:
-    case cssptMsoTextScale:
     case cssptFontSize:
+        // Lengths carry their unit: "0.125in" is 9 points, not 0.125.
+        m_dValue = Vml::ParseVmlLengthInPoints(value).value_or(0.0);
+        break;
+    case cssptMsoTextScale:
     case cssptVTextSpacing: m_dValue = NSCommon::ParseDouble(value); break;
     case cssptRotation:
         // "fd" marks 16.16 fixed-point degrees: 5898240fd is 90 degrees.

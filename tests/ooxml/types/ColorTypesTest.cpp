@@ -169,7 +169,7 @@ TEST(SystemColor, ColoursComeFromTheFixedDefaultTable)
     EXPECT_EQ(DefaultSystemColor(31), 0u);
 }
 
-TEST(VmlColor, HashDigitsOrFirstNameFound)
+TEST(VmlColor, HashDigitsOrWholeName)
 {
     struct Case
     {
@@ -178,8 +178,8 @@ TEST(VmlColor, HashDigitsOrFirstNameFound)
         uint32_t rgb;
     };
     const Case cases[] = {
-        {L"darkred", colortypeRed, 0xFF0000}, {L"navyblue", colortypeBlue, 0x0000FF},
-        {L"grey", colortypeNone, 0},          {L"", colortypeNone, 0},
+        {L"darkred", colortypeRGB, 0x8B0000}, {L"navyblue", colortypeNone, 0},
+        {L"grey", colortypeRGB, 0x808080},    {L"", colortypeNone, 0},
         {L"#00ff00", colortypeRGB, 0x00FF00}, {L"#F80", colortypeRGB, 0xFF8800},
         {L"#red", colortypeRGB, 0xFF0000},    {L"#12", colortypeRGB, 0},
         {L"teal", colortypeTeal, 0x008080},

@@ -23,16 +23,76 @@ namespace {
 std::vector<std::wstring> HostileTexts()
 {
     std::vector<std::wstring> t = {
-        L"", L" ", L"-", L"+", L".", L"e", L"nan", L"NaN", L"-nan", L"inf", L"-inf", L"infinity",
-        L"1e999", L"-1e999", L"1e-999", L"1e99999999999999999999", L"0x1p1000",
-        L"99999999999", L"-99999999999", L"9223372036854775808", L"-9223372036854775809",
-        L"99999999999999999999999999999999999999", L"1.7976931348623157e308", L"-2147483648",
-        L"1e999pt", L"-1e999in", L"1e999cm", L"1e308pc", L"1e999%", L"-1e999%", L"1e999f", L"-1e999f",
-        L"99999999999f", L"%", L"%%", L"f", L"ff", L"pt", L"in", L"@", L"#", L"@@,@@", L"#,#", L"@-1,#-1",
-        L",", L",,", L",,,,,,,,", L";", L":", L";:;:", L"a:b:c;d:e", L"width:1e999in", L"rotation:1e999fd",
-        L"z-index:-99999999999", L"font-family:\xD800", L"1,2,3", L"center,topleft", L"{", L"{}",
-        std::wstring(1, L'\0'), std::wstring(L"12\0pt", 5), L"\xD800", L"\xDC00", L"\xDBFF\xDBFF,\xDC00",
-        L"\xD83D\xDE00", L"\xFFFF", L"\x7F", L"\t\n\r", L"\x3000" L"1",
+        L"",
+        L" ",
+        L"-",
+        L"+",
+        L".",
+        L"e",
+        L"nan",
+        L"NaN",
+        L"-nan",
+        L"inf",
+        L"-inf",
+        L"infinity",
+        L"1e999",
+        L"-1e999",
+        L"1e-999",
+        L"1e99999999999999999999",
+        L"0x1p1000",
+        L"99999999999",
+        L"-99999999999",
+        L"9223372036854775808",
+        L"-9223372036854775809",
+        L"99999999999999999999999999999999999999",
+        L"1.7976931348623157e308",
+        L"-2147483648",
+        L"1e999pt",
+        L"-1e999in",
+        L"1e999cm",
+        L"1e308pc",
+        L"1e999%",
+        L"-1e999%",
+        L"1e999f",
+        L"-1e999f",
+        L"99999999999f",
+        L"%",
+        L"%%",
+        L"f",
+        L"ff",
+        L"pt",
+        L"in",
+        L"@",
+        L"#",
+        L"@@,@@",
+        L"#,#",
+        L"@-1,#-1",
+        L",",
+        L",,",
+        L",,,,,,,,",
+        L";",
+        L":",
+        L";:;:",
+        L"a:b:c;d:e",
+        L"width:1e999in",
+        L"rotation:1e999fd",
+        L"z-index:-99999999999",
+        L"font-family:\xD800",
+        L"1,2,3",
+        L"center,topleft",
+        L"{",
+        L"{}",
+        std::wstring(1, L'\0'),
+        std::wstring(L"12\0pt", 5),
+        L"\xD800",
+        L"\xDC00",
+        L"\xDBFF\xDBFF,\xDC00",
+        L"\xD83D\xDE00",
+        L"\xFFFF",
+        L"\x7F",
+        L"\t\n\r",
+        L"\x3000"
+        L"1",
     };
     t.push_back(std::wstring(10000, L'9'));
     t.push_back(L"-" + std::wstring(10000, L'9'));
@@ -45,10 +105,12 @@ std::vector<std::wstring> HostileTexts()
     t.push_back(std::wstring(10000, L'\xD800'));
     t.push_back(std::wstring(10000, L'@'));
     std::wstring pairs;
-    for (int i = 0; i < 2500; ++i) pairs += L"1,";
+    for (int i = 0; i < 2500; ++i)
+        pairs += L"1,";
     t.push_back(pairs);
     std::wstring style;
-    for (int i = 0; i < 700; ++i) style += L"width:1in;";
+    for (int i = 0; i < 700; ++i)
+        style += L"width:1in;";
     t.push_back(style);
     std::wstring surrogateName(64, L'a');
     surrogateName += L"\xD83D\xDE00";
@@ -56,7 +118,10 @@ std::vector<std::wstring> HostileTexts()
     return t;
 }
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v)
+{
+    return std::isfinite(v);
+}
 
 TEST(HostileInput, NumbersAndTexts)
 {
@@ -189,7 +254,8 @@ TEST(HostileInput, VmlValues)
         polyUnits.SetDelimiter(L' ');
         polyUnits.FromString(text);
         EXPECT_LE(polyUnits.m_arrPoints.size(), text.size());
-        for (const auto& p : polyUnits.m_arrPoints) EXPECT_TRUE(Finite(p.x) && Finite(p.y));
+        for (const auto& p : polyUnits.m_arrPoints)
+            EXPECT_TRUE(Finite(p.x) && Finite(p.y));
         polyUnits.ToString();
         CVml_TextBoxInset inset(text);
         EXPECT_TRUE(Finite(inset.m_dLeft) && Finite(inset.m_dTop) && Finite(inset.m_dRight) &&

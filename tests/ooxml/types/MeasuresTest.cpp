@@ -15,22 +15,38 @@ enum class Kind { Point, Twips, SignedTwips, Hps, SignedHps, Coordinate, Emu, In
 std::unique_ptr<CUniversalMeasure> Make(Kind k)
 {
     switch (k) {
-    case Kind::Point: return std::make_unique<CPoint>();
-    case Kind::Twips: return std::make_unique<CTwipsMeasure>();
-    case Kind::SignedTwips: return std::make_unique<CSignedTwipsMeasure>();
-    case Kind::Hps: return std::make_unique<CHpsMeasure>();
-    case Kind::SignedHps: return std::make_unique<CSignedHpsMeasure>();
-    case Kind::Coordinate: return std::make_unique<CCoordinate>();
-    case Kind::Emu: return std::make_unique<CEmu>();
-    case Kind::Inch: return std::make_unique<CInch>();
-    case Kind::AdjCoordinate: return std::make_unique<CAdjCoordinate>();
+    case Kind::Point:
+        return std::make_unique<CPoint>();
+    case Kind::Twips:
+        return std::make_unique<CTwipsMeasure>();
+    case Kind::SignedTwips:
+        return std::make_unique<CSignedTwipsMeasure>();
+    case Kind::Hps:
+        return std::make_unique<CHpsMeasure>();
+    case Kind::SignedHps:
+        return std::make_unique<CSignedHpsMeasure>();
+    case Kind::Coordinate:
+        return std::make_unique<CCoordinate>();
+    case Kind::Emu:
+        return std::make_unique<CEmu>();
+    case Kind::Inch:
+        return std::make_unique<CInch>();
+    case Kind::AdjCoordinate:
+        return std::make_unique<CAdjCoordinate>();
     }
     return nullptr;
 }
 
 TEST(Measure, ReadsUnitsAndWritesInItsOwnUnit)
 {
-    struct Case { Kind kind; const wchar_t* text; double points; bool unit; const wchar_t* written; };
+    struct Case
+    {
+        Kind kind;
+        const wchar_t* text;
+        double points;
+        bool unit;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {Kind::Twips, L"1440", 72.0, false, L"1440"},
         {Kind::Twips, L"2.54cm", 72.0, true, L"72.000000pt"},
@@ -84,13 +100,20 @@ TEST(Measure, TwipsAndHalfPointsTruncateTowardZero)
 
 TEST(Measure, ConversionsIntoPoints)
 {
-    struct Case { const char* what; double points; double expected; };
+    struct Case
+    {
+        const char* what;
+        double points;
+        double expected;
+    };
     CPoint p;
     const Case cases[] = {
-        {"twips", p.FromTwips(1440), 72.0},   {"mm", p.FromMm(25.4), 72.0},      {"inches", p.FromInches(0.5), 36.0},
-        {"emu", p.FromEmu(12700), 1.0},        {"points", p.FromPoints(-3), -3.0}, {"twips neg", p.FromTwips(-20), -1.0},
+        {"twips", p.FromTwips(1440), 72.0},  {"mm", p.FromMm(25.4), 72.0},
+        {"inches", p.FromInches(0.5), 36.0}, {"emu", p.FromEmu(12700), 1.0},
+        {"points", p.FromPoints(-3), -3.0},  {"twips neg", p.FromTwips(-20), -1.0},
     };
-    for (const auto& c : cases) EXPECT_NEAR(c.points, c.expected, 1e-9) << c.what;
+    for (const auto& c : cases)
+        EXPECT_NEAR(c.points, c.expected, 1e-9) << c.what;
 
     CTwipsMeasure unsignedTwips;
     EXPECT_EQ(unsignedTwips.FromTwips(-40), 2.0);
@@ -129,18 +152,19 @@ TEST(Measure, EmuCountsRoundTripExactly)
 
 TEST(Measure, AdjustCoordinateTellsNumbersFromGuideNames)
 {
-    struct Case { const wchar_t* text; bool name; double points; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool name;
+        double points;
+        const wchar_t* written;
+    };
     const Case cases[] = {
-        {L"adj1", true, 0.0, L"adj1"},
-        {L"12700", false, 1.0, L"12700"},
-        {L"1.5pt", false, 1.5, L"1.50pt"},
-        {L"-12700", false, -1.0, L"-12700"},
-        {L"+12700", false, 1.0, L"12700"},
-        {L"-", true, 0.0, L"-"},
-        {L"", false, 0.0, L"0"},
-        {L"1e5", true, 100000.0 / 12700.0, L"1e5"},
-        {L"x1pt", true, 0.0, L"x1pt"},
-        {L"-2.5pt", false, -2.5, L"-2.50pt"},
+        {L"adj1", true, 0.0, L"adj1"},     {L"12700", false, 1.0, L"12700"},
+        {L"1.5pt", false, 1.5, L"1.50pt"}, {L"-12700", false, -1.0, L"-12700"},
+        {L"+12700", false, 1.0, L"12700"}, {L"-", true, 0.0, L"-"},
+        {L"", false, 0.0, L"0"},           {L"1e5", true, 100000.0 / 12700.0, L"1e5"},
+        {L"x1pt", true, 0.0, L"x1pt"},     {L"-2.5pt", false, -2.5, L"-2.50pt"},
     };
     for (const auto& c : cases) {
         CAdjCoordinate a;
@@ -152,12 +176,18 @@ TEST(Measure, AdjustCoordinateTellsNumbersFromGuideNames)
 
 TEST(Percentage, ReadsThousandthsAndPercentSigns)
 {
-    struct Case { const wchar_t* text; double value; const wchar_t* written; const wchar_t* thousandths; };
+    struct Case
+    {
+        const wchar_t* text;
+        double value;
+        const wchar_t* written;
+        const wchar_t* thousandths;
+    };
     const Case cases[] = {
         {L"50000", 50.0, L"50.000000%", L"50000"},
         {L"50%", 50.0, L"50.000000%", L"50000"},
         {L"0.5", 0.5, L"0.500000%", L"500"},
-        {L"1", 1.0, L"1.000000%", L"1000"},     // a magnitude up to 1 is not divided
+        {L"1", 1.0, L"1.000000%", L"1000"}, // a magnitude up to 1 is not divided
         {L"1000", 1.0, L"1.000000%", L"1000"},
         {L"-1", -1.0, L"-1.000000%", L"-1000"},
         {L"5%0", 0.0, L"0.000000%", L"0"},
@@ -177,25 +207,52 @@ TEST(Percentage, ReadsThousandthsAndPercentSigns)
 TEST(Percentage, BoundedFormsClamp)
 {
     enum class P { Fixed, Positive, PositiveFixed, FontScale, Spacing };
-    struct Case { P kind; const wchar_t* text; double value; };
+    struct Case
+    {
+        P kind;
+        const wchar_t* text;
+        double value;
+    };
     const Case cases[] = {
-        {P::Fixed, L"250000", 100.0},          {P::Fixed, L"-150%", -100.0},        {P::Fixed, L"-250000", -100.0},
-        {P::Fixed, L"12.5%", 12.5},            {P::Fixed, L"abc%", 0.0},            {P::Fixed, L"", 0.0},
-        {P::Positive, L"-5000", 0.0},          {P::Positive, L"500000", 500.0},     {P::Positive, L"-5%", 0.0},
+        {P::Fixed, L"250000", 100.0},
+        {P::Fixed, L"-150%", -100.0},
+        {P::Fixed, L"-250000", -100.0},
+        {P::Fixed, L"12.5%", 12.5},
+        {P::Fixed, L"abc%", 0.0},
+        {P::Fixed, L"", 0.0},
+        {P::Positive, L"-5000", 0.0},
+        {P::Positive, L"500000", 500.0},
+        {P::Positive, L"-5%", 0.0},
         {P::Positive, L"1e999%", std::numeric_limits<double>::max()},
-        {P::PositiveFixed, L"150000", 100.0},  {P::PositiveFixed, L"-1%", 0.0},     {P::PositiveFixed, L"50%", 50.0},
-        {P::FontScale, L"500", 1.0},           {P::FontScale, L"200000", 100.0},    {P::FontScale, L"500%", 500.0},
-        {P::Spacing, L"99999999", 13200.0},    {P::Spacing, L"-5", 0.0},            {P::Spacing, L"-5%", -5.0},
+        {P::PositiveFixed, L"150000", 100.0},
+        {P::PositiveFixed, L"-1%", 0.0},
+        {P::PositiveFixed, L"50%", 50.0},
+        {P::FontScale, L"500", 1.0},
+        {P::FontScale, L"200000", 100.0},
+        {P::FontScale, L"500%", 500.0},
+        {P::Spacing, L"99999999", 13200.0},
+        {P::Spacing, L"-5", 0.0},
+        {P::Spacing, L"-5%", -5.0},
         {P::Fixed, L"99999999999999999999", 100.0},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CBoundedPercentage> p;
         switch (c.kind) {
-        case P::Fixed: p = std::make_unique<CFixedPercentage>(); break;
-        case P::Positive: p = std::make_unique<CPositivePercentage>(); break;
-        case P::PositiveFixed: p = std::make_unique<CPositiveFixedPercentage>(); break;
-        case P::FontScale: p = std::make_unique<CTextFontScalePercentOrPercentString>(); break;
-        case P::Spacing: p = std::make_unique<CTextSpacingPercentOrPercentString>(); break;
+        case P::Fixed:
+            p = std::make_unique<CFixedPercentage>();
+            break;
+        case P::Positive:
+            p = std::make_unique<CPositivePercentage>();
+            break;
+        case P::PositiveFixed:
+            p = std::make_unique<CPositiveFixedPercentage>();
+            break;
+        case P::FontScale:
+            p = std::make_unique<CTextFontScalePercentOrPercentString>();
+            break;
+        case P::Spacing:
+            p = std::make_unique<CTextSpacingPercentOrPercentString>();
+            break;
         }
         EXPECT_DOUBLE_EQ(p->FromString(c.text), c.value) << c.text;
     }
@@ -203,7 +260,11 @@ TEST(Percentage, BoundedFormsClamp)
 
 TEST(Percentage, OtherTextsGiveZeroOrKeepTheValue)
 {
-    struct Case { std::unique_ptr<CBoundedPercentage> p; double afterOther; };
+    struct Case
+    {
+        std::unique_ptr<CBoundedPercentage> p;
+        double afterOther;
+    };
     Case cases[] = {
         {std::make_unique<CFixedPercentage>(), 0.0},
         {std::make_unique<CPositivePercentage>(), 20.0},
@@ -222,10 +283,18 @@ TEST(Percentage, OtherTextsGiveZeroOrKeepTheValue)
 
 TEST(Angle, ReadsAndClamps)
 {
-    struct Case { const wchar_t* text; int32_t angle; int32_t positiveFixed; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t angle;
+        int32_t positiveFixed;
+    };
     const Case cases[] = {
-        {L"5400000", 5400000, 5400000},   {L"25000000", 25000000, 21600000}, {L"-5", -5, 0},
-        {L"", 0, 0},                       {L"99999999999", 2147483647, 21600000},
+        {L"5400000", 5400000, 5400000},
+        {L"25000000", 25000000, 21600000},
+        {L"-5", -5, 0},
+        {L"", 0, 0},
+        {L"99999999999", 2147483647, 21600000},
         {L"-99999999999", -2147483647 - 1, 0},
     };
     for (const auto& c : cases) {
@@ -243,11 +312,20 @@ TEST(Angle, ReadsAndClamps)
 
 TEST(Angle, AdjustAngleTellsNumbersFromGuideNames)
 {
-    struct Case { const wchar_t* text; bool name; int32_t value; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool name;
+        int32_t value;
+        const wchar_t* written;
+    };
     const Case cases[] = {
-        {L"5400000", false, 5400000, L"5400000"}, {L"-5400000", false, -5400000, L"-5400000"},
-        {L"adj", true, 0, L"adj"},               {L"-", true, 0, L"-"},
-        {L"", false, 0, L"0"},                    {L"1.5", true, 0, L"1.5"},
+        {L"5400000", false, 5400000, L"5400000"},
+        {L"-5400000", false, -5400000, L"-5400000"},
+        {L"adj", true, 0, L"adj"},
+        {L"-", true, 0, L"-"},
+        {L"", false, 0, L"0"},
+        {L"1.5", true, 0, L"1.5"},
         {L"99999999999", false, 2147483647, L"2147483647"},
     };
     for (const auto& c : cases) {

@@ -9,14 +9,21 @@ namespace {
 
 TEST(OnOffValue, ReadsBySpellingAndDefault)
 {
-    struct Case { const wchar_t* text; EOnOff withDefaultTrue; EOnOff withDefaultFalse; };
+    struct Case
+    {
+        const wchar_t* text;
+        EOnOff withDefaultTrue;
+        EOnOff withDefaultFalse;
+    };
     const Case cases[] = {
-        {L"true", onoffTrue, onoffTrue},   {L"True", onoffTrue, onoffTrue},    {L"1", onoffTrue, onoffTrue},
-        {L"t", onoffTrue, onoffTrue},      {L"on", onoffTrue, onoffTrue},      {L"false", onoffFalse, onoffFalse},
-        {L"False", onoffFalse, onoffFalse}, {L"0", onoffFalse, onoffFalse},    {L"f", onoffFalse, onoffFalse},
-        {L"off", onoffFalse, onoffFalse},  {L"yes", onoffTrue, onoffFalse},    {L"TRUE", onoffTrue, onoffFalse},
-        {L"FALSE", onoffTrue, onoffFalse}, {L"", onoffTrue, onoffFalse},       {L" true", onoffTrue, onoffFalse},
-        {L" false", onoffTrue, onoffFalse},
+        {L"true", onoffTrue, onoffTrue},    {L"True", onoffTrue, onoffTrue},
+        {L"1", onoffTrue, onoffTrue},       {L"t", onoffTrue, onoffTrue},
+        {L"on", onoffTrue, onoffTrue},      {L"false", onoffFalse, onoffFalse},
+        {L"False", onoffFalse, onoffFalse}, {L"0", onoffFalse, onoffFalse},
+        {L"f", onoffFalse, onoffFalse},     {L"off", onoffFalse, onoffFalse},
+        {L"yes", onoffTrue, onoffFalse},    {L"TRUE", onoffTrue, onoffFalse},
+        {L"FALSE", onoffTrue, onoffFalse},  {L"", onoffTrue, onoffFalse},
+        {L" true", onoffTrue, onoffFalse},  {L" false", onoffTrue, onoffFalse},
     };
     for (const auto& c : cases) {
         COnOff<onoffTrue> t;
@@ -28,9 +35,14 @@ TEST(OnOffValue, ReadsBySpellingAndDefault)
 
 TEST(OnOffValue, WritesEveryMode)
 {
-    struct Case { int mode; const wchar_t* on; const wchar_t* off; };
-    const Case cases[] = {{0, L"true", L"false"}, {1, L"t", L"f"}, {2, L"on", L"off"}, {3, L"1", L"0"},
-                          {4, L"false", L"false"}, {-1, L"false", L"false"}};
+    struct Case
+    {
+        int mode;
+        const wchar_t* on;
+        const wchar_t* off;
+    };
+    const Case cases[] = {{0, L"true", L"false"}, {1, L"t", L"f"},         {2, L"on", L"off"},
+                          {3, L"1", L"0"},        {4, L"false", L"false"}, {-1, L"false", L"false"}};
     for (const auto& c : cases) {
         EXPECT_EQ(COnOff<>(onoffTrue).ToStringMode(c.mode), c.on) << c.mode;
         EXPECT_EQ(COnOff<>(onoffFalse).ToStringMode(c.mode), c.off) << c.mode;
@@ -41,7 +53,12 @@ TEST(OnOffValue, WritesEveryMode)
 
 TEST(DecimalValue, ReadsSaturatingAndWritesBack)
 {
-    struct Case { const wchar_t* text; int32_t value; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t value;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"42", 42, L"42"},
         {L"-5", -5, L"-5"},
@@ -64,7 +81,11 @@ TEST(DecimalValue, ReadsSaturatingAndWritesBack)
 
 TEST(DecimalValue, UnsignedNeverGoesNegative)
 {
-    struct Case { const wchar_t* text; int32_t value; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t value;
+    };
     const Case cases[] = {{L"-5", 0}, {L"5", 5}, {L"-99999999999", 0}, {L"99999999999", 2147483647}};
     for (const auto& c : cases) {
         CUnsignedDecimalNumber u;
@@ -87,12 +108,21 @@ TEST(DecimalValue, EighthPointKeepsValueOnAuto)
 
 TEST(HexValue, LongHexReadsFirstEightDigits)
 {
-    struct Case { const wchar_t* text; uint32_t value; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        uint32_t value;
+        const wchar_t* written;
+    };
     const Case cases[] = {
-        {L"00ff00ff", 0x00FF00FF, L"00FF00FF"}, {L"FFFFFFFF", 0xFFFFFFFF, L"FFFFFFFF"},
-        {L"ABCDEF", 0, L"00000000"},             {L"0000000G", 0, L"00000000"},
-        {L"12345678ABCD", 0x12345678, L"12345678"}, {L"", 0, L"00000000"},
-        {L"-1234567", 0, L"00000000"},          {L"#1234567", 0, L"00000000"},
+        {L"00ff00ff", 0x00FF00FF, L"00FF00FF"},
+        {L"FFFFFFFF", 0xFFFFFFFF, L"FFFFFFFF"},
+        {L"ABCDEF", 0, L"00000000"},
+        {L"0000000G", 0, L"00000000"},
+        {L"12345678ABCD", 0x12345678, L"12345678"},
+        {L"", 0, L"00000000"},
+        {L"-1234567", 0, L"00000000"},
+        {L"#1234567", 0, L"00000000"},
     };
     for (const auto& c : cases) {
         CLongHexNumber h;
@@ -103,7 +133,12 @@ TEST(HexValue, LongHexReadsFirstEightDigits)
 
 TEST(HexValue, ByteHexReadsFirstTwoDigits)
 {
-    struct Case { const wchar_t* text; uint8_t value; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        uint8_t value;
+        const wchar_t* written;
+    };
     const Case cases[] = {{L"BF", 191, L"BF"}, {L"bf", 191, L"BF"}, {L"0a9", 10, L"0A"},
                           {L"F", 0, L"00"},    {L"", 0, L"00"},     {L"G0", 0, L"00"}};
     for (const auto& c : cases) {
@@ -115,7 +150,12 @@ TEST(HexValue, ByteHexReadsFirstTwoDigits)
 
 TEST(DoubleValue, ReadsLocaleFreeAndWritesSixDecimals)
 {
-    struct Case { const wchar_t* text; double value; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        double value;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"1e3", 1000.0, L"1000.000000"}, {L"12.5", 12.5, L"12.500000"}, {L"-0.25x", -0.25, L"-0.250000"},
         {L"", 0.0, L"0.000000"},          {L"nan", 0.0, L"0.000000"},    {L"inf", 0.0, L"0.000000"},
@@ -150,19 +190,29 @@ TEST(TextValue, BoundedTextsKeepTheirPrefix)
 
 TEST(TextValue, PanoseIsAlwaysTwentyCharacters)
 {
-    struct Case { const wchar_t* text; const wchar_t* stored; };
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* stored;
+    };
     const Case cases[] = {
         {L"0204", L"02040000000000000000"},
         {L"020B0604020202020204", L"020B0604020202020204"},
         {L"020B0604020202020204FFFF", L"020B0604020202020204"},
         {L"", L"00000000000000000000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CPanose(c.text).ToString(), c.stored) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(CPanose(c.text).ToString(), c.stored) << c.text;
 }
 
 TEST(GuidValue, ReadsByPositionAndWritesUpperCase)
 {
-    struct Case { const wchar_t* text; bool ok; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool ok;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"{12345678-9ABC-DEF0-1234-56789ABCDEF0}", true, L"{12345678-9ABC-DEF0-1234-56789ABCDEF0}"},
         {L"{12345678-9abc-def0-1234-56789abcdef0}", true, L"{12345678-9ABC-DEF0-1234-56789ABCDEF0}"},

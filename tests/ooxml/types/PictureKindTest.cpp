@@ -9,7 +9,8 @@ namespace {
 
 void Put32(std::vector<uint8_t>& b, std::size_t at, uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 void Put16(std::vector<uint8_t>& b, std::size_t at, uint16_t v)
 {
@@ -17,10 +18,12 @@ void Put16(std::vector<uint8_t>& b, std::size_t at, uint16_t v)
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-std::vector<uint8_t> InfoHeader(uint32_t headerSize, int32_t width, int32_t height, uint16_t bits, std::size_t total)
+std::vector<uint8_t> InfoHeader(uint32_t headerSize, int32_t width, int32_t height, uint16_t bits,
+                                std::size_t total)
 {
     std::vector<uint8_t> b(total, 0);
-    if (total >= 4) Put32(b, 0, headerSize);
+    if (total >= 4)
+        Put32(b, 0, headerSize);
     if (total >= 16) {
         Put32(b, 4, static_cast<uint32_t>(width));
         Put32(b, 8, static_cast<uint32_t>(height));
@@ -32,16 +35,29 @@ std::vector<uint8_t> InfoHeader(uint32_t headerSize, int32_t width, int32_t heig
 
 TEST(PictureKind, ContentTypeByBlipType)
 {
-    struct Case { int blip; const wchar_t* type; };
-    const Case cases[] = {{2, L"image/x-emf"}, {3, L"image/x-wmf"}, {5, L"image/jpeg"}, {18, L"image/jpeg"},
+    struct Case
+    {
+        int blip;
+        const wchar_t* type;
+    };
+    const Case cases[] = {{2, L"image/x-emf"}, {3, L"image/x-wmf"}, {5, L"image/jpeg"},  {18, L"image/jpeg"},
                           {6, L"image/png"},   {7, L"image/bmp"},   {17, L"image/tiff"}, {4, L"image/png"},
                           {0, L"image/png"},   {-1, L"image/png"}};
-    for (const auto& c : cases) EXPECT_EQ(BlipTypeToContentType(c.blip), c.type) << c.blip;
+    for (const auto& c : cases)
+        EXPECT_EQ(BlipTypeToContentType(c.blip), c.type) << c.blip;
 }
 
 TEST(PictureKind, InformationHeaders)
 {
-    struct Case { const char* what; uint32_t header; int32_t width, height; uint16_t bits; std::size_t total; int kind; };
+    struct Case
+    {
+        const char* what;
+        uint32_t header;
+        int32_t width, height;
+        uint16_t bits;
+        std::size_t total;
+        int kind;
+    };
     const Case cases[] = {
         {"24-bit, enough data", 40, 10, 10, 24, 340, 6},
         {"24-bit, too little data", 40, 10, 10, 24, 100, 7},
@@ -99,7 +115,8 @@ TEST(PictureKind, RandomBytesNeverReadPastTheEnd)
             seed = seed * 1103515245u + 12345u;
             byte = static_cast<uint8_t>(seed >> 16);
         }
-        if (n >= 4 && round % 3 == 0) Put32(b, 0, round % 2 ? 40 : 12);
+        if (n >= 4 && round % 3 == 0)
+            Put32(b, 0, round % 2 ? 40 : 12);
         const int kind = BlipTypeOfDib(b.data(), b.size());
         EXPECT_TRUE(kind == 3 || kind == 6 || kind == 7);
     }

@@ -29,14 +29,27 @@ TEST(VmlStyle, SplitsPropertiesAndKeepsTheText)
 
 TEST(VmlStyle, CountsOnlyRecognisedSegments)
 {
-    struct Case { const wchar_t* text; std::size_t count; };
-    const Case cases[] = {
-        {L"width:1pt;", 1},      {L"width:1pt;;height:2pt", 2}, {L"width;height:2pt", 1},
-        {L"", 0},                {L";;;", 0},                  {L"xx:1;top:1", 1},
-        {L"flip:z", 0},          {L"flip:xy", 1},              {L"unknown-name:1", 0},
-        {L"top:1;top:2", 2},     {L"Width:1pt", 0},            {L":", 0},
+    struct Case
+    {
+        const wchar_t* text;
+        std::size_t count;
     };
-    for (const auto& c : cases) EXPECT_EQ(CCssStyle(c.text).m_arrProperties.size(), c.count) << c.text;
+    const Case cases[] = {
+        {L"width:1pt;", 1},
+        {L"width:1pt;;height:2pt", 2},
+        {L"width;height:2pt", 1},
+        {L"", 0},
+        {L";;;", 0},
+        {L"xx:1;top:1", 1},
+        {L"flip:z", 0},
+        {L"flip:xy", 1},
+        {L"unknown-name:1", 0},
+        {L"top:1;top:2", 2},
+        {L"Width:1pt", 0},
+        {L":", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CCssStyle(c.text).m_arrProperties.size(), c.count) << c.text;
 }
 
 TEST(VmlStyle, NameIgnoresBlanksAndControlCharacters)
@@ -49,15 +62,27 @@ TEST(VmlStyle, NameIgnoresBlanksAndControlCharacters)
 
 TEST(VmlStyle, ReadsLengthsByUnit)
 {
-    struct Case { const wchar_t* value; ECssUnitsType type; double points; };
+    struct Case
+    {
+        const wchar_t* value;
+        ECssUnitsType type;
+        double points;
+    };
     const Case cases[] = {
-        {L"1in", cssunitstypeAbsolute, 72.0},          {L"2cm", cssunitstypeAbsolute, 2 * 72 / 2.54},
-        {L"10mm", cssunitstypeAbsolute, 720 / 25.4},   {L"12pt", cssunitstypeAbsolute, 12.0},
-        {L"2pc", cssunitstypeAbsolute, 24.0},          {L"96px", cssunitstypeAbsolute, 72.0},
-        {L"50%", cssunitstypePerc, 50.0},              {L"auto", cssunitstypeAuto, 0.0},
-        {L"3em", cssunitstypeUnits, 0.0},              {L"3ex", cssunitstypeUnits, 0.0},
-        {L"7", cssunitstypeUnits, 7.0},                {L"", cssunitstypeUnits, 0.0},
-        {L" 1in ", cssunitstypeAbsolute, 72.0},        {L"-0.5in", cssunitstypeAbsolute, -36.0},
+        {L"1in", cssunitstypeAbsolute, 72.0},
+        {L"2cm", cssunitstypeAbsolute, 2 * 72 / 2.54},
+        {L"10mm", cssunitstypeAbsolute, 720 / 25.4},
+        {L"12pt", cssunitstypeAbsolute, 12.0},
+        {L"2pc", cssunitstypeAbsolute, 24.0},
+        {L"96px", cssunitstypeAbsolute, 72.0},
+        {L"50%", cssunitstypePerc, 50.0},
+        {L"auto", cssunitstypeAuto, 0.0},
+        {L"3em", cssunitstypeUnits, 0.0},
+        {L"3ex", cssunitstypeUnits, 0.0},
+        {L"7", cssunitstypeUnits, 7.0},
+        {L"", cssunitstypeUnits, 0.0},
+        {L" 1in ", cssunitstypeAbsolute, 72.0},
+        {L"-0.5in", cssunitstypeAbsolute, -36.0},
     };
     for (const auto& c : cases) {
         CCssStyle style(std::wstring(L"width:") + c.value);
@@ -69,13 +94,19 @@ TEST(VmlStyle, ReadsLengthsByUnit)
 
 TEST(VmlStyle, ReadsValuesByKind)
 {
-    struct Case { const wchar_t* text; ECssPropertyType type; int32_t enumValue; };
+    struct Case
+    {
+        const wchar_t* text;
+        ECssPropertyType type;
+        int32_t enumValue;
+    };
     const Case cases[] = {
         {L"flip:x", cssptFlip, cssflipX},
         {L"flip:yx", cssptFlip, cssflipYX},
         {L"mso-position-horizontal:center", cssptMso_Position_Horizontal, cssmsoposhorCenter},
         {L"mso-position-horizontal:middle", cssptMso_Position_Horizontal, cssmsoposhorAbsolute},
-        {L"mso-position-horizontal-relative:char", cssptMso_Position_Horizontal_Relative, cssmsoposhorrelChar},
+        {L"mso-position-horizontal-relative:char", cssptMso_Position_Horizontal_Relative,
+         cssmsoposhorrelChar},
         {L"mso-position-horizontal-relative:x", cssptMso_Position_Horizontal_Relative, cssmsoposhorrelText},
         {L"mso-position-vertical:outside", cssptMso_Position_Vertical, cssmsoposverOutside},
         {L"mso-position-vertical-relative:line", cssptMso_Position_Vertical_Relative, cssmsoposverrelLine},
@@ -116,21 +147,42 @@ TEST(VmlStyle, ReadsValuesByKind)
 
 TEST(VmlStyle, ReadsNumbersBooleansAndOrder)
 {
-    struct Case { const wchar_t* text; double number; };
-    const Case cases[] = {
-        {L"rotation:90", 90.0},          {L"rotation:5898240fd", 90.0}, {L"rotation:-2949120fd", -45.0},
-        {L"font-size:10.5", 10.5},       {L"mso-text-scale:", 0.0},     {L"v-text-spacing:1e999", 1.7976931348623157e308},
-        {L"mso-wrap-distance-left:9pt", 9.0},
+    struct Case
+    {
+        const wchar_t* text;
+        double number;
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CCssStyle(c.text).m_arrProperties.at(0).GetDouble(), c.number) << c.text;
+    const Case cases[] = {
+        {L"rotation:90", 90.0},
+        {L"rotation:5898240fd", 90.0},
+        {L"rotation:-2949120fd", -45.0},
+        {L"font-size:10.5", 10.5},
+        {L"mso-text-scale:", 0.0},
+        {L"v-text-spacing:1e999", 1.7976931348623157e308},
+        {L"mso-wrap-distance-left:9pt", 9.0},
+        {L"mso-wrap-distance-top:0.125in", 9.0},
+        {L"font-size:1cm", 72.0 / 2.54},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(CCssStyle(c.text).m_arrProperties.at(0).GetDouble(), c.number) << c.text;
 
-    struct BoolCase { const wchar_t* value; bool on; };
-    const BoolCase bools[] = {{L"true", true}, {L"t", true}, {L"1", true}, {L" t", true},
+    struct BoolCase
+    {
+        const wchar_t* value;
+        bool on;
+    };
+    const BoolCase bools[] = {{L"true", true},   {L"t", true},    {L"1", true}, {L" t", true},
                               {L"false", false}, {L"yes", false}, {L"", false}};
     for (const auto& c : bools)
-        EXPECT_EQ(CCssStyle(std::wstring(L"v-text-kern:") + c.value).m_arrProperties.at(0).GetBool(), c.on) << c.value;
+        EXPECT_EQ(CCssStyle(std::wstring(L"v-text-kern:") + c.value).m_arrProperties.at(0).GetBool(), c.on)
+            << c.value;
 
-    struct ZCase { const wchar_t* value; ECssZIndexType type; int32_t order; };
+    struct ZCase
+    {
+        const wchar_t* value;
+        ECssZIndexType type;
+        int32_t order;
+    };
     const ZCase zs[] = {{L"auto", csszindextypeAuto, 0},
                         {L"-251658240", csszindextypeOrder, -251658240},
                         {L"99999999999", csszindextypeOrder, 2147483647}};
@@ -145,14 +197,20 @@ TEST(VmlStyle, TextValuesAreBounded)
 {
     CCssStyle quoted(L"font-family:\"Times New Roman\"");
     EXPECT_EQ(quoted.m_arrProperties.at(0).GetText(), L"\"Times New Roman\"");
-    EXPECT_EQ(CCssStyle(L"font-family:" + std::wstring(127, L'a')).m_arrProperties.at(0).GetText().size(), 127u);
+    EXPECT_EQ(CCssStyle(L"font-family:" + std::wstring(127, L'a')).m_arrProperties.at(0).GetText().size(),
+              127u);
     EXPECT_TRUE(CCssStyle(L"font-family:" + std::wstring(128, L'a')).m_arrProperties.at(0).GetText().empty());
     EXPECT_EQ(CCssStyle(L"mso-next-textbox:#_x0000_s1026").m_arrProperties.at(0).GetText(), L"#_x0000_s1026");
 }
 
 TEST(VmlStyle, AppendCannotInjectProperties)
 {
-    struct Case { const wchar_t* name; const wchar_t* value; const wchar_t* appended; };
+    struct Case
+    {
+        const wchar_t* name;
+        const wchar_t* value;
+        const wchar_t* appended;
+    };
     const Case cases[] = {
         {L"width", L"10pt", L"width:10pt;"},
         {L"width", L"10pt;position:absolute", L"width:10ptpositionabsolute;"},

@@ -8,11 +8,16 @@ namespace {
 
 TEST(VmlFraction, ReadsSixtyFourKthsAndNumbers)
 {
-    struct Case { const wchar_t* text; double value; double orPercentage; };
+    struct Case
+    {
+        const wchar_t* text;
+        double value;
+        double orPercentage;
+    };
     const Case cases[] = {
-        {L"32768f", 0.5, 0.5}, {L"70000f", 1.0, 1.0}, {L"-5f", 0.0, 0.0},      {L"0.25", 0.25, 0.25},
-        {L"2", 1.0, 1.0},      {L"f", 0.0, 0.0},      {L"50%", 1.0, 0.5},
-        {L"150%", 1.0, 1.0},   {L"-20%", 0.0, 0.0},   {L"1e999", 1.0, 1.0},    {L"99999999999f", 1.0, 1.0},
+        {L"32768f", 0.5, 0.5}, {L"70000f", 1.0, 1.0}, {L"-5f", 0.0, 0.0},          {L"0.25", 0.25, 0.25},
+        {L"2", 1.0, 1.0},      {L"f", 0.0, 0.0},      {L"50%", 1.0, 0.5},          {L"150%", 1.0, 1.0},
+        {L"-20%", 0.0, 0.0},   {L"1e999", 1.0, 1.0},  {L"99999999999f", 1.0, 1.0},
     };
     for (const auto& c : cases) {
         CVml_1_65536 f;
@@ -27,11 +32,16 @@ TEST(VmlFraction, ReadsSixtyFourKthsAndNumbers)
 
 TEST(VmlVector, IntegerPairsKeepFormulaReferences)
 {
-    struct Case { const wchar_t* text; int32_t x, y; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t x, y;
+        const wchar_t* written;
+    };
     const Case cases[] = {
-        {L"@2,@3", 2, 3, L"@2,@3"},  {L"21600,21600", 21600, 21600, L"21600,21600"},
-        {L"5", 0, 0, L"0,0"},         {L"-5,@1", -5, 1, L"-5,@1"},
-        {L",", 0, 0, L"0,0"},         {L"99999999999,1", 2147483647, 1, L"2147483647,1"},
+        {L"@2,@3", 2, 3, L"@2,@3"}, {L"21600,21600", 21600, 21600, L"21600,21600"},
+        {L"5", 0, 0, L"0,0"},       {L"-5,@1", -5, 1, L"-5,@1"},
+        {L",", 0, 0, L"0,0"},       {L"99999999999,1", 2147483647, 1, L"2147483647,1"},
     };
     for (const auto& c : cases) {
         CVml_Vector2D v(c.text);
@@ -58,7 +68,12 @@ TEST(VmlVector, DoublePairsReadEachPartByItsKind)
     CVml_Vector2D_Units none(L"1in");
     EXPECT_EQ(none.ToString(), L"0.000000,0.000000");
 
-    struct Case { const wchar_t* text; bool xPoints, yPoints; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        bool xPoints, yPoints;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"50%,10pt", false, true, L"50.000000%,10.000000pt"},
         {L"1in,25%", true, false, L"72.000000pt,25.000000%"},
@@ -74,10 +89,15 @@ TEST(VmlVector, DoublePairsReadEachPartByItsKind)
 
 TEST(VmlVector, TriplesReadEachPartIndependently)
 {
-    struct Case { const wchar_t* text; int32_t x, y, z; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t x, y, z;
+        const wchar_t* written;
+    };
     const Case cases[] = {
-        {L"1,2", 1, 2, 0, L"1,2,0"},      {L"1,2,3", 1, 2, 3, L"1,2,3"}, {L"1", 0, 0, 0, L"0,0,0"},
-        {L"1,,3", 1, 0, 3, L"1,0,3"},     {L"@1,2,@3", 1, 2, 3, L"@1,2,@3"}, {L"1,2,3,4", 1, 2, 3, L"1,2,3"},
+        {L"1,2", 1, 2, 0, L"1,2,0"},  {L"1,2,3", 1, 2, 3, L"1,2,3"},     {L"1", 0, 0, 0, L"0,0,0"},
+        {L"1,,3", 1, 0, 3, L"1,0,3"}, {L"@1,2,@3", 1, 2, 3, L"@1,2,@3"}, {L"1,2,3,4", 1, 2, 3, L"1,2,3"},
     };
     for (const auto& c : cases) {
         CVml_Vector3D v(c.text);
@@ -92,19 +112,29 @@ TEST(VmlVector, TriplesReadEachPartIndependently)
 
 TEST(VmlMatrix, EmptySegmentsKeepTheIdentity)
 {
-    struct Case { const wchar_t* text; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"0.5,,,2", L"0.500000,0.000000,0.000000,2.000000,0.000000,0.000000"},
         {L"", L"1.000000,0.000000,0.000000,1.000000,0.000000,0.000000"},
         {L",0.5", L"1.000000,0.500000,0.000000,1.000000,0.000000,0.000000"},
         {L"1,2,3,4,5,6,7,8", L"1.000000,2.000000,3.000000,4.000000,5.000000,6.000000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CVml_Matrix(c.text).ToString(), c.written) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(CVml_Matrix(c.text).ToString(), c.written) << c.text;
 }
 
 TEST(VmlPolygon, IntegerPointsRoundTrip)
 {
-    struct Case { const wchar_t* text; std::size_t points; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        std::size_t points;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"0,0,100,0,100,100", 3, L"0,0,100,0,100,100"},
         {L"1,2,3", 1, L"1,2"},
@@ -121,7 +151,12 @@ TEST(VmlPolygon, IntegerPointsRoundTrip)
 
 TEST(VmlPolygon, LengthPointsUseUnitsAndTheSeparator)
 {
-    struct Case { wchar_t separator; const wchar_t* text; const wchar_t* written; };
+    struct Case
+    {
+        wchar_t separator;
+        const wchar_t* text;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L' ', L"10,20 30,40", L"10.000000,20.000000 30.000000,40.000000"},
         {L' ', L"1in,1in", L"72.000000,72.000000"},
@@ -140,7 +175,11 @@ TEST(VmlPolygon, LengthPointsUseUnitsAndTheSeparator)
 
 TEST(VmlTextBoxInset, SegmentsKeepTheirPlaces)
 {
-    struct Case { const wchar_t* text; double left, top, right, bottom; };
+    struct Case
+    {
+        const wchar_t* text;
+        double left, top, right, bottom;
+    };
     const Case cases[] = {
         {L"0.1in,0.05in,0.1in,0.05in", 7.2, 3.6, 7.2, 3.6},
         {L"0.1in,,0.1in,0.05in", 7.2, 0.0, 7.2, 3.6},
@@ -157,12 +196,19 @@ TEST(VmlTextBoxInset, SegmentsKeepTheirPlaces)
         EXPECT_NEAR(t.m_dRight, c.right, 1e-9) << c.text;
         EXPECT_NEAR(t.m_dBottom, c.bottom, 1e-9) << c.text;
     }
-    EXPECT_EQ(CVml_TextBoxInset(L"1pt,2pt,3pt,4pt").ToString(), L"1.000000pt,2.000000pt,3.000000pt,4.000000pt");
+    EXPECT_EQ(CVml_TextBoxInset(L"1pt,2pt,3pt,4pt").ToString(),
+              L"1.000000pt,2.000000pt,3.000000pt,4.000000pt");
 }
 
 TEST(VmlHandlePosition, ClassifiesEachPart)
 {
-    struct Case { const wchar_t* text; EVml_HandlePositionKind xKind; double xNumber; const wchar_t* written; };
+    struct Case
+    {
+        const wchar_t* text;
+        EVml_HandlePositionKind xKind;
+        double xNumber;
+        const wchar_t* written;
+    };
     const Case cases[] = {
         {L"#0,center", vmlhandleAdjust, 0.0, L"#0,center"},
         {L"@3,topleft", vmlhandleFormula, 0.0, L"@3,topleft"},
