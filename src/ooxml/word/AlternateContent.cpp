@@ -1,0 +1,140 @@
+#include "ooxml/word/AlternateContent.h"
+
+namespace OOX {
+namespace Logic {
+
+namespace {
+
+std::vector<std::wstring> SplitPrefixes(const std::wstring& text)
+{
+    std::vector<std::wstring> prefixes;
+    std::wstring current;
+    for (wchar_t c : text) {
+        if (c == L' ' || c == L'\t' || c == L'\n' || c == L'\r') {
+            if (!current.empty())
+                prefixes.push_back(std::move(current));
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty())
+        prefixes.push_back(std::move(current));
+    return prefixes;
+}
+
+constexpr wchar_t kMcUri[] = L"http://schemas.openxmlformats.org/markup-compatibility/2006";
+
+} // namespace
+
+CAlternateContent::CAlternateContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level) : m_eLevel(level)
+{
+    fromXML(reader);
+}
+
+CAlternateContent::CAlternateContent(const XmlUtils::CXmlNode& node, EContentLevel level) : m_eLevel(level)
+{
+    fromXML(node);
+}
+
+CAlternateContent::CAlternateContent(const CAlternateContent& other)
+    : WritingElement(), m_eLevel(other.m_eLevel)
+{
+    *this = other;
+}
+
+CAlternateContent& CAlternateContent::operator=(const CAlternateContent& other)
+{
+    if (this == &other)
+        return *this;
+    const std::wstring xml = other.toXML();
+    m_eLevel = other.m_eLevel;
+    m_arrChoices.clear();
+    m_bHasFallback = false;
+    m_arrFallback.clear();
+    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    return *this;
+}
+
+void CAlternateContent::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    if (reader.IsEmptyElement())
+        return;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth)) {
+        const XmlName name = ReaderName(reader);
+        if (name.Is(ENamespace::MC, L"Choice")) {
+            CChoice choice;
+            ForEachAttribute(reader, [&choice](const XmlName& attribute, const std::wstring& value) {
+                if (attribute.Is(ENamespace::None, L"Requires"))
+                    choice.m_sRequires = value;
+            });
+            ReadContent(reader, m_eLevel, choice.m_arrItems);
+            m_arrChoices.push_back(std::move(choice));
+        } else if (name.Is(ENamespace::MC, L"Fallback")) {
+            // One fallback is allowed; a second adds its content to the first.
+            m_bHasFallback = true;
+            ReadContent(reader, m_eLevel, m_arrFallback);
+        }
+    }
+}
+
+void CAlternateContent::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+}
+
+std::wstring CAlternateContent::toXML() const
+{
+    std::wstring out = L"<mc:AlternateContent";
+    WriteAttributeAfterBlank(out, L"xmlns:mc", kMcUri);
+    if (m_arrChoices.empty() && !m_bHasFallback)
+        return out + L"/>";
+    out += L'>';
+    for (const CChoice& choice : m_arrChoices) {
+        out += L"<mc:Choice";
+        if (choice.m_sRequires.IsInit()) {
+            WriteAttributeAfterBlank(out, L"Requires", *choice.m_sRequires);
+            // The prefixes named must be bound where the choice stands.
+            for (const std::wstring& prefix : SplitPrefixes(*choice.m_sRequires)) {
+                const std::wstring_view uri = WellKnownNamespaceUri(prefix);
+                if (!uri.empty() && prefix != L"mc")
+                    WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
+            }
+        }
+        out += L'>';
+        WriteContent(out, choice.m_arrItems);
+        out += L"</mc:Choice>";
+    }
+    if (m_bHasFallback) {
+        out += L"<mc:Fallback>";
+        WriteContent(out, m_arrFallback);
+        out += L"</mc:Fallback>";
+    }
+    out += L"</mc:AlternateContent>";
+    return out;
+}
+
+bool CAlternateContent::RequirementsUnderstood(const std::wstring& requirements)
+{
+    const std::vector<std::wstring> prefixes = SplitPrefixes(requirements);
+    if (prefixes.empty())
+        return false;
+    for (const std::wstring& prefix : prefixes) {
+        const ENamespace ns = NamespaceFromUri(WellKnownNamespaceUri(prefix));
+        if (ns == ENamespace::None || ns == ENamespace::Other)
+            return false;
+    }
+    return true;
+}
+
+const ElementList* CAlternateContent::SelectedContent() const
+{
+    for (const CChoice& choice : m_arrChoices)
+        if (choice.m_sRequires.IsInit() && RequirementsUnderstood(*choice.m_sRequires))
+            return &choice.m_arrItems;
+    return m_bHasFallback ? &m_arrFallback : nullptr;
+}
+
+} // namespace Logic
+} // namespace OOX

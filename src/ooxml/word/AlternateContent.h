@@ -1,0 +1,52 @@
+#pragma once
+// Markup-compatibility alternate content (mc:AlternateContent) in a run, a
+// paragraph or the body: one object given in several forms, each mc:Choice
+// for consumers that understand the namespaces its Requires attribute names,
+// and an mc:Fallback for the others. Every branch is kept with its content
+// (read with the table of the place the element stands in) and written back,
+// each mc:Choice with its Requires; SelectedContent picks what a consumer of
+// this model should use.
+#include "ooxml/word/BodyContent.h"
+
+#include <string>
+#include <vector>
+
+namespace OOX {
+namespace Logic {
+
+class CAlternateContent : public WritingElement
+{
+public:
+    struct CChoice
+    {
+        NSCommon::nullable_string m_sRequires; // prefixes separated by blanks
+        ElementList m_arrItems;
+    };
+
+    explicit CAlternateContent(EContentLevel level = EContentLevel::Run) : m_eLevel(level) {}
+    CAlternateContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level);
+    CAlternateContent(const XmlUtils::CXmlNode& node, EContentLevel level);
+    CAlternateContent(const CAlternateContent& other);
+    CAlternateContent& operator=(const CAlternateContent& other);
+    ~CAlternateContent() override = default;
+
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
+    void fromXML(const XmlUtils::CXmlNode& node) override;
+    std::wstring toXML() const override;
+    EElementType getType() const override { return ElementTypeCode(344); }
+
+    // The content of the first mc:Choice whose required namespaces this model
+    // understands, else that of the mc:Fallback; null when there is neither.
+    const ElementList* SelectedContent() const;
+    // True when every prefix of a Requires text names a namespace the model
+    // reads (WordprocessingML, DrawingML, VML, math, relationships, ...).
+    static bool RequirementsUnderstood(const std::wstring& requirements);
+
+    EContentLevel m_eLevel;
+    std::vector<CChoice> m_arrChoices;
+    bool m_bHasFallback = false;
+    ElementList m_arrFallback;
+};
+
+} // namespace Logic
+} // namespace OOX

@@ -1,0 +1,143 @@
+#include "ooxml/word/BodyContent.h"
+
+#include "ooxml/word/AlternateContent.h"
+#include "ooxml/word/Field.h"
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/RangeMarkers.h"
+#include "ooxml/word/Revision.h"
+#include "ooxml/word/Run.h"
+
+#include <string_view>
+
+namespace OOX {
+namespace Logic {
+
+namespace {
+
+using Factory = std::unique_ptr<WritingElement> (*)(XmlUtils::CXmlLiteReader&);
+
+struct ContentRow
+{
+    std::wstring_view local; // in the main namespace
+    Factory create;
+};
+
+template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader& reader)
+{
+    return std::make_unique<T>(reader);
+}
+
+// Run content. w:drawing, w:pict, w:object, w:ruby and w:contentPart are not
+// modelled here and are kept as raw XML.
+constexpr ContentRow kRunContent[] = {
+    {L"t", Make<CText>},
+    {L"tab", Make<CTab>},
+    {L"br", Make<CBr>},
+    {L"delText", Make<CDelText>},
+    {L"instrText", Make<CInstrText>},
+    {L"delInstrText", Make<CDelInstrText>},
+    {L"fldChar", Make<CFldChar>},
+    {L"cr", Make<CCr>},
+    {L"sym", Make<CSym>},
+    {L"ptab", Make<CPTab>},
+    {L"noBreakHyphen", Make<CNoBreakHyphen>},
+    {L"softHyphen", Make<CSoftHyphen>},
+    {L"lastRenderedPageBreak", Make<CLastRenderedPageBreak>},
+    {L"footnoteReference", Make<CFootnoteReference>},
+    {L"endnoteReference", Make<CEndnoteReference>},
+    {L"commentReference", Make<CCommentReference>},
+    {L"footnoteRef", Make<CFootnoteRef>},
+    {L"endnoteRef", Make<CEndnoteRef>},
+    {L"annotationRef", Make<CAnnotationRef>},
+    {L"separator", Make<CSeparator>},
+    {L"continuationSeparator", Make<CContinuationSeparator>},
+    {L"pgNum", Make<CPgNum>},
+    {L"dayLong", Make<CDayLong>},
+    {L"dayShort", Make<CDayShort>},
+    {L"monthLong", Make<CMonthLong>},
+    {L"monthShort", Make<CMonthShort>},
+    {L"yearLong", Make<CYearLong>},
+    {L"yearShort", Make<CYearShort>},
+};
+
+// Paragraph, inline-container and block content. Tables, content controls
+// and math are kept as raw XML until they are modelled.
+constexpr ContentRow kFlowContent[] = {
+    {L"r", Make<CRun>},
+    {L"p", Make<CParagraph>},
+    {L"hyperlink", Make<CHyperlink>},
+    {L"fldSimple", Make<CFldSimple>},
+    {L"ins", Make<CIns>},
+    {L"del", Make<CDel>},
+    {L"moveFrom", Make<CMoveFrom>},
+    {L"moveTo", Make<CMoveTo>},
+    {L"bookmarkStart", Make<CBookmarkStart>},
+    {L"bookmarkEnd", Make<CBookmarkEnd>},
+    {L"commentRangeStart", Make<CCommentRangeStart>},
+    {L"commentRangeEnd", Make<CCommentRangeEnd>},
+    {L"moveFromRangeStart", Make<CMoveFromRangeStart>},
+    {L"moveFromRangeEnd", Make<CMoveFromRangeEnd>},
+    {L"moveToRangeStart", Make<CMoveToRangeStart>},
+    {L"moveToRangeEnd", Make<CMoveToRangeEnd>},
+    {L"customXmlDelRangeStart", Make<CCustomXmlDelRangeStart>},
+    {L"customXmlDelRangeEnd", Make<CCustomXmlDelRangeEnd>},
+    {L"customXmlInsRangeStart", Make<CCustomXmlInsRangeStart>},
+    {L"customXmlInsRangeEnd", Make<CCustomXmlInsRangeEnd>},
+    {L"customXmlMoveFromRangeStart", Make<CCustomXmlMoveFromRangeStart>},
+    {L"customXmlMoveFromRangeEnd", Make<CCustomXmlMoveFromRangeEnd>},
+    {L"customXmlMoveToRangeStart", Make<CCustomXmlMoveToRangeStart>},
+    {L"customXmlMoveToRangeEnd", Make<CCustomXmlMoveToRangeEnd>},
+    {L"permStart", Make<CPermStart>},
+    {L"permEnd", Make<CPermEnd>},
+    {L"proofErr", Make<CProofErr>},
+    {L"smartTag", Make<CSmartTag>},
+    {L"customXml", Make<CCustomXml>},
+    {L"dir", Make<CDir>},
+    {L"bdo", Make<CBdo>},
+};
+
+template <std::size_t N>
+std::unique_ptr<WritingElement> Create(XmlUtils::CXmlLiteReader& reader, const ContentRow (&table)[N],
+                                       EContentLevel level)
+{
+    const XmlName name = ReaderName(reader);
+    if (name.ns == ENamespace::W) {
+        for (const ContentRow& row : table)
+            if (row.local == name.local)
+                return row.create(reader);
+    } else if (name.Is(ENamespace::MC, L"AlternateContent")) {
+        return std::make_unique<CAlternateContent>(reader, level);
+    }
+    return std::make_unique<CRawElement>(reader);
+}
+
+} // namespace
+
+std::unique_ptr<WritingElement> CreateRunContent(XmlUtils::CXmlLiteReader& reader)
+{
+    return Create(reader, kRunContent, EContentLevel::Run);
+}
+
+std::unique_ptr<WritingElement> CreateFlowContent(XmlUtils::CXmlLiteReader& reader)
+{
+    return Create(reader, kFlowContent, EContentLevel::Flow);
+}
+
+void ReadContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level, ElementList& items)
+{
+    if (reader.IsEmptyElement())
+        return;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth))
+        items.push_back(level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader));
+}
+
+void WriteContent(std::wstring& out, const ElementList& items)
+{
+    for (const auto& item : items)
+        if (item)
+            out += item->toXML();
+}
+
+} // namespace Logic
+} // namespace OOX

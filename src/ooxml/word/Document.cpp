@@ -1,0 +1,247 @@
+#include "ooxml/word/Document.h"
+
+#include "common/File.h"
+#include "common/WideString.h"
+
+#include <string_view>
+
+namespace OOX {
+namespace Logic {
+
+namespace {
+
+// The 2003 word-processing XML wraps sections and border groups of the body;
+// their children are body children in place.
+constexpr std::wstring_view kAuxHintUri = L"http://schemas.microsoft.com/office/word/2003/auxHint";
+
+struct RootDeclaration
+{
+    std::wstring_view prefix;
+    std::wstring_view uri;
+};
+
+constexpr RootDeclaration kRootDeclarations[] = {
+    {L"wpc", L"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
+    {L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006"},
+    {L"o", L"urn:schemas-microsoft-com:office:office"},
+    {L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
+    {L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math"},
+    {L"v", L"urn:schemas-microsoft-com:vml"},
+    {L"wp14", L"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
+    {L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
+    {L"w10", L"urn:schemas-microsoft-com:office:word"},
+    {L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
+    {L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml"},
+    {L"wpg", L"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
+    {L"wpi", L"http://schemas.microsoft.com/office/word/2010/wordprocessingInk"},
+    {L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml"},
+    {L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
+};
+
+bool IsFixedPrefix(std::wstring_view prefix)
+{
+    for (const auto& row : kRootDeclarations)
+        if (row.prefix == prefix)
+            return true;
+    return false;
+}
+
+bool IsAuxHintWrapper(XmlUtils::CXmlLiteReader& reader)
+{
+    if (reader.GetNamespaceURI() != kAuxHintUri)
+        return false;
+    const std::wstring local = reader.GetNodeLocalName();
+    return local == L"sect" || local == L"pBdrGroup";
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- background
+
+void CBackground::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ComplexTypes::ReadReaderAttributes(reader, *this);
+    if (reader.IsEmptyElement())
+        return;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth))
+        if (ReaderName(reader).Is(ENamespace::W, L"drawing"))
+            m_oDrawing = reader;
+}
+
+void CBackground::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+}
+
+std::wstring CBackground::toXML() const
+{
+    std::wstring out = L"<w:background";
+    if (m_oColor.IsInit())
+        WriteAttributeAfterBlank(out, L"w:color", m_oColor->ToRgbString());
+    if (m_oThemeColor.IsInit())
+        WriteAttributeAfterBlank(out, L"w:themeColor", m_oThemeColor->ToString());
+    if (m_oThemeShade.IsInit())
+        WriteAttributeAfterBlank(out, L"w:themeShade", m_oThemeShade->ToString());
+    if (m_oThemeTint.IsInit())
+        WriteAttributeAfterBlank(out, L"w:themeTint", m_oThemeTint->ToString());
+    if (!m_oDrawing.IsInit())
+        return out + L"/>";
+    return out + L'>' + m_oDrawing->toXML() + L"</w:background>";
+}
+
+// ------------------------------------------------------------------ document
+
+CDocumentContent::CDocumentContent(const CDocumentContent& other)
+{
+    *this = other;
+}
+
+CDocumentContent& CDocumentContent::operator=(const CDocumentContent& other)
+{
+    if (this != &other) {
+        const std::wstring xml = other.toXML();
+        const auto conformance = other.m_oConformance;
+        ReadXml(xml);
+        m_oConformance = conformance;
+    }
+    return *this;
+}
+
+void CDocumentContent::Clear()
+{
+    m_oConformance.reset();
+    m_arrRootNamespaces.clear();
+    m_sIgnorable.reset();
+    m_oBackground.reset();
+    m_arrItems.clear();
+    m_oSectPr.reset();
+    m_arrShapeTypes.clear();
+}
+
+bool CDocumentContent::ReadFile(const std::wstring& path)
+{
+    std::vector<unsigned char> bytes;
+    if (!NSCommon::ReadAllBytes(path, bytes)) {
+        Clear();
+        return false;
+    }
+    return ReadBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool CDocumentContent::ReadBytes(const char* data, std::size_t size)
+{
+    Clear();
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromBytes(data, size) || !Read(reader))
+        return false;
+    XmlUtils::CXmlLiteReader scan;
+    if (scan.FromBytes(data, size))
+        CollectShapeTypes(scan);
+    return true;
+}
+
+bool CDocumentContent::ReadXml(const std::wstring& xml)
+{
+    Clear();
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromString(xml) || !Read(reader))
+        return false;
+    XmlUtils::CXmlLiteReader scan;
+    if (scan.FromString(xml))
+        CollectShapeTypes(scan);
+    return true;
+}
+
+bool CDocumentContent::Read(XmlUtils::CXmlLiteReader& reader)
+{
+    if (!reader.ReadNextElement())
+        return false;
+    const XmlName root = ReaderName(reader);
+    if (!root.Is(ENamespace::W, L"document") && !root.Is(ENamespace::W, L"wordDocument"))
+        return false;
+    if (reader.GetAttributesCount() > 0 && reader.MoveToFirstAttribute()) {
+        do {
+            const std::wstring name = reader.GetNodeName();
+            if (name.empty())
+                break;
+            if (IsNamespaceDeclaration(reader)) {
+                if (name.size() > 6 && name.compare(0, 6, L"xmlns:") == 0)
+                    m_arrRootNamespaces.emplace_back(name.substr(6), reader.GetNodeValue());
+                continue;
+            }
+            const XmlName attribute = ReaderName(reader);
+            if (attribute.Is(ENamespace::W, L"conformance"))
+                m_oConformance = reader.GetNodeValue();
+            else if (attribute.Is(ENamespace::MC, L"Ignorable"))
+                m_sIgnorable = reader.GetNodeValue();
+        } while (reader.MoveToNextAttribute());
+        reader.MoveToElement();
+    }
+    if (!reader.IsEmptyElement()) {
+        const int depth = reader.GetDepth();
+        while (reader.ReadNextChildAtDepth(depth)) {
+            const XmlName name = ReaderName(reader);
+            if (name.Is(ENamespace::W, L"body"))
+                ReadBody(reader);
+            else if (name.Is(ENamespace::W, L"background"))
+                m_oBackground = reader;
+        }
+    }
+    return !reader.HasError();
+}
+
+void CDocumentContent::ReadBody(XmlUtils::CXmlLiteReader& reader)
+{
+    if (reader.IsEmptyElement())
+        return;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth)) {
+        if (ReaderName(reader).Is(ENamespace::W, L"sectPr"))
+            m_oSectPr = reader; // the last one read stays
+        else if (IsAuxHintWrapper(reader))
+            ReadBody(reader);
+        else
+            m_arrItems.push_back(CreateFlowContent(reader));
+    }
+}
+
+void CDocumentContent::CollectShapeTypes(XmlUtils::CXmlLiteReader& reader)
+{
+    while (reader.ReadNextElement()) {
+        if (!ReaderName(reader).Is(ENamespace::V, L"shapetype"))
+            continue;
+        std::wstring xml = CaptureOuterXml(reader);
+        if (!xml.empty())
+            m_arrShapeTypes.push_back(std::move(xml));
+    }
+}
+
+std::wstring CDocumentContent::toXML() const
+{
+    std::wstring out = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document";
+    for (const auto& row : kRootDeclarations)
+        WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(row.prefix), row.uri);
+    for (const auto& [prefix, uri] : m_arrRootNamespaces)
+        if (!IsFixedPrefix(prefix))
+            WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
+    WriteAttributeAfterBlank(out, L"mc:Ignorable", m_sIgnorable.IsInit() ? *m_sIgnorable : L"w14 wp14");
+    out += L'>';
+    if (m_oBackground.IsInit())
+        out += m_oBackground->toXML();
+    out += L"<w:body>";
+    WriteContent(out, m_arrItems);
+    if (m_oSectPr.IsInit())
+        out += m_oSectPr->toXML();
+    out += L"</w:body></w:document>";
+    return out;
+}
+
+bool CDocumentContent::WriteFile(const std::wstring& path) const
+{
+    const std::string bytes = NSCommon::WideToUtf8(toXML());
+    return NSCommon::WriteAllBytes(path, bytes.data(), bytes.size());
+}
+
+} // namespace Logic
+} // namespace OOX

@@ -1,0 +1,93 @@
+#pragma once
+// The content of the main document part (w:document): the page background,
+// the body's blocks in document order and the properties of the last
+// section. It reads the part's XML and writes it back as the complete part
+// text.
+//
+// The part object of the package (OOX::CDocument) is the package's; it can
+// hold this content once it reads its bytes through it.
+//
+// Names are matched by namespace: a document that binds the main namespace to
+// another prefix, or uses the Strict namespaces, reads completely. The root
+// written declares the namespaces of the Transitional vocabulary, plus every
+// further prefix the source root declared (so its mc:Ignorable list stays
+// valid); w:conformance is read but not written, since what is written is
+// Transitional.
+#include "ooxml/package/SectPr.h"
+#include "ooxml/types/ColorTypes.h"
+#include "ooxml/types/SectionTypes.h"
+#include "ooxml/word/BodyContent.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OOX {
+namespace Logic {
+
+// w:background
+class CBackground : public WritingElement
+{
+public:
+    DORVEX_FLOW_CONSTRUCTORS(CBackground)
+
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
+    void fromXML(const XmlUtils::CXmlNode& node) override;
+    std::wstring toXML() const override;
+    EElementType getType() const override { return ElementTypeCode(424); }
+
+    template <class F> void ForEachMember(F&& f)
+    {
+        f(ENamespace::W, L"color", m_oColor);
+        f(ENamespace::W, L"themeColor", m_oThemeColor);
+        f(ENamespace::W, L"themeShade", m_oThemeShade);
+        f(ENamespace::W, L"themeTint", m_oThemeTint);
+    }
+
+    NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
+    NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
+    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
+    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeTint;
+    NSCommon::nullable<CRawElement> m_oDrawing; // w:drawing
+};
+
+class CDocumentContent
+{
+public:
+    CDocumentContent() = default;
+    CDocumentContent(const CDocumentContent& other);
+    CDocumentContent& operator=(const CDocumentContent& other);
+    ~CDocumentContent() = default;
+
+    // Each reader starts from an empty model. False when the input cannot be
+    // read, is not well-formed or its root is neither w:document nor
+    // w:wordDocument; what was read before a fault stays in the model.
+    bool ReadFile(const std::wstring& path);
+    bool ReadBytes(const char* data, std::size_t size);
+    bool ReadXml(const std::wstring& xml);
+
+    // The whole part: XML declaration, root, background, body.
+    std::wstring toXML() const;
+    // Writes toXML as UTF-8 without a byte-order mark; false on failure.
+    bool WriteFile(const std::wstring& path) const;
+
+    void Clear();
+
+    NSCommon::nullable<SimpleTypes::CConformanceClass> m_oConformance;
+    // Declarations of the source root beyond the ones always written.
+    std::vector<std::pair<std::wstring, std::wstring>> m_arrRootNamespaces;
+    NSCommon::nullable_string m_sIgnorable; // mc:Ignorable of the source root
+    NSCommon::nullable<CBackground> m_oBackground;
+    ElementList m_arrItems; // the blocks of w:body
+    NSCommon::nullable<CSectionProperty> m_oSectPr;
+    // Every v:shapetype anywhere in the part, as XML text in document order.
+    std::vector<std::wstring> m_arrShapeTypes;
+
+private:
+    bool Read(XmlUtils::CXmlLiteReader& reader);
+    void ReadBody(XmlUtils::CXmlLiteReader& reader);
+    void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
+};
+
+} // namespace Logic
+} // namespace OOX
