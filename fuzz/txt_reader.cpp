@@ -1,0 +1,67 @@
+// Fuzz entry of the plain-text reading: the first byte picks a row of the
+// code-page table, the rest is a text file. Decoding and splitting never read
+// past the input, every line is fit for XML text, and writing the lines in
+// the same row and reading them back changes nothing.
+#include "txt/TxtByteFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+bool IsXmlSafe(const std::wstring& line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto u = static_cast<uint32_t>(line[i]);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 >= line.size() || (static_cast<uint32_t>(line[i + 1]) & 0xFC00) != 0xDC00)
+                return false;
+            ++i;
+        } else if ((u < 0x20 && u != 0x09) || (u >= 0xDC00 && u <= 0xDFFF) || u == 0xFFFE || u == 0xFFFF ||
+                   u > 0xFFFF) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int row = data[0] % TxtXml::kCodePageTableSize;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::wstring text;
+    if (TxtXml::DecodeTextFile(bytes, row, text) != TxtXml::TxtResult::Ok)
+        abort();
+    std::vector<std::wstring> lines = TxtXml::SplitTextLines(text);
+    if (lines.empty())
+        abort();
+    for (std::wstring& line : lines) {
+        TxtXml::MakeLineXmlSafe(line);
+        if (!IsXmlSafe(line))
+            abort();
+    }
+    // Only the Unicode rows hold every character; a mark in the input may
+    // have chosen another Unicode row, which the writer does not follow.
+    if (row != TxtXml::kRowUtf8 || TxtXml::DetectTextMark(bytes) != TxtXml::TextMark::None)
+        return 0;
+    std::string encoded;
+    if (TxtXml::EncodeTextLines(lines, {row, true}, encoded) != TxtXml::TxtResult::Ok)
+        abort();
+    std::wstring again;
+    if (TxtXml::DecodeTextFile(encoded, row, again) != TxtXml::TxtResult::Ok)
+        abort();
+    std::vector<std::wstring> back = TxtXml::SplitTextLines(again);
+    for (std::wstring& line : back)
+        TxtXml::MakeLineXmlSafe(line);
+    if (back != lines)
+        abort();
+    return 0;
+}

@@ -1,0 +1,359 @@
+#include "txt/TxtByteFile.h"
+
+#include "common/Directory.h"
+#include "common/File.h"
+#include "common/NativePath.h"
+#include "common/UnicodeConverter.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace TxtXml {
+namespace {
+
+// Wide text handed to the encoder at once while writing; the chunks end
+// after a line break, where every encoder of the table is in its initial
+// state, so the bytes equal those of a single call.
+constexpr std::size_t kEncodeChunkUnits = 1 << 16;
+
+int UnitWidthOfRow(int row)
+{
+    switch (row) {
+    case kRowUtf16Le:
+    case kRowUtf16Be:
+        return 2;
+    case kRowUtf32Le:
+    case kRowUtf32Be:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
+bool IsXmlChar(uint32_t u)
+{
+    return u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
+}
+
+// A file created beside its destination and renamed onto it at the end;
+// removed again when it was not committed.
+class CSiblingOutput
+{
+public:
+    explicit CSiblingOutput(const std::wstring& destination)
+    {
+        if (!NSCommon::ToNativePathChecked(destination, m_destination))
+            return;
+        // O_EXCL makes the name ours; the mode follows the umask like any
+        // file the user creates.
+        for (int attempt = 0; attempt < 10 && !m_fd.IsValid(); ++attempt) {
+            m_temp = m_destination + ".tmp-" + NSCommon::ToNativePath(NSCommon::NewGuidText().substr(0, 8));
+            m_fd.Reset(::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (!m_fd.IsValid() && errno != EEXIST)
+                break;
+        }
+        m_created = m_fd.IsValid();
+    }
+    CSiblingOutput(const CSiblingOutput&) = delete;
+    CSiblingOutput& operator=(const CSiblingOutput&) = delete;
+    ~CSiblingOutput()
+    {
+        m_fd.Reset();
+        if (m_created && !m_committed)
+            ::unlink(m_temp.c_str());
+    }
+
+    bool IsOpen() const { return m_fd.IsValid(); }
+
+    bool Write(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(m_fd.Get(), bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+    bool Commit()
+    {
+        if (!m_fd.Reset())
+            return false;
+        if (::rename(m_temp.c_str(), m_destination.c_str()) != 0)
+            return false;
+        m_committed = true;
+        return true;
+    }
+
+private:
+    std::string m_destination;
+    std::string m_temp;
+    NSCommon::UniqueFd m_fd;
+    bool m_created = false;
+    bool m_committed = false;
+};
+
+template <class Sink>
+TxtResult EncodeLinesTo(const std::vector<std::wstring>& lines, const TxtEncoding& encoding, Sink&& sink)
+{
+    if (encoding.row < 0 || encoding.row >= kCodePageTableSize)
+        return TxtResult::InvalidEncoding;
+    const CodePageRow& row = CodePageTable[encoding.row];
+    if (encoding.byteOrderMark) {
+        const std::string_view mark = TextMarkBytesOfRow(row.index);
+        if (!mark.empty() && !sink(mark))
+            return TxtResult::CannotWrite;
+    }
+    NSUnicodeConverter::CUnicodeConverter converter;
+    std::wstring chunk;
+    auto flush = [&]() {
+        if (chunk.empty())
+            return TxtResult::Ok;
+        const std::string bytes = converter.fromUnicode(chunk, row.name);
+        if (!converter.IsOk())
+            return TxtResult::ConverterFailed;
+        chunk.clear();
+        return sink(bytes) ? TxtResult::Ok : TxtResult::CannotWrite;
+    };
+    for (const std::wstring& line : lines) {
+        for (const wchar_t unit : line)
+            if (unit != 0)
+                chunk.push_back(unit);
+        chunk.append(L"\r\n");
+        if (chunk.size() >= kEncodeChunkUnits)
+            if (const TxtResult result = flush(); result != TxtResult::Ok)
+                return result;
+    }
+    return flush();
+}
+
+} // namespace
+
+const char* TxtResultText(TxtResult result)
+{
+    switch (result) {
+    case TxtResult::Ok:
+        return "done";
+    case TxtResult::InvalidEncoding:
+        return "the encoding code selects no known encoding";
+    case TxtResult::NoPath:
+        return "no file was given";
+    case TxtResult::CannotRead:
+        return "the text file cannot be read";
+    case TxtResult::TooLarge:
+        return "the text file is larger than 2 GiB";
+    case TxtResult::ConverterFailed:
+        return "the code-page converter failed";
+    case TxtResult::CannotWrite:
+        return "the text file cannot be written";
+    }
+    return "unknown result";
+}
+
+TextMark DetectTextMark(std::string_view bytes, std::size_t* length)
+{
+    struct MarkRow
+    {
+        std::string_view bytes;
+        TextMark mark;
+    };
+    static constexpr MarkRow kMarks[] = {
+        {std::string_view("\xFF\xFE\x00\x00", 4), TextMark::Utf32Le},
+        {std::string_view("\x00\x00\xFE\xFF", 4), TextMark::Utf32Be},
+        {"\xEF\xBB\xBF", TextMark::Utf8},
+        {"\xFF\xFE", TextMark::Utf16Le},
+        {"\xFE\xFF", TextMark::Utf16Be},
+    };
+    for (const auto& row : kMarks) {
+        if (bytes.substr(0, row.bytes.size()) == row.bytes) {
+            if (length)
+                *length = row.bytes.size();
+            return row.mark;
+        }
+    }
+    if (length)
+        *length = 0;
+    return TextMark::None;
+}
+
+int RowOfTextMark(TextMark mark)
+{
+    switch (mark) {
+    case TextMark::Utf8:
+        return kRowUtf8;
+    case TextMark::Utf16Le:
+        return kRowUtf16Le;
+    case TextMark::Utf16Be:
+        return kRowUtf16Be;
+    case TextMark::Utf32Le:
+        return kRowUtf32Le;
+    case TextMark::Utf32Be:
+        return kRowUtf32Be;
+    case TextMark::None:
+        break;
+    }
+    return -1;
+}
+
+std::string_view TextMarkBytesOfRow(int row)
+{
+    switch (row) {
+    case kRowUtf8:
+        return "\xEF\xBB\xBF";
+    case kRowUtf16Le:
+        return "\xFF\xFE";
+    case kRowUtf16Be:
+        return "\xFE\xFF";
+    case kRowUtf32Le:
+        return std::string_view("\xFF\xFE\x00\x00", 4);
+    case kRowUtf32Be:
+        return std::string_view("\x00\x00\xFE\xFF", 4);
+    default:
+        return {};
+    }
+}
+
+TxtResult DecodeTextBytes(std::string_view bytes, int row, std::wstring& text)
+{
+    text.clear();
+    if (row < 0 || row >= kCodePageTableSize)
+        return TxtResult::InvalidEncoding;
+    const int width = UnitWidthOfRow(row);
+    bytes.remove_suffix(bytes.size() % width);
+    NSUnicodeConverter::CUnicodeConverter converter;
+    text = converter.toUnicode(bytes, CodePageTable[row].name);
+    return converter.IsOk() ? TxtResult::Ok : TxtResult::ConverterFailed;
+}
+
+TxtResult DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text)
+{
+    text.clear();
+    std::size_t markLength = 0;
+    const int markRow = RowOfTextMark(DetectTextMark(bytes, &markLength));
+    // A code that selects nothing fails even when a mark would decide: the
+    // caller asked for something this converter does not have.
+    const auto encoding = ResolveEncodingCode(encodingCode);
+    if (!encoding)
+        return TxtResult::InvalidEncoding;
+    return DecodeTextBytes(bytes.substr(markLength), markRow >= 0 ? markRow : encoding->row, text);
+}
+
+std::vector<std::wstring> SplitTextLines(std::wstring_view text)
+{
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const wchar_t unit = text[i];
+        if (unit != L'\r' && unit != L'\n') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(text.substr(start, i - start));
+        i += (unit == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ? 2 : 1;
+        start = i;
+    }
+    // The text after the last break is a line unless it is empty and a break
+    // came before it: a final break ends its line and opens none.
+    if (start < text.size() || lines.empty())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+void MakeLineXmlSafe(std::wstring& line)
+{
+    std::size_t out = 0;
+    const std::size_t size = line.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const uint32_t u = static_cast<uint32_t>(line[i]);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < size && line[i + 1] >= 0xDC00 && line[i + 1] <= 0xDFFF) {
+            line[out++] = line[i];
+            line[out++] = line[++i];
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+            line[out++] = L'\xFFFD';
+        } else if (IsXmlChar(u) && u != 0x0A && u != 0x0D) {
+            line[out++] = line[i];
+        }
+        // Control characters, U+FFFE, U+FFFF and wider units are dropped.
+    }
+    line.resize(out);
+}
+
+TxtResult EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
+                          std::string& bytes)
+{
+    bytes.clear();
+    const TxtResult result = EncodeLinesTo(lines, encoding, [&](std::string_view chunk) {
+        bytes.append(chunk);
+        return true;
+    });
+    if (result != TxtResult::Ok)
+        bytes.clear();
+    return result;
+}
+
+TxtResult CTxtByteFile::ReadLines(int encodingCode, std::vector<std::wstring>& lines)
+{
+    lines.clear();
+    m_lineCount = 0;
+    if (m_path.empty())
+        return TxtResult::NoPath;
+    if (!ResolveEncodingCode(encodingCode))
+        return TxtResult::InvalidEncoding;
+    std::wstring text;
+    {
+        std::vector<unsigned char> bytes;
+        NSCommon::FileError error = NSCommon::FileError::None;
+        if (!NSCommon::ReadAllBytes(m_path, bytes, NSCommon::kMaxWholeFileSize, &error))
+            return error == NSCommon::FileError::TooLarge ? TxtResult::TooLarge : TxtResult::CannotRead;
+        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (const TxtResult result = DecodeTextFile(view, encodingCode, text); result != TxtResult::Ok)
+            return result;
+    }
+    lines = SplitTextLines(text);
+    text = std::wstring();
+    for (std::wstring& line : lines)
+        MakeLineXmlSafe(line);
+    m_lineCount = lines.size();
+    return TxtResult::Ok;
+}
+
+TxtResult CTxtByteFile::WriteLines(const std::vector<std::wstring>& lines, int encodingCode)
+{
+    m_lineCount = 0;
+    if (m_path.empty())
+        return TxtResult::NoPath;
+    const auto encoding = ResolveEncodingCode(encodingCode);
+    if (!encoding)
+        return TxtResult::InvalidEncoding;
+    CSiblingOutput output(m_path);
+    if (!output.IsOpen())
+        return TxtResult::CannotWrite;
+    const TxtResult result =
+        EncodeLinesTo(lines, *encoding, [&](std::string_view chunk) { return output.Write(chunk); });
+    if (result != TxtResult::Ok)
+        return result;
+    if (!output.Commit())
+        return TxtResult::CannotWrite;
+    m_lineCount = lines.size();
+    return TxtResult::Ok;
+}
+
+TxtResult ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines)
+{
+    CTxtByteFile file(path);
+    return file.ReadLines(encodingCode, lines);
+}
+
+TxtResult WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines,
+                             int encodingCode)
+{
+    CTxtByteFile file(path);
+    return file.WriteLines(lines, encodingCode);
+}
+
+} // namespace TxtXml

@@ -1,0 +1,90 @@
+#pragma once
+// Text files of the plain-text converter, read into lines and written from
+// lines in every encoding of CodePageTable.
+//
+// Reading: a byte-order mark selects its encoding whatever the code asks
+// (UTF-32 marks are tested before UTF-16 ones, since FF FE 00 00 starts
+// both); without one the encoding code does. The whole file is decoded first
+// and then split at U+000D, U+000A and U+000D U+000A, so that 16- and 32-bit
+// text and multi-byte code pages are never cut inside a character. A final
+// line break opens no further line; an empty file is one empty line. Each
+// line comes out fit for XML text: U+0000, U+0008 and the other characters
+// XML 1.0 does not allow are removed (the tab stays), and ill-formed input
+// has already become U+FFFD.
+//
+// Writing: the mark of the Unicode rows (none for the locale's character
+// set or for the 8-bit rows), then every line followed by CR LF in the
+// encoding of the row. U+0000 is left out. The file appears whole or not at
+// all: it is written under a temporary name beside the destination and
+// renamed at the end.
+#include "txt/CodePageTable.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace TxtXml {
+
+enum class TxtResult {
+    Ok,
+    InvalidEncoding, // the encoding code selects no row
+    NoPath,          // the path is empty
+    CannotRead,      // missing, not a regular file, or unreadable
+    TooLarge,        // above the 2 GiB limit of whole-file reading
+    ConverterFailed, // the code-page converter could not run
+    CannotWrite,     // the file could not be created, written or renamed
+};
+const char* TxtResultText(TxtResult result);
+
+enum class TextMark { None, Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
+
+// The byte-order mark at the start of bytes; its length goes to *length.
+TextMark DetectTextMark(std::string_view bytes, std::size_t* length = nullptr);
+// The table row that a mark stands for; -1 for none.
+int RowOfTextMark(TextMark mark);
+// The mark bytes written for a row (empty for rows without one).
+std::string_view TextMarkBytesOfRow(int row);
+
+// Decodes bytes without a mark as the given row; ill-formed input becomes
+// U+FFFD. A 16- or 32-bit unit cut by the end of the file is dropped.
+TxtResult DecodeTextBytes(std::string_view bytes, int row, std::wstring& text);
+// The whole content of a text file: its mark, else the encoding code.
+TxtResult DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text);
+// Lines of decoded text, by the break rules above (nothing removed).
+std::vector<std::wstring> SplitTextLines(std::wstring_view text);
+// Removes what XML 1.0 text cannot hold, U+0008 too; a surrogate without
+// its partner becomes U+FFFD; the tab stays.
+void MakeLineXmlSafe(std::wstring& line);
+// The bytes of a whole text file: mark (when the encoding wants one) and
+// every line followed by CR LF.
+TxtResult EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
+                          std::string& bytes);
+
+// A text file of the converter: its path, and the number of lines that the
+// last reading or writing handled.
+class CTxtByteFile
+{
+public:
+    explicit CTxtByteFile(std::wstring path) : m_path(std::move(path)) {}
+
+    const std::wstring& GetPath() const { return m_path; }
+    std::size_t GetLineCount() const { return m_lineCount; }
+
+    // Replaces lines with the lines of the file; on failure lines is empty.
+    TxtResult ReadLines(int encodingCode, std::vector<std::wstring>& lines);
+    // Creates or replaces the file; on failure the destination is untouched.
+    TxtResult WriteLines(const std::vector<std::wstring>& lines, int encodingCode);
+
+private:
+    std::wstring m_path;
+    std::size_t m_lineCount = 0;
+};
+
+// The reading and writing that the DOCX directions call.
+TxtResult ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines);
+TxtResult WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines,
+                             int encodingCode);
+
+} // namespace TxtXml

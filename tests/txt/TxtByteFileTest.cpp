@@ -1,0 +1,401 @@
+#include "txt/TxtByteFile.h"
+#include "common/Directory.h"
+#include "common/File.h"
+#include "common/UnicodeConverter.h"
+#include "txt/TxtDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace TxtXml;
+using Lines = std::vector<std::wstring>;
+
+namespace {
+
+class TempFolder
+{
+public:
+    TempFolder() : m_path(FileSystemUtils::CreateUniqueTempFolder(NSCommon::GetTempFolder()))
+    {
+        EXPECT_FALSE(m_path.empty());
+    }
+    ~TempFolder() { NSCommon::DeleteDirectory(m_path, true); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    std::wstring operator/(const std::wstring& name) const { return m_path + L"/" + name; }
+    const std::wstring& Path() const { return m_path; }
+
+private:
+    std::wstring m_path;
+};
+
+std::wstring DataPath(const char* name)
+{
+    const std::string path = std::string(DORVEX_TEST_DATA) + "/txt/" + name;
+    return std::wstring(path.begin(), path.end());
+}
+
+std::string ReadBytes(const std::wstring& path)
+{
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(NSCommon::ReadAllBytes(path, bytes));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes)
+{
+    ASSERT_TRUE(NSCommon::WriteAllBytes(path, bytes.data(), bytes.size()));
+}
+
+Lines ReadLinesOf(const std::string& bytes, int code, TxtResult expected = TxtResult::Ok)
+{
+    TempFolder folder;
+    WriteBytes(folder / L"in.txt", bytes);
+    Lines lines;
+    EXPECT_EQ(ReadTextFileLines(folder / L"in.txt", code, lines), expected);
+    return lines;
+}
+
+// --- Marks ------------------------------------------------------------------
+
+TEST(TxtMarks, Utf32MarksComeBeforeUtf16)
+{
+    struct Case
+    {
+        std::string bytes;
+        TextMark mark;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {std::string("\xFF\xFE\x00\x00", 4), TextMark::Utf32Le, 4},
+        {std::string("\x00\x00\xFE\xFF", 4), TextMark::Utf32Be, 4},
+        {"\xEF\xBB\xBF", TextMark::Utf8, 3},
+        {std::string("\xFF\xFE\x00", 3), TextMark::Utf16Le, 2},
+        {"\xFE\xFF", TextMark::Utf16Be, 2},
+        {"\xEF\xBB", TextMark::None, 0},
+        {std::string("\x00\x00\xFE", 3), TextMark::None, 0},
+        {"", TextMark::None, 0},
+    };
+    for (const Case& c : cases) {
+        std::size_t length = 99;
+        EXPECT_EQ(DetectTextMark(c.bytes, &length), c.mark);
+        EXPECT_EQ(length, c.length);
+    }
+}
+
+// --- Fixtures made by iconv ---------------------------------------------------
+
+struct FixtureCase
+{
+    const char* file;
+    int code;
+    Lines lines;
+};
+
+const Lines kUnicodeLines = {L"Gr\xFC\xDF"
+                             L"e, \x041F\x0440\x0438\x0432\x0435\x0442",
+                             L"\x65E5\x672C\x8A9E \xD83D\xDE00", L"\tafter a tab"};
+
+const FixtureCase kFixtures[] = {
+    {"unicode-utf8.txt", 46, kUnicodeLines},
+    {"unicode-utf16le.txt", 48, kUnicodeLines},
+    {"unicode-utf16be.txt", 49, kUnicodeLines},
+    {"unicode-utf32le.txt", 50, kUnicodeLines},
+    {"unicode-utf32be.txt", 51, kUnicodeLines},
+    {"cp1251.txt",
+     14,
+     {L"\x041F\x0440\x0438\x0432\x0435\x0442, \x043C\x0438\x0440 \x20AC",
+      L"\x2116 5 \x2014 \xAB\x0451\x043B\x043A\x0430\xBB"}},
+    {"cp950.txt", 17, {L"\x4E2D\x6587\x7E41\x9AD4 \x20AC", L"\x81FA\x7063"}},
+    {"cp936.txt", 18, {L"\x4E2D\x6587\x7B80\x4F53 \x20AC", L"\x6C49\x5B57"}},
+    {"cp932.txt",
+     27,
+     {L"\x65E5\x672C\x8A9E \x2460\x2461", L"\xFFE2 \x2160 \x9AD9", L"\xFF76\xFF80\xFF76\xFF85"}},
+    {"cp949.txt", 28, {L"\xD55C\xAD6D\xC5B4 \xAC00", L"\xAC02 \xB620\xBC29\xAC01\xD558"}},
+};
+
+class TxtFixture : public ::testing::TestWithParam<FixtureCase>
+{
+};
+
+TEST_P(TxtFixture, ReadsExactly)
+{
+    const FixtureCase& c = GetParam();
+    Lines lines;
+    ASSERT_EQ(ReadTextFileLines(DataPath(c.file), c.code, lines), TxtResult::Ok);
+    EXPECT_EQ(lines, c.lines);
+}
+
+TEST_P(TxtFixture, WritesTheBytesIconvWrites)
+{
+    // By row and by the row's Windows number alike.
+    const FixtureCase& c = GetParam();
+    TempFolder folder;
+    for (const int code : {c.code, CodePageTable[c.code].codePage}) {
+        ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, code), TxtResult::Ok) << code;
+        EXPECT_EQ(ReadBytes(folder / L"out.txt"), ReadBytes(DataPath(c.file))) << c.file << " " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TxtByteFile, TxtFixture, ::testing::ValuesIn(kFixtures));
+
+TEST(TxtByteFile, MarkWinsOverTheCode)
+{
+    for (const FixtureCase& c : kFixtures) {
+        if (c.code < kRowUtf8)
+            continue;
+        Lines lines;
+        ASSERT_EQ(ReadTextFileLines(DataPath(c.file), 14, lines), TxtResult::Ok);
+        EXPECT_EQ(lines, c.lines) << c.file;
+    }
+}
+
+// --- Reading ------------------------------------------------------------------
+
+struct ReadCase
+{
+    const char* what;
+    std::string bytes;
+    int code;
+    Lines lines;
+};
+
+const ReadCase kReadCases[] = {
+    {"empty file", "", -1, {L""}},
+    {"only a mark", "\xEF\xBB\xBF", 14, {L""}},
+    {"final break opens no line", "a\r\n", -1, {L"a"}},
+    {"lone break", "\n", -1, {L""}},
+    {"two final breaks", "a\n\n", -1, {L"a", L""}},
+    {"CR CR LF", "a\r\r\nb", -1, {L"a", L"", L"b"}},
+    {"lone CR", "a\rb", -1, {L"a", L"b"}},
+    {"bad UTF-8 keeps the line", "ok\xC3(x\nnext", -1, {L"ok\xFFFD(x", L"next"}},
+    {"NUL dropped", std::string("a\0b\n", 4), -1, {L"ab"}},
+    {"controls removed, tab kept",
+     "a\x0C"
+     "b\x08"
+     "c\x01"
+     "d\x1F"
+     "e\tf\x7F",
+     -1,
+     {L"ab"
+      L"cde\tf\x7F"}},
+    {"noncharacters removed",
+     "a\xEF\xBF\xBE"
+     "b\xEF\xBF\xBF",
+     46,
+     {L"ab"}},
+    {"UTF-16 without mark is not cut at 0A/0D bytes",
+     std::string("\x0A\x01\x0A\x0D\x0A\x00\x62\x00", 8),
+     48,
+     {L"\x010A\x0D0A", L"b"}},
+    {"UTF-16BE without mark", std::string("\x01\x0A\x00\x0D\x00\x0A", 6), 49, {L"\x010A"}},
+    {"UTF-16 odd byte ignored", std::string("\xFF\xFE\x61\x00\x62", 5), -1, {L"a"}},
+    {"UTF-16 lone surrogate",
+     std::string("\xFF\xFE\x3D\xD8\x61\x00", 6),
+     -1,
+     {L"\xFFFD"
+      L"a"}},
+    {"UTF-32LE mark is not UTF-16 and U+0000",
+     std::string("\xFF\xFE\x00\x00\x61\x00\x00\x00\x0A\x00\x00\x00", 12),
+     -1,
+     {L"a"}},
+    {"UTF-32BE without mark", std::string("\x00\x01\xF6\x00\x00\x00\x00\x0A", 8), 51, {L"\xD83D\xDE00"}},
+    {"UTF-32 out of range", std::string("\x00\x00\x11\x00", 4), 50, {L"\xFFFD"}},
+    {"UTF-7", "a+IKw-\r\nb", 47, {L"a\x20AC", L"b"}},
+    {"code page by Windows number", "\xCF\xF0\xE8", 1251, {L"\x041F\x0440\x0438"}},
+    {"Shift_JIS IBM duplicate", "\xFA\x54\xFA\x40", 932, {L"\xFFE2\x2170"}},
+    {"Shift_JIS undefined byte",
+     "a\xA0z",
+     27,
+     {L"a\xFFFD"
+      L"z"}},
+};
+
+class TxtRead : public ::testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(TxtRead, Lines)
+{
+    const ReadCase& c = GetParam();
+    EXPECT_EQ(ReadLinesOf(c.bytes, c.code), c.lines) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(TxtByteFile, TxtRead, ::testing::ValuesIn(kReadCases));
+
+TEST(TxtByteFile, ReadFailures)
+{
+    TempFolder folder;
+    Lines lines = {L"stale"};
+    EXPECT_EQ(ReadTextFileLines(folder / L"missing.txt", -1, lines), TxtResult::CannotRead);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(ReadTextFileLines(folder.Path(), -1, lines), TxtResult::CannotRead);
+    EXPECT_EQ(ReadTextFileLines(L"", -1, lines), TxtResult::NoPath);
+    WriteBytes(folder / L"a.txt", "abc");
+    for (const int code : {52, -2, 65002, 999, 1001}) {
+        lines = {L"stale"};
+        EXPECT_EQ(ReadTextFileLines(folder / L"a.txt", code, lines), TxtResult::InvalidEncoding) << code;
+        EXPECT_TRUE(lines.empty());
+    }
+}
+
+TEST(TxtByteFile, LocaleCodeReadsTheLocaleCharset)
+{
+    const Lines lines = ReadLinesOf("plain ASCII\r\n", kEncodingLocale);
+    EXPECT_EQ(lines, Lines{L"plain ASCII"});
+}
+
+TEST(TxtByteFile, CountsLines)
+{
+    TempFolder folder;
+    WriteBytes(folder / L"in.txt", "a\nb\nc");
+    CTxtByteFile file(folder / L"in.txt");
+    Lines lines;
+    ASSERT_EQ(file.ReadLines(-1, lines), TxtResult::Ok);
+    EXPECT_EQ(file.GetLineCount(), 3u);
+    CTxtDocument document(-1);
+    ASSERT_EQ(document.ReadText(folder / L"in.txt"), TxtResult::Ok);
+    EXPECT_EQ(document.GetLineCount(), 3u);
+    EXPECT_EQ(document.GetLines(), (Lines{L"a", L"b", L"c"}));
+}
+
+// --- Writing ------------------------------------------------------------------
+
+struct WriteCase
+{
+    const char* what;
+    Lines lines;
+    int code;
+    std::string bytes;
+};
+
+const WriteCase kWriteCases[] = {
+    {"no lines: only the mark", {}, -1, "\xEF\xBB\xBF"},
+    {"no lines in a code page", {}, 14, ""},
+    {"UTF-8 default",
+     {L"a", L""},
+     -1,
+     "\xEF\xBB\xBF"
+     "a\r\n\r\n"},
+    {"NUL left out",
+     {std::wstring(L"a\0b", 3)},
+     46,
+     "\xEF\xBB\xBF"
+     "ab\r\n"},
+    {"lone surrogate", {L"\xD800"}, 46, "\xEF\xBB\xBF\xEF\xBF\xBD\r\n"},
+    {"UTF-16BE", {L"a"}, 49, std::string("\xFE\xFF\x00\x61\x00\x0D\x00\x0A", 8)},
+    {"UTF-32LE",
+     {L"\xD83D\xDE00"},
+     50,
+     std::string("\xFF\xFE\x00\x00\x00\xF6\x01\x00\x0D\x00\x00\x00\x0A\x00\x00\x00", 16)},
+    {"UTF-32BE",
+     {L"a"},
+     51,
+     std::string("\x00\x00\xFE\xFF\x00\x00\x00\x61\x00\x00\x00\x0D\x00\x00\x00\x0A", 16)},
+    {"UTF-7 has no mark", {L"a\x20AC"}, 47, "a+IKw\r\n"},
+    {"character the page lacks",
+     {L"\x4E2D"
+      L"x"},
+     14,
+     "?x\r\n"},
+    {"KOI8-R by Windows number", {L"\x041F"}, 20866, "\xF0\r\n"},
+};
+
+class TxtWrite : public ::testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(TxtWrite, Bytes)
+{
+    const WriteCase& c = GetParam();
+    TempFolder folder;
+    ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, c.code), TxtResult::Ok) << c.what;
+    EXPECT_EQ(ReadBytes(folder / L"out.txt"), c.bytes) << c.what;
+    std::string encoded;
+    ASSERT_EQ(EncodeTextLines(c.lines, *ResolveEncodingCode(c.code), encoded), TxtResult::Ok);
+    EXPECT_EQ(encoded, c.bytes) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(TxtByteFile, TxtWrite, ::testing::ValuesIn(kWriteCases));
+
+TEST(TxtByteFile, LocaleOutputHasNoMark)
+{
+    std::string bytes;
+    ASSERT_EQ(EncodeTextLines({L"abc"}, *ResolveEncodingCode(kEncodingLocale), bytes), TxtResult::Ok);
+    EXPECT_EQ(bytes, "abc\r\n");
+}
+
+TEST(TxtByteFile, EveryRowReadsBackWhatItWrote)
+{
+    TempFolder folder;
+    const Lines ascii = {L"first\tline", L"", L"third"};
+    const Lines unicode = {L"\x041F\x20AC \xD83D\xDE00", L"", L"x"};
+    for (int row = 0; row < kCodePageTableSize; ++row) {
+        const Lines& lines = row >= kRowUtf8 ? unicode : ascii;
+        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", lines, row), TxtResult::Ok) << row;
+        Lines back;
+        ASSERT_EQ(ReadTextFileLines(folder / L"t.txt", row, back), TxtResult::Ok) << row;
+        EXPECT_EQ(back, lines) << row;
+        // A second pass changes nothing: the final break opens no line.
+        const std::string first = ReadBytes(folder / L"t.txt");
+        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", back, row), TxtResult::Ok);
+        EXPECT_EQ(ReadBytes(folder / L"t.txt"), first) << row;
+    }
+}
+
+TEST(TxtByteFile, WritingInChunksEqualsOneCall)
+{
+    // Enough lines for several chunks, in the stateful UTF-7.
+    Lines lines;
+    for (int i = 0; i < 30000; ++i)
+        lines.push_back(i % 3 ? L"plain" : L"\x20AC\xD83D\xDE00 mixed");
+    TempFolder folder;
+    ASSERT_EQ(WriteTextFileLines(folder / L"big.txt", lines, kRowUtf7), TxtResult::Ok);
+    std::wstring whole;
+    for (const auto& line : lines)
+        whole += line + L"\r\n";
+    NSUnicodeConverter::CUnicodeConverter converter;
+    EXPECT_EQ(ReadBytes(folder / L"big.txt"), converter.fromUnicode(whole, "UTF-7"));
+    Lines back;
+    ASSERT_EQ(ReadTextFileLines(folder / L"big.txt", kRowUtf7, back), TxtResult::Ok);
+    EXPECT_EQ(back, lines);
+}
+
+TEST(TxtByteFile, FailedWritesLeaveNothingBehind)
+{
+    TempFolder folder;
+    const Lines lines = {L"a"};
+    EXPECT_EQ(WriteTextFileLines(folder / L"missing/out.txt", lines, -1), TxtResult::CannotWrite);
+    EXPECT_EQ(WriteTextFileLines(folder / L"out.txt", lines, 65002), TxtResult::InvalidEncoding);
+    EXPECT_FALSE(NSCommon::FileExistsAtPath(folder / L"out.txt"));
+    EXPECT_EQ(WriteTextFileLines(L"", lines, -1), TxtResult::NoPath);
+    ASSERT_TRUE(NSCommon::CreateFolder(folder / L"dir"));
+    EXPECT_EQ(WriteTextFileLines(folder / L"dir", lines, -1), TxtResult::CannotWrite);
+    EXPECT_TRUE(NSCommon::PathExists(folder / L"dir"));
+    // The only entry left is the folder itself: no temporary file remains.
+    EXPECT_EQ(FileSystemUtils::CountFiles(folder.Path(), true), 0u);
+}
+
+TEST(TxtByteFile, WritingReplacesAnOlderFile)
+{
+    TempFolder folder;
+    WriteBytes(folder / L"out.txt", std::string(1000, 'x'));
+    CTxtDocument document(14);
+    document.AddLine(L"\x0430");
+    ASSERT_EQ(document.WriteText(folder / L"out.txt"), TxtResult::Ok);
+    EXPECT_EQ(ReadBytes(folder / L"out.txt"), "\xE0\r\n");
+    EXPECT_EQ(FileSystemUtils::CountFiles(folder.Path(), true), 1u);
+}
+
+TEST(TxtByteFile, SplitsWithoutRemoving)
+{
+    EXPECT_EQ(SplitTextLines(L"a\x0C\r\n\r\n"), (Lines{L"a\x0C", L""}));
+    std::wstring line = L"\xDC00\xD83D\xDE00\xD800";
+    MakeLineXmlSafe(line);
+    EXPECT_EQ(line, L"\xFFFD\xD83D\xDE00\xFFFD");
+    EXPECT_STRNE(TxtResultText(TxtResult::CannotWrite), TxtResultText(TxtResult::Ok));
+}
+
+} // namespace
