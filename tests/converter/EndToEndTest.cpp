@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -307,6 +308,197 @@ TEST_F(EndToEnd, ConcurrentRunsInOneFolder)
     }
     for (const auto& name : Listing(m_dir))
         EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
+}
+
+// The unzipped entries of a package, name to bytes.
+std::map<std::string, std::string> PackageEntries(const fs::path& archive, const fs::path& scratch)
+{
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const std::string command = "unzip -qq -o " + Quote(archive.string()) + " -d " + Quote(scratch.string());
+    EXPECT_EQ(std::system(command.c_str()), 0) << archive;
+    std::map<std::string, std::string> entries;
+    for (const auto& e : fs::recursive_directory_iterator(scratch))
+        if (e.is_regular_file())
+            entries[fs::relative(e.path(), scratch).string()] = ReadText(e.path());
+    fs::remove_all(scratch);
+    return entries;
+}
+
+const char* kPresentationMain = "presentationml.presentation.main+xml";
+const char* kSlideShowMain = "presentationml.slideshow.main+xml";
+
+TEST_F(EndToEnd, SlideShowToPresentationOpensInLibreOffice)
+{
+    fs::copy_file(std::string(DORVEX_TEST_DATA) + "/present/deck.ppsx", m_dir / "deck.ppsx");
+    const RunResult r = Run({"deck.ppsx", "deck.pptx"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto entries = PackageEntries(m_dir / "deck.pptx", m_dir / "x");
+    ASSERT_TRUE(entries.count("[Content_Types].xml"));
+    const std::string& types = entries.at("[Content_Types].xml");
+    EXPECT_NE(types.find(kPresentationMain), std::string::npos);
+    EXPECT_EQ(types.find(kSlideShowMain), std::string::npos);
+    // Every other part comes through unchanged.
+    auto source = PackageEntries(std::string(DORVEX_TEST_DATA) + "/present/deck.ppsx", m_dir / "y");
+    auto result = entries;
+    source.erase("[Content_Types].xml");
+    result.erase("[Content_Types].xml");
+    EXPECT_EQ(result, source);
+
+    // LibreOffice opens the result as a presentation and prints it.
+    const fs::path profile = m_dir / "lo-profile";
+    const std::string soffice = "timeout 180 soffice -env:UserInstallation=file://" + profile.string() +
+                                " --headless --convert-to pdf --outdir " + Quote(m_dir.string()) + " " +
+                                Quote((m_dir / "deck.pptx").string()) + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(soffice.c_str()), 0);
+    ASSERT_TRUE(fs::exists(m_dir / "deck.pdf"));
+    EXPECT_GT(fs::file_size(m_dir / "deck.pdf"), 0u);
+    EXPECT_EQ(ReadText(m_dir / "deck.pdf").rfind("%PDF", 0), 0u);
+}
+
+TEST_F(EndToEnd, SlideShowContentTypeIsRewritten)
+{
+    // This package declares its main part with the slide show type.
+    const RunResult r = Run({Fixture("ppsx.ppsx"), "show.pptx"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto entries = PackageEntries(m_dir / "show.pptx", m_dir / "x");
+    const std::string& types = entries.at("[Content_Types].xml");
+    EXPECT_EQ(types.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(types.find(kPresentationMain), std::string::npos);
+    EXPECT_EQ(types.find(kSlideShowMain), std::string::npos);
+}
+
+TEST_F(EndToEnd, ProtectedPackagesWithParameters)
+{
+    struct Case
+    {
+        const char* encrypted;
+        const char* plain;
+        const char* extension;
+        int format;
+    };
+    const Case cases[] = {
+        {"agile-sha512-aes256.docx", "plain.docx", ".docx", 65},
+        {"standard-aes128-sha1.xlsx", "plain.xlsx", ".xlsx", 257},
+        {"agile-sha512-aes256.pptx", "plain.pptx", ".pptx", 129},
+    };
+    const std::string crypt = std::string(DORVEX_TEST_DATA) + "/crypt/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encrypted);
+        fs::remove_all(m_dir / "out");
+        fs::create_directories(m_dir / "out");
+        const fs::path source = m_dir / (std::string("protected") + c.extension);
+        fs::remove(source);
+        fs::copy_file(crypt + c.encrypted, source);
+        const fs::path target = m_dir / "out" / (std::string("result") + c.extension);
+        const std::string base = "<m_sFileFrom>" + source.string() + "</m_sFileFrom><m_sFileTo>" +
+                                 target.string() +
+                                 "</m_sFileTo><m_nFormatFrom>2050</m_nFormatFrom><m_nFormatTo>" +
+                                 std::to_string(c.format) + "</m_nFormatTo>";
+
+        RunResult r = Run({WriteParams("p.xml", base + "<m_sPassword>password</m_sPassword>")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(PackageEntries(target, m_dir / "x"), PackageEntries(crypt + c.plain, m_dir / "y"));
+        EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{target.filename().string()});
+
+        fs::remove(target);
+        r = Run({WriteParams("p.xml", base)});
+        EXPECT_EQ(r.status, 90);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{std::string("origin") + c.extension});
+        EXPECT_EQ(ReadText(m_dir / "out" / (std::string("origin") + c.extension)), ReadText(source));
+
+        fs::remove_all(m_dir / "out");
+        fs::create_directories(m_dir / "out");
+        r = Run({WriteParams("p.xml", base + "<m_sPassword>Password</m_sPassword>")});
+        EXPECT_EQ(r.status, 91);
+        EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
+        // No work folder and no decrypted copy stay behind.
+        for (const auto& name : Listing(m_dir))
+            EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
+    }
+}
+
+TEST_F(EndToEnd, ClosedLibraryDirectionsFailWithOneLine)
+{
+    WriteText(m_dir / "Editor.bin", "ZEZA;v5;4;QUJDRA==");
+    WriteText(m_dir / "drawing.bin", "drawing commands");
+    WriteText(m_dir / "page.mht", "MIME-Version: 1.0\r\n\r\n");
+    WriteText(m_dir / "scan.pdf", "%PDF-1.4\n%%EOF\n");
+    WriteText(m_dir / "pages.xps", "not really");
+    fs::create_directories(m_dir / "book/META-INF");
+    WriteText(m_dir / "book/mimetype", "application/epub+zip");
+    WriteText(m_dir / "book/content.xhtml", "<html/>");
+    ASSERT_EQ(std::system(("cd " + Quote((m_dir / "book").string()) + " && zip -qr ../book.epub .").c_str()),
+              0);
+
+    const std::string renderer =
+        "DocqRenderer:error: the editor-script renderer is not available in this build\n";
+    struct Case
+    {
+        std::string source;
+        int from;
+        int to;
+        std::string extra;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"Editor.bin", 8193, 513, "", renderer},
+        {"Editor.bin", 8193, 513,
+         "<m_oMailMergeSend><mailFormat>65</mailFormat><recordFrom>0</recordFrom>"
+         "<recordTo>3</recordTo></m_oMailMergeSend>",
+         renderer},
+        {"drawing.bin", 8196, 513, "", "CPdfRenderer: not available in this build\n"},
+        {Fixture("page.html"), 70, 65, "", "CHtmlFile: not available in this build\n"},
+        {"page.mht", 71, 65, "", "CHtmlFile: not available in this build\n"},
+        {"book.epub", 72, 8193, "", "CHtmlFile: not available in this build\n"},
+        {"pages.xps", 516, 513, "", "CXpsFile: not available in this build\n"},
+        {"scan.pdf", 513, 8193, "<m_bDontSaveAdditional>true</m_bDontSaveAdditional>",
+         "NSHtmlRenderer::COVTHTMLRenderer3: not available in this build\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source + " to " + std::to_string(c.to));
+        fs::remove_all(m_dir / "out");
+        fs::create_directories(m_dir / "out");
+        const RunResult r =
+            Run({WriteParams("p.xml", "<m_sFileFrom>" + c.source + "</m_sFileFrom><m_sFileTo>" +
+                                          (m_dir / "out/result").string() + "</m_sFileTo><m_nFormatFrom>" +
+                                          std::to_string(c.from) + "</m_nFormatFrom><m_nFormatTo>" +
+                                          std::to_string(c.to) + "</m_nFormatTo>" + c.extra)});
+        EXPECT_EQ(r.status, 80);
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
+    }
+
+    // A PDF to PDF needs no library: the file is copied.
+    const RunResult copy = Run({WriteParams("p.xml", "<m_sFileFrom>scan.pdf</m_sFileFrom><m_sFileTo>" +
+                                                         (m_dir / "out/copy.pdf").string() +
+                                                         "</m_sFileTo><m_nFormatFrom>513</m_nFormatFrom>"
+                                                         "<m_nFormatTo>513</m_nFormatTo>")});
+    EXPECT_EQ(copy.status, 0) << copy.err;
+    EXPECT_EQ(ReadText(m_dir / "out/copy.pdf"), "%PDF-1.4\n%%EOF\n");
+}
+
+TEST_F(EndToEnd, CollaborativeChangesWriteTheirZip)
+{
+    fs::create_directories(m_dir / "doc/changes");
+    WriteText(m_dir / "doc/Editor.bin", "ZEZA;v5;4;QUJDRA==");
+    WriteText(m_dir / "doc/changes/changes0.json", "[]");
+    fs::create_directories(m_dir / "out");
+    const RunResult r = Run({WriteParams(
+        "p.xml", "<m_sFileFrom>" + (m_dir / "doc/Editor.bin").string() + "</m_sFileFrom><m_sFileTo>" +
+                     (m_dir / "out/result.docx").string() +
+                     "</m_sFileTo><m_nFormatFrom>8193</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo>"
+                     "<m_bFromChanges>true</m_bFromChanges>")});
+    // The renderer is missing, so the changes are not applied; then the
+    // document converter is missing too.
+    EXPECT_EQ(r.status, 80);
+    EXPECT_EQ(r.err, "DocqRenderer:error: the editor-script renderer is not available in this build\n"
+                     "CDocxSerializer::ConvertBinaryToDocx: not available in this build\n");
+    EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{"changes.zip"});
+    EXPECT_EQ(Listing(m_dir / "doc"), (std::vector<std::string>{"Editor.bin", "changes"}));
 }
 
 } // namespace
