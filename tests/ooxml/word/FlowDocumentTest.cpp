@@ -1,0 +1,205 @@
+// The main document part: body reading by namespace, the root written, the
+// final section, failures, bounded nesting; and the round trip of the DOCX
+// fixtures made by LibreOffice and pandoc, checked with LibreOffice.
+#include "common/ArchiveHelper.h"
+#include "common/Directory.h"
+#include "common/File.h"
+#include "common/WideString.h"
+#include "ooxml/word/Document.h"
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/Run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using OOX::Logic::CDocumentContent;
+
+const std::wstring kMainUri = L"http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+std::wstring Document(const std::wstring& body, const std::wstring& prefix = L"w")
+{
+    return L"<?xml version=\"1.0\"?><" + prefix + L":document xmlns:" + prefix + L"=\"" + kMainUri + L"\"><" +
+           prefix + L":body>" + body + L"</" + prefix + L":body></" + prefix + L":document>";
+}
+
+std::wstring ParagraphText(const OOX::WritingElement& item)
+{
+    std::wstring text;
+    if (item.getType() != OOX::ElementTypeCode(505))
+        return text;
+    for (const auto& child : static_cast<const OOX::Logic::CParagraph&>(item).items)
+        if (child && child->getType() == OOX::ElementTypeCode(518))
+            text += static_cast<const OOX::Logic::CRun&>(*child).GetText();
+    return text;
+}
+
+TEST(FlowDocument, ReadsAnyPrefixBoundToTheMainNamespace)
+{
+    CDocumentContent document;
+    ASSERT_TRUE(document.ReadXml(Document(L"<ns0:p><ns0:r><ns0:t>one</ns0:t></ns0:r></ns0:p><ns0:tbl/>"
+                                          L"<ns0:p><ns0:r><ns0:t>two</ns0:t></ns0:r></ns0:p>",
+                                          L"ns0")));
+    ASSERT_EQ(document.m_arrItems.size(), 3u);
+    EXPECT_EQ(ParagraphText(*document.m_arrItems[0]), L"one");
+    EXPECT_EQ(ParagraphText(*document.m_arrItems[2]), L"two");
+    // The table stays where it was, with the prefix it was read under.
+    EXPECT_NE(document.m_arrItems[1]->toXML().find(L"xmlns:ns0"), std::wstring::npos);
+}
+
+TEST(FlowDocument, WrappersSectionsAndBackground)
+{
+    CDocumentContent document;
+    const std::wstring xml =
+        L"<w:document xmlns:w=\"" + kMainUri +
+        L"\" xmlns:wx=\"http://schemas.microsoft.com/office/word/2003/auxHint\" "
+        L"xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\" "
+        L"xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" mc:Ignorable=\"w15\" "
+        L"w:conformance=\"strict\"><w:background w:color=\"FF0000\"/><w:body>"
+        L"<w:sectPr><w:pgSz w:w=\"100\" "
+        L"w:h=\"200\"/></w:sectPr><wx:sect><w:p/><wx:pBdrGroup><w:p/></wx:pBdrGroup>"
+        L"</wx:sect><w:sectPr><w:pgSz w:w=\"300\" w:h=\"400\"/></w:sectPr></w:body></w:document>";
+    ASSERT_TRUE(document.ReadXml(xml));
+    EXPECT_EQ(document.m_arrItems.size(), 2u);
+    ASSERT_TRUE(document.m_oSectPr.IsInit());
+    const std::wstring written = document.toXML();
+    EXPECT_NE(written.find(L"w:w=\"300\""), std::wstring::npos);
+    EXPECT_EQ(written.find(L"w:w=\"100\""), std::wstring::npos);
+    EXPECT_NE(written.find(L"xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\""),
+              std::wstring::npos);
+    EXPECT_NE(written.find(L"mc:Ignorable=\"w15\""), std::wstring::npos);
+    EXPECT_EQ(written.find(L"conformance"), std::wstring::npos); // Transitional URIs are written
+    EXPECT_LT(written.find(L"<w:background w:color=\"FF0000\"/>"), written.find(L"<w:body>"));
+
+    CDocumentContent again;
+    ASSERT_TRUE(again.ReadXml(written));
+    EXPECT_EQ(again.toXML(), written);
+}
+
+TEST(FlowDocument, FailuresAreReported)
+{
+    struct Case
+    {
+        const char* what;
+        std::wstring xml;
+    };
+    const Case cases[] = {
+        {"not XML", L"plain text"},
+        {"another root", L"<w:styles xmlns:w=\"" + kMainUri + L"\"/>"},
+        {"main names under another namespace", L"<w:document xmlns:w=\"urn:other\"><w:body/></w:document>"},
+        {"cut short", L"<w:document xmlns:w=\"" + kMainUri + L"\"><w:body><w:p><w:r>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDocumentContent document;
+        EXPECT_FALSE(document.ReadXml(c.xml));
+    }
+}
+
+TEST(FlowDocument, DeepNestingStopsAtTheParserLimit)
+{
+    std::wstring body;
+    const int depth = 5000;
+    for (int i = 0; i < depth; ++i)
+        body += L"<w:hyperlink>";
+    body += L"<w:r><w:t>deep</w:t></w:r>";
+    for (int i = 0; i < depth; ++i)
+        body += L"</w:hyperlink>";
+    CDocumentContent document;
+    EXPECT_FALSE(document.ReadXml(Document(L"<w:p>" + body + L"</w:p>")));
+}
+
+// --------------------------------------------------------------- end to end
+
+std::wstring Wide(const std::string& text)
+{
+    return NSCommon::Utf8ToWide(text);
+}
+std::string Narrow(const std::wstring& text)
+{
+    return NSCommon::WideToUtf8(text);
+}
+
+// Reads word/document.xml of the package into the model and writes it back
+// into a copy, as the developer tool does.
+bool RoundTripPackage(const std::wstring& source, const std::wstring& destination, const std::wstring& work)
+{
+    const std::wstring folder = NSCommon::CreateUniqueFolder(work, L"pkg-");
+    if (folder.empty())
+        return false;
+    CArchiveHelper archive;
+    CDocumentContent document;
+    const std::wstring part = folder + L"/word/document.xml";
+    return archive.UnpackToFolder(source, folder) == 0 && document.ReadFile(part) &&
+           document.WriteFile(part) && archive.PackFolderOrFile(folder, destination) == 0;
+}
+
+std::string ReadText(const std::wstring& path)
+{
+    std::vector<unsigned char> bytes;
+    if (!NSCommon::ReadAllBytes(path, bytes))
+        return std::string();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::string DocumentXmlOf(const std::wstring& package)
+{
+    std::vector<uint8_t> buffer;
+    std::size_t length = 0;
+    CArchiveHelper archive;
+    if (archive.ReadEntryToBuffer(package, L"word/document.xml", buffer, length) != 0)
+        return std::string();
+    return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+int Shell(const std::string& command)
+{
+    return std::system(command.c_str());
+}
+
+TEST(FlowDocument, FixturesSurviveARoundTripInLibreOffice)
+{
+    if (Shell("command -v soffice >/dev/null 2>&1 && command -v xmllint >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "LibreOffice or xmllint is not installed";
+    const std::wstring work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"flow-e2e-");
+    ASSERT_FALSE(work.empty());
+    const std::string w = Narrow(work);
+    const std::string data = std::string(DORVEX_TEST_DATA) + "/word/flow/";
+    const char* fixtures[] = {"libreoffice-flow", "pandoc-flow"};
+    std::string sources;
+    for (const char* name : fixtures) {
+        SCOPED_TRACE(name);
+        const std::wstring source = Wide(data + name + ".docx");
+        const std::wstring once = work + L"/" + Wide(name) + L"-rt.docx";
+        const std::wstring twice = work + L"/" + Wide(name) + L"-rt2.docx";
+        ASSERT_TRUE(RoundTripPackage(source, once, work));
+        ASSERT_TRUE(RoundTripPackage(once, twice, work));
+        const std::string xml = DocumentXmlOf(once);
+        ASSERT_FALSE(xml.empty());
+        EXPECT_EQ(xml, DocumentXmlOf(twice)) << "a second round trip changes the XML";
+        ASSERT_TRUE(NSCommon::WriteAllBytes(work + L"/" + Wide(name) + L".xml", xml.data(), xml.size()));
+        EXPECT_EQ(Shell("xmllint --noout '" + w + "/" + name + ".xml' 2>'" + w + "/" + name + ".lint'"), 0);
+        EXPECT_EQ(ReadText(work + L"/" + Wide(name) + L".lint"), "");
+        sources += " '" + data + name + ".docx' '" + w + "/" + name + "-rt.docx'";
+    }
+    // One LibreOffice process with a private profile converts all of them.
+    const std::string command = "cd '" + w + "' && timeout 240 soffice -env:UserInstallation=file://" + w +
+                                "/profile --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + w +
+                                "/txt'" + sources + " >/dev/null 2>&1";
+    Shell(command);
+    for (const char* name : fixtures) {
+        SCOPED_TRACE(name);
+        const std::string expected = ReadText(work + L"/txt/" + Wide(name) + L".txt");
+        const std::string actual = ReadText(work + L"/txt/" + Wide(name) + L"-rt.txt");
+        ASSERT_FALSE(expected.empty()) << "LibreOffice made no text of the source";
+        ASSERT_FALSE(actual.empty()) << "LibreOffice made no text of the round trip";
+        EXPECT_EQ(actual, expected);
+    }
+    NSCommon::DeleteDirectory(work, true);
+}
+
+} // namespace
