@@ -148,12 +148,6 @@ std::wstring CHdrFtrRef::ToString() const
     return out;
 }
 
-std::wstring CRel::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"r:id", m_oId);
-    return out;
-}
 
 } // namespace Word
 } // namespace ComplexTypes

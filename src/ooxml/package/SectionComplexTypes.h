@@ -9,6 +9,7 @@
 // Twips measures of page geometry keep the unit they were read with
 // ("1in" comes back as 72.000000pt, "1440" as 1440).
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/WordComplexTypes.h"
 
 #include <string>
 
@@ -262,16 +263,7 @@ public:
     NSCommon::nullable<SimpleTypes::CHdrFtr> m_oType;
 };
 
-// w:printerSettings
-class CRel : public CAttributeSet<CRel>
-{
-public:
-    DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CRel)
-    template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::R, L"id", m_oId); }
-    std::wstring ToString() const override;
-
-    NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
-};
+// w:printerSettings is a bare ComplexTypes::Word::CRel.
 
 // Single "w:val" children.
 class CDecimalNumber : public CValAttribute<SimpleTypes::CDecimalNumber<>>
