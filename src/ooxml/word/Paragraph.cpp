@@ -19,16 +19,27 @@ void CParagraph::WriteOwnChildren(std::wstring& out) const
         out += m_oParagraphProperty->toXML();
 }
 
-CRun& CParagraph::AppendTextRun(const std::wstring& text, const std::wstring& runPropertiesXml)
+CRun& CParagraph::AppendTextRun(const std::wstring& text, const CRunProperty* runProperties)
 {
     auto run = std::make_unique<CRun>();
-    if (!runPropertiesXml.empty())
-        ReadXmlThroughReader(runPropertiesXml,
-                             [&run](XmlUtils::CXmlLiteReader& reader) { run->m_oRunProperty = reader; });
+    if (runProperties != nullptr)
+        run->m_oRunProperty = *runProperties;
     run->AppendText(text, true);
     CRun& added = *run;
     items.push_back(std::move(run));
     return added;
+}
+
+CRun& CParagraph::AppendTextRun(const std::wstring& text, const std::wstring& runPropertiesXml)
+{
+    if (runPropertiesXml.empty())
+        return AppendTextRun(text, static_cast<const CRunProperty*>(nullptr));
+    CRunProperty properties;
+    ReadXmlThroughReader(runPropertiesXml, [&properties](XmlUtils::CXmlLiteReader& reader) {
+        if (ReaderName(reader).Is(ENamespace::W, L"rPr"))
+            properties.fromXML(reader);
+    });
+    return AppendTextRun(text, &properties);
 }
 
 CRun& CParagraph::AppendTabRun()

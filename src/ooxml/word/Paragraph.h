@@ -4,10 +4,12 @@
 // bidirectional embedding and override wrappers. Each reads its content with
 // the flow table (BodyContent.h) and writes it back in document order.
 //
-// Until the paragraph-property model is linked in here, w:pPr is kept as its
-// XML text; it is written first, wherever it stood (a second one replaces
-// the first).
+// The paragraph properties are written first, wherever they stood (a second
+// w:pPr replaces the first). They are still held as their XML text, since
+// callers read that text; the typed set (ParagraphProperty.h) replaces it
+// once they move to it.
 #include "ooxml/word/BodyContent.h"
+#include "ooxml/word/RunProperty.h"
 
 #include <string>
 
@@ -39,9 +41,12 @@ public:
     void ResetOwnChildren() { m_oParagraphProperty.reset(); }
 
     // Appends a run holding the plain text in a w:t with xml:space="preserve"
-    // (after the run properties, when given as w:rPr XML text), or a run
-    // holding one w:tab. Returns the new run.
-    CRun& AppendTextRun(const std::wstring& text, const std::wstring& runPropertiesXml = std::wstring());
+    // (and a copy of the run properties, when given), or a run holding one
+    // w:tab. Returns the new run.
+    CRun& AppendTextRun(const std::wstring& text, const CRunProperty* runProperties = nullptr);
+    // The same with the run properties given as w:rPr XML text (none when
+    // empty).
+    CRun& AppendTextRun(const std::wstring& text, const std::wstring& runPropertiesXml);
     CRun& AppendTabRun();
 
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidRPr;

@@ -2,9 +2,9 @@
 // A run (w:r): text with one set of character formatting. The run keeps its
 // revision-save identifiers, its run properties and its content in document
 // order; the properties are written first, as the schema wants, wherever
-// they stood. Until the run-property model is linked in here, w:rPr is kept
-// as its XML text (a second w:rPr replaces the first).
+// they stood (a second w:rPr replaces the first).
 #include "ooxml/word/BodyContent.h"
+#include "ooxml/word/RunProperty.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ public:
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidRPr;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidDel;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidR;
-    NSCommon::nullable<CRawElement> m_oRunProperty; // w:rPr
+    NSCommon::nullable<CRunProperty> m_oRunProperty; // w:rPr
 };
 
 } // namespace Logic

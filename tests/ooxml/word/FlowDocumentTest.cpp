@@ -41,13 +41,13 @@ std::wstring ParagraphText(const OOX::WritingElement& item)
 TEST(FlowDocument, ReadsAnyPrefixBoundToTheMainNamespace)
 {
     CDocumentContent document;
-    ASSERT_TRUE(document.ReadXml(Document(L"<ns0:p><ns0:r><ns0:t>one</ns0:t></ns0:r></ns0:p><ns0:tbl/>"
+    ASSERT_TRUE(document.ReadXml(Document(L"<ns0:p><ns0:r><ns0:t>one</ns0:t></ns0:r></ns0:p><ns0:unknownBlock/>"
                                           L"<ns0:p><ns0:r><ns0:t>two</ns0:t></ns0:r></ns0:p>",
                                           L"ns0")));
     ASSERT_EQ(document.m_arrItems.size(), 3u);
     EXPECT_EQ(ParagraphText(*document.m_arrItems[0]), L"one");
     EXPECT_EQ(ParagraphText(*document.m_arrItems[2]), L"two");
-    // The table stays where it was, with the prefix it was read under.
+    // The unknown block stays where it was, with the prefix it was read under.
     EXPECT_NE(document.m_arrItems[1]->toXML().find(L"xmlns:ns0"), std::wstring::npos);
 }
 

@@ -37,10 +37,15 @@ const Row kRuns[] = {
     {"spaces without xml:space", L"<w:r><w:t>  a  </w:t></w:r>", nullptr},
     {"markup characters in text", L"<w:r><w:t>&lt;tag&gt; &amp; \"q\" 'a'</w:t></w:r>", nullptr},
     {"empty text", L"<w:r><w:t/></w:r>", L"<w:r><w:t></w:t></w:r>"},
-    {"properties written first", L"<w:r w:rsidR=\"00A1B2C3\"><w:t>x</w:t><w:rPr><w:b/></w:rPr></w:r>",
-     L"<w:r w:rsidR=\"00A1B2C3\"><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r>"},
-    {"toggle absent value", L"<w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r>", nullptr},
-    {"toggle explicit off", L"<w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>x</w:t></w:r>", nullptr},
+    {"properties written first", L"<w:r w:rsidR=\"00A1B2C3\"><w:t>x</w:t><w:rPr><w:i/></w:rPr></w:r>",
+     L"<w:r w:rsidR=\"00A1B2C3\"><w:rPr><w:i w:val=\"true\"/></w:rPr><w:t>x</w:t></w:r>"},
+    // A toggle without w:val is on and one with "0" is off; the run property
+    // writers spell the value out.
+    {"toggle without value", L"<w:r><w:rPr><w:b/></w:rPr><w:t>x</w:t></w:r>",
+     L"<w:r><w:rPr><w:b w:val=\"true\"/></w:rPr><w:t>x</w:t></w:r>"},
+    {"toggle explicitly off", L"<w:r><w:rPr><w:b w:val=\"0\"/></w:rPr><w:t>x</w:t></w:r>",
+     L"<w:r><w:rPr><w:b w:val=\"false\"/></w:rPr><w:t>x</w:t></w:r>"},
+    {"no toggle", L"<w:r><w:rPr><w:color w:val=\"FF0000\"/></w:rPr><w:t>x</w:t></w:r>", nullptr},
     {"break kinds",
      L"<w:r><w:br w:type=\"page\"/><w:br w:type=\"textWrapping\" w:clear=\"all\"/><w:br/></w:r>", nullptr},
     {"symbol and positional tab",
@@ -242,13 +247,15 @@ TEST(FlowModel, TextIsHeldPlain)
 
 TEST(FlowModel, AppendTextRunEscapesOnce)
 {
+    std::unique_ptr<CRunProperty> bold;
+    ASSERT_TRUE(DorvexTest::ReadFromPullReader(L"<w:rPr><w:b/></w:rPr>", bold));
     CParagraph paragraph;
-    paragraph.AppendTextRun(L"<tag> & \"q\"", L"<w:rPr><w:b/></w:rPr>");
+    paragraph.AppendTextRun(L"<tag> & \"q\"", bold.get());
     paragraph.AppendTabRun();
-    EXPECT_TRUE(
-        DorvexTest::XmlEquivalent(L"<w:p><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">&lt;tag&gt; "
-                                  L"&amp; &quot;q&quot;</w:t></w:r><w:r><w:tab/></w:r></w:p>",
-                                  paragraph.toXML()));
+    EXPECT_TRUE(DorvexTest::XmlEquivalent(
+        L"<w:p><w:r><w:rPr><w:b w:val=\"true\"/></w:rPr><w:t xml:space=\"preserve\">&lt;tag&gt; "
+        L"&amp; &quot;q&quot;</w:t></w:r><w:r><w:tab/></w:r></w:p>",
+        paragraph.toXML()));
 }
 
 TEST(FlowModel, CopiesAreDeepAndSelfAssignmentIsSafe)
