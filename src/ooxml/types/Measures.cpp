@@ -70,7 +70,12 @@ int32_t CSignedTwipsMeasure::ToTwips() const { return NSCommon::ClampToInt32(m_d
 double CTwipsMeasure::Store(double points) { return CUniversalMeasure::Store(std::fabs(points)); }
 
 double CSignedHpsMeasure::FromString(const std::wstring& text) { return Parse(text, 2.0); }
-std::wstring CSignedHpsMeasure::ToString() const { return PointsText(m_dValue); }
+// Whole half-points unless a unit was read: consumers of the first edition of
+// the schema read "-3.000000pt" as -3 half-points, half the intended shift.
+std::wstring CSignedHpsMeasure::ToString() const
+{
+    return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToHps());
+}
 int32_t CSignedHpsMeasure::ToHps() const { return NSCommon::ClampToInt32(m_dValue * 2.0); }
 
 double CHpsMeasure::FromString(const std::wstring& text) { return Parse(text, 2.0); }

@@ -48,10 +48,10 @@ TEST(RunProperty, ValueElementsAndOrder)
          L"</w:rPr>"},
         {L"<w:rPr><w:u w:val=\"wave\" w:color=\"FF0000\"/></w:rPr>",
          L"<w:rPr><w:u w:color=\"FF0000\" w:val=\"wave\" /></w:rPr>"},
-        // Percent, half-points, twips (a signed half-point value is written in points).
+        // Percent, half-points, twips.
         {L"<w:rPr><w:w w:val=\"700\"/><w:sz w:val=\"24\"/><w:spacing w:val=\"-29\"/><w:position w:val=\"-6\"/>"
          L"<w:kern w:val=\"2\"/></w:rPr>",
-         L"<w:rPr><w:spacing w:val=\"-29\" /><w:w w:val=\"600\" /><w:kern w:val=\"2\" /><w:position w:val=\"-3.000000pt\" />"
+         L"<w:rPr><w:spacing w:val=\"-29\" /><w:w w:val=\"600\" /><w:kern w:val=\"2\" /><w:position w:val=\"-6\" />"
          L"<w:sz w:val=\"24\" /></w:rPr>"},
         {L"<w:rPr><w:w w:val=\"-5\"/></w:rPr>", L"<w:rPr><w:w w:val=\"0\" /></w:rPr>"},
         {L"<w:rPr><w:em w:val=\"star\"/><w:vertAlign w:val=\"top\"/><w:rFonts w:asciiTheme=\"bodyFont\"/></w:rPr>",
