@@ -52,12 +52,12 @@ bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
     m_pDocument = FindPart<CDocument>(*this, FileTypes::Document);
     if (m_pDocument != nullptr) {
         const IFileContainer& main = *m_pDocument;
-        m_pFontTable = FindPart<CFontTable>(main, FileTypes::FontTable);
+        m_pFontTable = FindPart<File>(main, FileTypes::FontTable);
         m_pNumbering = FindPart<CNumbering>(main, FileTypes::Numbering);
         m_pStyles = FindPart<CStyles>(main, FileTypes::Styles);
         m_pFootnotes = FindPart<CFootnotes>(main, FileTypes::Footnotes);
         m_pEndnotes = FindPart<CEndnotes>(main, FileTypes::Endnotes);
-        m_pSettings = FindPart<CSettings>(main, FileTypes::Settings);
+        m_pSettings = FindPart<File>(main, FileTypes::Settings);
         m_pComments = FindPart<CComments>(main, FileTypes::Comments);
         m_pCommentsExt = FindPart<CCommentsExt>(main, FileTypes::CommentsExt);
         m_pPeople = FindPart<CPeople>(main, FileTypes::People);

@@ -38,12 +38,15 @@ public:
     CApp* m_pApp = nullptr;
     CCore* m_pCore = nullptr;
     CDocument* m_pDocument = nullptr;
-    CFontTable* m_pFontTable = nullptr;
+    // The settings and the font table are classes of the word library
+    // (OOX::GetSettings and OOX::GetFontTable give them typed), or parts
+    // kept as bytes when that library's factory is not registered.
+    File* m_pFontTable = nullptr;
     CNumbering* m_pNumbering = nullptr;
     CStyles* m_pStyles = nullptr;
     CFootnotes* m_pFootnotes = nullptr;
     CEndnotes* m_pEndnotes = nullptr;
-    CSettings* m_pSettings = nullptr;
+    File* m_pSettings = nullptr;
     CComments* m_pComments = nullptr;
     CCommentsExt* m_pCommentsExt = nullptr;
     CPeople* m_pPeople = nullptr;

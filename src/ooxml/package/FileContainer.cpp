@@ -63,21 +63,21 @@ smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFi
     if (Matches(relation, FileTypes::Theme))
         return Make<CTheme>(path);
     if (Matches(relation, FileTypes::ThemeOverride))
-        return Make<CThemeOverride>(path);
+        return Make<CKeptThemeOverride>(path);
     if (Matches(relation, FileTypes::Settings))
-        return Make<CSettings>(path);
+        return Make<CKeptSettings>(path);
     if (Matches(relation, FileTypes::FontTable))
-        return Make<CFontTable>(path);
+        return Make<CKeptFontTable>(path);
     if (Matches(relation, FileTypes::Styles))
         return Make<CStyles>(path);
     if (Matches(relation, FileTypes::Bibliography))
-        return Make<CBibliography>(path);
+        return Make<CKeptBibliography>(path);
     if (Matches(relation, FileTypes::Footnotes))
         return Make<CFootnotes>(path);
     if (Matches(relation, FileTypes::Endnotes))
         return Make<CEndnotes>(path);
     if (Matches(relation, FileTypes::WebSettings))
-        return Make<CWebSettings>(path);
+        return Make<CKeptWebSettings>(path);
     if (Matches(relation, FileTypes::Image))
         return Make<Image>(path);
     if (Matches(relation, FileTypes::OleObject))
@@ -102,7 +102,7 @@ smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFi
     if (Matches(relation, FileTypes::DiagramData))
         return Make<Image>(path); // kept as a file reference
     if (Matches(relation, FileTypes::DiagramDrawing))
-        return Make<CDiagramDrawing>(path);
+        return Make<CKeptDiagramDrawing>(path);
     return smart_ptr<File>();
 }
 

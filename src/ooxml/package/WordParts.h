@@ -3,6 +3,11 @@
 // the WordprocessingML model lands, each of these parts keeps its bytes (and
 // its own relationships) and writes them back unchanged; the model will
 // replace these classes and register its own factory (RegisterPartFactory).
+// Parts the model already has (settings, font table, web settings,
+// bibliography, theme override, diagram drawing: OOX::CSettings and the like
+// in the word library) keep a byte-keeping class here under a CKept name: the
+// package loader falls back to it when the model's factory is not registered
+// or cannot read the file.
 #include "ooxml/package/FileContainer.h"
 
 namespace OOX {
@@ -31,17 +36,17 @@ class CTheme : public CKeptPart<FileTypes::Theme>
 public:
     using CKeptPart::CKeptPart;
 };
-class CThemeOverride : public CKeptPart<FileTypes::ThemeOverride>
+class CKeptThemeOverride : public CKeptPart<FileTypes::ThemeOverride>
 {
 public:
     using CKeptPart::CKeptPart;
 };
-class CSettings : public CKeptPart<FileTypes::Settings>
+class CKeptSettings : public CKeptPart<FileTypes::Settings>
 {
 public:
     using CKeptPart::CKeptPart;
 };
-class CFontTable : public CKeptPart<FileTypes::FontTable>
+class CKeptFontTable : public CKeptPart<FileTypes::FontTable>
 {
 public:
     using CKeptPart::CKeptPart;
@@ -51,12 +56,12 @@ class CStyles : public CKeptPart<FileTypes::Styles>
 public:
     using CKeptPart::CKeptPart;
 };
-class CBibliography : public CKeptPart<FileTypes::Bibliography>
+class CKeptBibliography : public CKeptPart<FileTypes::Bibliography>
 {
 public:
     using CKeptPart::CKeptPart;
 };
-class CWebSettings : public CKeptPart<FileTypes::WebSettings>
+class CKeptWebSettings : public CKeptPart<FileTypes::WebSettings>
 {
 public:
     using CKeptPart::CKeptPart;
@@ -91,7 +96,7 @@ class CNumbering : public CKeptPart<FileTypes::Numbering>
 public:
     using CKeptPart::CKeptPart;
 };
-class CDiagramDrawing : public CKeptPart<FileTypes::DiagramDrawing>
+class CKeptDiagramDrawing : public CKeptPart<FileTypes::DiagramDrawing>
 {
 public:
     using CKeptPart::CKeptPart;

@@ -120,8 +120,9 @@ void CRootNamespaces::Write(std::wstring& out, std::initializer_list<const wchar
     for (const auto& declaration : m_arrDeclarations) {
         if (Contains(declared, declaration.first))
             continue;
-        WriteAttributeAfterBlank(out, declaration.first.empty() ? std::wstring(L"xmlns") : L"xmlns:" + declaration.first,
-                                 declaration.second);
+        WriteAttributeAfterBlank(
+            out, declaration.first.empty() ? std::wstring(L"xmlns") : L"xmlns:" + declaration.first,
+            declaration.second);
         declared.push_back(declaration.first);
     }
     std::vector<std::wstring> ignored;
