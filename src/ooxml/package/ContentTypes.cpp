@@ -214,9 +214,13 @@ bool CContentTypes::Read(const CFilePath& folder)
                 } while (reader.MoveToNextAttribute());
                 reader.MoveToElement();
             }
+            // An entry read with an empty content type would make the written
+            // package invalid: a Default falls back to the table, an Override
+            // is dropped so the Default of its extension applies.
             if (name == L"Default" && !extension.empty()) {
-                m_arrDefault.emplace_back(extension, contentType);
-            } else if (name == L"Override" && !partName.empty()) {
+                m_arrDefault.emplace_back(extension,
+                                          contentType.empty() ? ContentTypeForNewDefault(extension) : contentType);
+            } else if (name == L"Override" && !partName.empty() && !contentType.empty()) {
                 std::wstring resolved;
                 if (ResolvePartName(L"", partName, resolved))
                     AddOverride(contentType, CFilePath(resolved));

@@ -129,7 +129,7 @@ WORD_TYPE(SlideMaster, L"", L"slideMaster.xml", O_ L"presentationml.slideMaster+
 WORD_TYPE(Styles, L"", L"styles.xml", O_ L"wordprocessingml.styles+xml", R_ L"styles")
 WORD_TYPE(TableStyles, L"", L"tableStyles.xml", O_ L"presentationml.tableStyles+xml", R_ L"tableStyles")
 WORD_TYPE(Theme, L"theme", L"theme.xml", O_ L"theme+xml", R_ L"theme")
-WORD_TYPE(ThemeOverride, L"themeOverride", L"themeOverride.xml", O_ L"theme+xml", R_ L"themeOverride")
+WORD_TYPE(ThemeOverride, L"themeOverride", L"themeOverride.xml", O_ L"themeOverride+xml", R_ L"themeOverride")
 WORD_TYPE(ThemePresentation, L"", L"theme.xml", O_ L"theme+xml", R_ L"theme")
 WORD_TYPE(Unknow, L"", L"", L"", L"")
 WORD_TYPE(Video, L"media", L"video", L"", R_ L"video")

@@ -140,6 +140,21 @@ TEST(CContentTypes, ReadsAPackage)
     EXPECT_EQ(written.m_arrDefault.back().m_sContentType, L"image/svg+xml");
 }
 
+TEST(CContentTypes, EmptyContentTypesReadAreNeverWritten)
+{
+    ScratchFolder scratch;
+    ASSERT_TRUE(PutFile(scratch.Path(), L"[Content_Types].xml",
+                        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                        "<Default Extension=\"png\" ContentType=\"\"/>"
+                        "<Default Extension=\"qqq\" ContentType=\"\"/>"
+                        "<Override PartName=\"/word/document.xml\" ContentType=\"\"/></Types>"));
+    OOX::CContentTypes content;
+    ASSERT_TRUE(content.Read(OOX::CFilePath(scratch.Path())));
+    EXPECT_EQ(content.FindContentType(L"word/media/a.png"), L"image/png");
+    EXPECT_EQ(content.FindContentType(L"x.qqq"), L"application/octet-stream");
+    EXPECT_EQ(content.toXML().find(L"ContentType=\"\""), std::wstring::npos);
+}
+
 TEST(CContentTypes, WriteFailsIntoAnUnwritableFolder)
 {
     ScratchFolder scratch;
