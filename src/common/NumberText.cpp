@@ -165,8 +165,8 @@ std::string DoubleToStringFixed(double value, int decimals)
     auto res = std::to_chars(buf, buf + sizeof(buf), value, std::chars_format::fixed, decimals);
     std::string s(buf, res.ptr);
     if (s == "-0" || s.rfind("-0.", 0) == 0) {
-        // printf keeps "-0.000000" for negative zero results; so do we, as the
-        // spec's "%f" does, except that a true zero never gets a sign.
+        // Like printf's "%f", a tiny negative value keeps its sign ("-0.000000");
+        // only a true (negative) zero drops it, so no attribute reads "-0".
         if (value == 0.0) s.erase(0, 1);
     }
     return s;
