@@ -1,0 +1,138 @@
+#include "txt/TxtXmlFile.h"
+
+#include "common/Directory.h"
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/ParagraphProperty.h"
+#include "ooxml/word/RunProperty.h"
+#include "txt/CodePageTable.h"
+#include "txt/DocxToText.h"
+#include "txt/TxtByteFile.h"
+
+#include <vector>
+
+namespace TxtXml {
+namespace {
+
+constexpr int32_t kProgressRead = 100000;
+constexpr int32_t kProgressBuilt = 900000;
+constexpr int32_t kProgressParagraphs = 800000;
+
+const wchar_t kTextFont[] = L"Courier New";
+
+ComplexTypes::Word::CFonts TextFonts()
+{
+    ComplexTypes::Word::CFonts fonts;
+    fonts.m_sAscii = std::wstring(kTextFont);
+    fonts.m_sHAnsi = std::wstring(kTextFont);
+    fonts.m_sCs = std::wstring(kTextFont);
+    return fonts;
+}
+
+} // namespace
+
+CTxtParagraphBuilder::CTxtParagraphBuilder()
+{
+    // Built once through the property model; every paragraph carries a copy
+    // of the same text.
+    OOX::Logic::CRunProperty run;
+    run.m_oRFonts = TextFonts();
+    m_runProperties = run.toXML();
+
+    OOX::Logic::CParagraphProperty paragraph;
+    ComplexTypes::Word::CSpacing spacing;
+    spacing.m_oAfter = L"0";
+    spacing.m_oLine = L"240";
+    spacing.m_oLineRule = L"auto";
+    paragraph.m_oSpacing = spacing;
+    paragraph.m_oRPr = run;
+    m_paragraphProperties = paragraph.toXML();
+}
+
+std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
+{
+    OOX::Logic::CParagraph paragraph;
+    OOX::Logic::CRawElement& properties = paragraph.m_oParagraphProperty.Init();
+    properties.m_oName = OOX::XmlName{OOX::ENamespace::W, L"pPr"};
+    properties.m_sXml = m_paragraphProperties;
+
+    std::wstring text;
+    auto flushText = [&]() {
+        if (!text.empty())
+            paragraph.AppendTextRun(text, m_runProperties);
+        text.clear();
+    };
+    for (const wchar_t c : line) {
+        if (c == L'\b')
+            continue;
+        if (c == L'\t') {
+            flushText();
+            paragraph.AppendTabRun();
+        } else {
+            text += c;
+        }
+    }
+    flushText();
+    return paragraph.toXML();
+}
+
+bool CTxtXmlFile::WriteDocxPackage(const std::wstring& folder, CDocxPackageWriter& writer)
+{
+    return NSCommon::CreateDirectories(folder) && writer.WritePackage();
+}
+
+int CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
+                           const std::wstring& options)
+{
+    const int encoding = ReadTxtOptionsEncoding(options);
+    OnProgress(0, kProgressStart);
+    // The source is read first: a file that cannot be read or an encoding
+    // that names no table row leaves nothing behind.
+    std::vector<std::wstring> lines;
+    if (ReadTextFileLines(textPath, encoding, lines) != TxtResult::Ok)
+        return 1;
+    OnProgress(0, kProgressRead);
+
+    CDocxPackageWriter writer(docxFolder);
+    if (!WriteDocxPackage(docxFolder, writer))
+        return 1;
+
+    const CTxtParagraphBuilder builder;
+    const int32_t step = lines.empty() ? 0 : kProgressParagraphs / static_cast<int32_t>(std::min<std::size_t>(lines.size(), kProgressParagraphs));
+    const bool written = writer.m_document.WriteStreamed([&](const auto& append) {
+        for (std::wstring& line : lines) {
+            if (!append(builder.ParagraphXml(line)))
+                return false;
+            // Each line's memory goes as soon as its paragraph is written.
+            std::wstring().swap(line);
+            AddProgress(step);
+        }
+        return true;
+    });
+    if (!written)
+        return 1;
+    OnProgress(0, kProgressBuilt);
+    OnProgress(0, kProgressEnd);
+    return 0;
+}
+
+int CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
+                           const std::wstring& options)
+{
+    OnProgress(0, kProgressStart);
+    const int encoding = ReadTxtOptionsEncoding(options);
+    if (!ResolveEncodingCode(encoding))
+        return 1;
+    CDocxTextReader reader;
+    if (!reader.ReadDocx(docxFolder))
+        return 1;
+    OnProgress(0, kProgressRead);
+    std::vector<std::wstring> lines;
+    if (!reader.ConvertDocument(lines, this))
+        return 1;
+    if (WriteTextFileLines(textPath, lines, encoding) != TxtResult::Ok)
+        return 1;
+    OnProgress(0, kProgressEnd);
+    return 0;
+}
+
+} // namespace TxtXml

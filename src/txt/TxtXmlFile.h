@@ -1,0 +1,55 @@
+#pragma once
+// The plain-text converter: a text file into an unpacked DOCX package of one
+// paragraph per line set in "Courier New", and the main document of an
+// unpacked DOCX package into a text file, in the encodings of CodePageTable.
+#include "txt/DocxPackageWriter.h"
+#include "txt/TxtXmlEvent.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TxtXml {
+
+// The paragraphs of text lines as WordprocessingML: spacing after 0, single
+// line spacing, "Courier New" for the mark and every text run, tabs as runs
+// of their own.
+class CTxtParagraphBuilder
+{
+public:
+    CTxtParagraphBuilder();
+    // The w:p of one line (U+0008 left out).
+    std::wstring ParagraphXml(std::wstring_view line) const;
+
+private:
+    std::wstring m_paragraphProperties; // w:pPr
+    std::wstring m_runProperties;       // w:rPr
+};
+
+class CTxtXmlFile : public ITxtXmlEvent
+{
+public:
+    CTxtXmlFile() = default;
+
+    // Writes the package of the text file into docxFolder (made when
+    // missing). 0 on success; 1 when the source cannot be read or decoded
+    // (an unknown encoding included) or the package cannot be written.
+    int TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder, const std::wstring& options);
+    // Writes the text of the package in docxFolder to textPath in the
+    // options' encoding. 0 on success; 1 when the folder holds no readable
+    // main document, the encoding is unknown or the file cannot be written
+    // (nothing is then left at textPath).
+    int DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath, const std::wstring& options);
+
+    // Folders and every part of the package the writer holds.
+    static bool WriteDocxPackage(const std::wstring& folder, CDocxPackageWriter& writer);
+
+    bool OnProgress(int32_t id, int32_t value) override { return m_progress.OnProgress(id, value); }
+    int32_t GetProgress() override { return m_progress.GetProgress(); }
+    void AddProgress(int32_t delta) override { m_progress.AddProgress(delta); }
+
+private:
+    CTxtProgress m_progress;
+};
+
+} // namespace TxtXml
