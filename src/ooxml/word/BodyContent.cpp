@@ -6,6 +6,8 @@
 #include "ooxml/word/RangeMarkers.h"
 #include "ooxml/word/Revision.h"
 #include "ooxml/word/Run.h"
+#include "ooxml/word/Sdt.h"
+#include "ooxml/word/Table.h"
 
 #include <string_view>
 
@@ -60,11 +62,16 @@ constexpr ContentRow kRunContent[] = {
     {L"yearShort", Make<CYearShort>},
 };
 
-// Paragraph, inline-container and block content. Tables, content controls
-// and math are kept as raw XML until they are modelled.
+// Paragraph, inline-container and block content; table rows and cells too,
+// since a content control around rows or cells reads its content with this
+// table. Math is kept as raw XML until it is modelled.
 constexpr ContentRow kFlowContent[] = {
     {L"r", Make<CRun>},
     {L"p", Make<CParagraph>},
+    {L"tbl", Make<CTbl>},
+    {L"tr", Make<CTr>},
+    {L"tc", Make<CTc>},
+    {L"sdt", Make<CSdt>},
     {L"hyperlink", Make<CHyperlink>},
     {L"fldSimple", Make<CFldSimple>},
     {L"ins", Make<CIns>},

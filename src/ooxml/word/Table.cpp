@@ -1,0 +1,391 @@
+#include "ooxml/word/Table.h"
+
+#include "ooxml/word/TablePropertyCommon.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace OOX {
+namespace Logic {
+
+namespace {
+
+template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChild)
+{
+    if (!reader.IsOpen() || reader.IsEmptyElement())
+        return;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth))
+        onChild(ReaderName(reader));
+}
+
+template <class T> void ReadNode(const XmlUtils::CXmlNode& node, T& object)
+{
+    ReadNodeThroughReader(node, [&object](XmlUtils::CXmlLiteReader& reader) { object.fromXML(reader); });
+}
+
+// Puts a newly read property set into the list; an earlier set of the same
+// element (pointed at by current) leaves the list, so one set stays.
+template <class P>
+void KeepLastProperties(ElementList& items, P*& current, std::unique_ptr<P> properties)
+{
+    if (current != nullptr) {
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [current](const auto& item) { return item.get() == current; });
+        if (found != items.end())
+            items.erase(found);
+    }
+    current = properties.get();
+    items.push_back(std::move(properties));
+}
+
+// The list's items other than the given ones, in list order.
+void WriteItemsExcept(std::wstring& out, const ElementList& items, const WritingElement* a,
+                      const WritingElement* b = nullptr)
+{
+    for (const auto& item : items)
+        if (item && item.get() != a && item.get() != b)
+            out += item->toXML();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------- grid
+
+CTblGrid::CTblGrid() = default;
+CTblGrid::CTblGrid(XmlUtils::CXmlLiteReader& reader)
+{
+    fromXML(reader);
+}
+CTblGrid::CTblGrid(const XmlUtils::CXmlNode& node)
+{
+    fromXML(node);
+}
+CTblGrid::CTblGrid(const CTblGrid& other) = default;
+// Every holder copies before it lets go of its old value, so x = x is safe.
+CTblGrid& CTblGrid::operator=(const CTblGrid& other) = default;
+CTblGrid::~CTblGrid() = default;
+
+void CTblGrid::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, L"gridCol"))
+            m_arrGridCol.emplace_back(reader);
+        else if (name.Is(ENamespace::W, L"tblGridChange") && !m_bInRevision)
+            m_oTblGridChange = reader;
+        else
+            SkipElement(reader);
+    });
+}
+
+void CTblGrid::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTblGrid::toXML() const
+{
+    std::wstring out = L"<w:tblGrid>";
+    for (const auto& column : m_arrGridCol) {
+        out += L"<w:gridCol ";
+        out += column.ToString();
+        out += L"/>";
+    }
+    if (!m_bInRevision && m_oTblGridChange.IsInit())
+        out += m_oTblGridChange->toXML();
+    out += L"</w:tblGrid>";
+    return out;
+}
+
+CTblGridChange::CTblGridChange()
+{
+    m_oTblGrid.Init().m_bInRevision = true;
+}
+CTblGridChange::CTblGridChange(XmlUtils::CXmlLiteReader& reader) : CTblGridChange()
+{
+    fromXML(reader);
+}
+CTblGridChange::CTblGridChange(const XmlUtils::CXmlNode& node) : CTblGridChange()
+{
+    fromXML(node);
+}
+
+void CTblGridChange::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ForEachAttribute(reader, [this](const XmlName& name, const std::wstring& value) {
+        if (name.Is(ENamespace::W, L"id"))
+            m_oId = value;
+    });
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, L"tblGrid") && m_oTblGrid.IsInit())
+            m_oTblGrid->fromXML(reader);
+        else
+            SkipElement(reader);
+    });
+}
+
+void CTblGridChange::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTblGridChange::toXML() const
+{
+    std::wstring out = L"<w:tblGridChange";
+    if (m_oId.IsInit())
+        WriteAttributeAfterBlank(out, L"w:id", m_oId->ToString());
+    out += L'>';
+    if (m_oTblGrid.IsInit())
+        out += m_oTblGrid->toXML();
+    out += L"</w:tblGridChange>";
+    return out;
+}
+
+// ----------------------------------------------------------- row exceptions
+
+CTblPrEx::CTblPrEx() = default;
+CTblPrEx::CTblPrEx(XmlUtils::CXmlLiteReader& reader)
+{
+    fromXML(reader);
+}
+CTblPrEx::CTblPrEx(const XmlUtils::CXmlNode& node)
+{
+    fromXML(node);
+}
+CTblPrEx::CTblPrEx(const CTblPrEx&) = default;
+CTblPrEx& CTblPrEx::operator=(const CTblPrEx&) = default;
+CTblPrEx::~CTblPrEx() = default;
+
+void CTblPrEx::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (ReadTablePropertyChild(reader, name, *this))
+            return;
+        if (name.Is(ENamespace::W, ChangeLocal)) {
+            if (!m_bInRevision)
+                m_oTblPrExChange = reader;
+            else
+                SkipElement(reader);
+            return;
+        }
+        KeepUnknownChild(reader, m_arrUnknown);
+    });
+}
+
+void CTblPrEx::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTblPrEx::toXML() const
+{
+    std::wstring out = L"<w:tblPrEx>";
+    ForEachChildOf(*this, [&out](const wchar_t* local, const auto& member) {
+        WriteTablePropertyChild(out, local, member);
+    });
+    for (const std::wstring& xml : m_arrUnknown)
+        out += xml;
+    if (!m_bInRevision)
+        WriteTablePropertyChild(out, ChangeLocal, m_oTblPrExChange);
+    out += L"</w:tblPrEx>";
+    return out;
+}
+
+// ---------------------------------------------------------------------- cell
+
+CTc::CTc(const CTc& other) : WritingElementWithChilds<WritingElement>()
+{
+    *this = other;
+}
+
+// Deep copies go through the XML text, which is complete before anything is
+// replaced, so assigning a cell to itself or to one of its children is safe.
+CTc& CTc::operator=(const CTc& other)
+{
+    if (this == &other)
+        return *this;
+    const std::wstring xml = other.toXML();
+    const int32_t startColumn = other.m_nStartColumn;
+    ClearItems();
+    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    m_nStartColumn = startColumn;
+    return *this;
+}
+
+void CTc::ClearItems()
+{
+    m_pTableCellProperties = nullptr;
+    m_nStartColumn = 0;
+    m_sId.reset();
+    WritingElementWithChilds<WritingElement>::ClearItems();
+}
+
+void CTc::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ForEachAttribute(reader, [this](const XmlName& name, const std::wstring& value) {
+        if (name.Is(ENamespace::W, L"id"))
+            m_sId = value;
+    });
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, L"tcPr"))
+            KeepLastProperties(items, m_pTableCellProperties, std::make_unique<CTableCellProperties>(reader));
+        else
+            items.push_back(CreateFlowContent(reader));
+    });
+}
+
+void CTc::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTc::toXML() const
+{
+    std::wstring out = L"<w:tc";
+    if (m_sId.IsInit())
+        WriteAttributeAfterBlank(out, L"w:id", *m_sId);
+    out += L'>';
+    if (m_pTableCellProperties != nullptr)
+        out += m_pTableCellProperties->toXML();
+    WriteItemsExcept(out, items, m_pTableCellProperties);
+    out += L"</w:tc>";
+    return out;
+}
+
+int32_t CTc::GetGridSpan() const
+{
+    if (m_pTableCellProperties == nullptr || !m_pTableCellProperties->m_oGridSpan.IsInit() ||
+        !m_pTableCellProperties->m_oGridSpan->m_oVal.IsInit())
+        return 1;
+    const int32_t span = m_pTableCellProperties->m_oGridSpan->m_oVal->GetValue();
+    return std::clamp<int32_t>(span, 1, kMaxGridSpan);
+}
+
+// ----------------------------------------------------------------------- row
+
+CTr::CTr(const CTr& other) : WritingElementWithChilds<WritingElement>()
+{
+    *this = other;
+}
+
+CTr& CTr::operator=(const CTr& other)
+{
+    if (this == &other)
+        return *this;
+    const std::wstring xml = other.toXML();
+    ClearItems();
+    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    return *this;
+}
+
+void CTr::ClearItems()
+{
+    m_pTableRowProperties = nullptr;
+    m_pTblPrEx = nullptr;
+    m_nCountCell = 0;
+    ResetMembers(*this);
+    WritingElementWithChilds<WritingElement>::ClearItems();
+}
+
+void CTr::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ComplexTypes::ReadReaderAttributes(reader, *this);
+    int32_t column = 0;
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, L"trPr")) {
+            KeepLastProperties(items, m_pTableRowProperties, std::make_unique<CTableRowProperties>(reader));
+        } else if (name.Is(ENamespace::W, L"tblPrEx")) {
+            KeepLastProperties(items, m_pTblPrEx, std::make_unique<CTblPrEx>(reader));
+        } else if (name.Is(ENamespace::W, L"tc")) {
+            auto cell = std::make_unique<CTc>(reader);
+            cell->m_nStartColumn = column;
+            column = std::min(kMaxGridColumns, column + cell->GetGridSpan());
+            items.push_back(std::move(cell));
+        } else {
+            items.push_back(CreateFlowContent(reader));
+        }
+    });
+    m_nCountCell = column;
+}
+
+void CTr::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTr::toXML() const
+{
+    std::wstring out = L"<w:tr";
+    WriteMemberAttributes(out, *this);
+    out += L'>';
+    if (m_pTblPrEx != nullptr)
+        out += m_pTblPrEx->toXML();
+    if (m_pTableRowProperties != nullptr)
+        out += m_pTableRowProperties->toXML();
+    WriteItemsExcept(out, items, m_pTblPrEx, m_pTableRowProperties);
+    out += L"</w:tr>";
+    return out;
+}
+
+// --------------------------------------------------------------------- table
+
+CTbl::CTbl(const CTbl& other) : WritingElementWithChilds<WritingElement>()
+{
+    *this = other;
+}
+
+CTbl& CTbl::operator=(const CTbl& other)
+{
+    if (this == &other)
+        return *this;
+    const std::wstring xml = other.toXML();
+    ClearItems();
+    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    return *this;
+}
+
+void CTbl::ClearItems()
+{
+    m_oTblGrid.reset();
+    m_pTableProperties = nullptr;
+    m_nCountRow = 0;
+    WritingElementWithChilds<WritingElement>::ClearItems();
+}
+
+void CTbl::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    ForEachChild(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, L"tblPr")) {
+            KeepLastProperties(items, m_pTableProperties, std::make_unique<CTableProperty>(reader));
+        } else if (name.Is(ENamespace::W, L"tblGrid")) {
+            m_oTblGrid = reader;
+        } else if (name.Is(ENamespace::W, L"tr")) {
+            items.push_back(std::make_unique<CTr>(reader));
+            if (m_nCountRow < INT32_MAX)
+                ++m_nCountRow;
+        } else {
+            items.push_back(CreateFlowContent(reader));
+        }
+    });
+}
+
+void CTbl::fromXML(const XmlUtils::CXmlNode& node)
+{
+    ReadNode(node, *this);
+}
+
+std::wstring CTbl::toXML() const
+{
+    std::wstring out = L"<w:tbl>";
+    if (m_pTableProperties != nullptr)
+        out += m_pTableProperties->toXML();
+    if (m_oTblGrid.IsInit())
+        out += m_oTblGrid->toXML();
+    WriteItemsExcept(out, items, m_pTableProperties);
+    out += L"</w:tbl>";
+    return out;
+}
+
+} // namespace Logic
+} // namespace OOX
