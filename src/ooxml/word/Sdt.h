@@ -1,6 +1,6 @@
 #pragma once
-// Content controls (w:sdt): a piece of a document (blocks, table rows, cells
-// or runs) wrapped with properties that say what kind of control it is
+// Content controls (w:sdt): blocks, table rows, cells or runs of a document
+// wrapped with properties that say what kind of control it is
 // (plain or rich text, picture, date, drop-down list, combo box, gallery,
 // citation, bibliography, equation, group) and how it behaves.
 //
