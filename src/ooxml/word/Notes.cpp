@@ -1,0 +1,203 @@
+#include "ooxml/word/Notes.h"
+
+#include "ooxml/package/PartName.h"
+
+namespace OOX {
+
+namespace {
+
+// The prefixes block content may use, declared on every root of block
+// content as office suites do.
+void WriteBlockRootNamespaces(std::wstring& out, const CRootNamespaces& namespaces)
+{
+    namespaces.Write(out,
+                     {L"wpc", L"mc", L"o", L"r", L"m", L"v", L"wp14", L"wp", L"w10", L"w", L"w14", L"wpg",
+                      L"wpi", L"wne", L"wps"},
+                     {L"w14", L"wp14"});
+}
+
+EElementType NoteKind(const XmlName& name)
+{
+    if (name.Is(ENamespace::W, L"footnote"))
+        return et_w_footnote;
+    if (name.Is(ENamespace::W, L"endnote"))
+        return et_w_endnote;
+    return et_Unknown;
+}
+
+} // namespace
+
+void CFtnEdn::fromXML(XmlUtils::CXmlLiteReader& reader)
+{
+    if (!reader.IsOpen())
+        return;
+    const EElementType kind = NoteKind(ReaderName(reader));
+    if (kind == et_Unknown) {
+        Logic::SkipElement(reader);
+        return;
+    }
+    m_eType = kind;
+    ComplexTypes::ReadReaderAttributes(reader, *this);
+    Logic::ReadContent(reader, Logic::EContentLevel::Flow, items);
+}
+
+void CFtnEdn::fromXML(const XmlUtils::CXmlNode& node)
+{
+    if (!node.IsValid() || NoteKind(NodeName(node)) == et_Unknown)
+        return;
+    Logic::ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+}
+
+std::wstring CFtnEdn::toXML() const
+{
+    const wchar_t* name = m_eType == et_w_footnote  ? L"w:footnote"
+                          : m_eType == et_w_endnote ? L"w:endnote"
+                                                    : nullptr;
+    if (name == nullptr)
+        return std::wstring();
+    std::wstring out = L"<";
+    out += name;
+    Logic::WriteMemberAttributes(out, *this);
+    out += L'>';
+    Logic::WriteContent(out, items);
+    out += L"</";
+    out += name;
+    out += L'>';
+    return out;
+}
+
+void CFtnEdn::ClearItems()
+{
+    WritingElementWithChilds::ClearItems();
+    m_eType = et_Unknown;
+    m_oId.reset();
+    m_oType.reset();
+}
+
+void CFtnEdn::CopyFrom(const CFtnEdn& other)
+{
+    const std::wstring xml = other.toXML(); // complete before anything here changes
+    ClearItems();
+    Logic::ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+}
+
+namespace Word {
+
+// ------------------------------------------------------------------- notes
+
+bool CNotesPart::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const
+{
+    return ReaderIs(reader, ENamespace::W, m_bFootnotes ? L"footnotes" : L"endnotes");
+}
+
+void CNotesPart::ClearPart()
+{
+    m_arrNotes.clear();
+    m_arrUnknown.clear();
+}
+
+void CNotesPart::ReadRoot(XmlUtils::CXmlLiteReader& reader)
+{
+    if (reader.IsEmptyElement())
+        return;
+    const wchar_t* noteName = m_bFootnotes ? L"footnote" : L"endnote";
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth)) {
+        if (ReaderIs(reader, ENamespace::W, noteName))
+            m_arrNotes.push_back(std::make_unique<CFtnEdn>(reader));
+        else if (std::wstring xml = Logic::CaptureOuterXml(reader); !xml.empty())
+            m_arrUnknown.push_back(std::move(xml));
+    }
+}
+
+std::wstring CNotesPart::toXML() const
+{
+    const wchar_t* root = m_bFootnotes ? L"w:footnotes" : L"w:endnotes";
+    std::wstring out = kXmlDeclaration;
+    out += L'<';
+    out += root;
+    WriteBlockRootNamespaces(out, m_oRootNamespaces);
+    out += L'>';
+    for (const auto& note : m_arrNotes)
+        if (note)
+            out += note->toXML();
+    for (const std::wstring& xml : m_arrUnknown)
+        out += xml;
+    out += L"</";
+    out += root;
+    out += L'>';
+    return out;
+}
+
+// ------------------------------------------------------- headers and footers
+
+bool CHdrFtr::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const
+{
+    return ReaderIs(reader, ENamespace::W, L"hdr") || ReaderIs(reader, ENamespace::W, L"ftr");
+}
+
+void CHdrFtr::ClearPart()
+{
+    m_eType = et_Unknown;
+    m_arrItems.clear();
+    m_arrShapeTypes.clear();
+}
+
+void CHdrFtr::ReadRoot(XmlUtils::CXmlLiteReader& reader)
+{
+    m_eType = ReaderIs(reader, ENamespace::W, L"hdr") ? kHeader : kFooter;
+    Logic::ReadContent(reader, Logic::EContentLevel::Flow, m_arrItems);
+}
+
+bool CHdrFtr::read(const CFilePath& path)
+{
+    if (!CWordPartFile::read(path))
+        return false;
+    XmlUtils::CXmlLiteReader scan;
+    if (scan.FromFile(FilePathText(path))) {
+        while (scan.ReadNextElement()) {
+            if (!ReaderIs(scan, ENamespace::V, L"shapetype"))
+                continue;
+            std::wstring xml = Logic::CaptureOuterXml(scan);
+            if (!xml.empty())
+                m_arrShapeTypes.push_back(std::move(xml));
+        }
+    }
+    return true;
+}
+
+FileType CHdrFtr::type() const
+{
+    if (m_eType == kHeader)
+        return FileTypes::Header;
+    if (m_eType == kFooter)
+        return FileTypes::Footer;
+    return FileType();
+}
+
+std::wstring CHdrFtr::toXML() const
+{
+    const wchar_t* root = m_eType == kHeader ? L"w:hdr" : m_eType == kFooter ? L"w:ftr" : nullptr;
+    if (root == nullptr)
+        return std::wstring();
+    std::wstring out = kXmlDeclaration;
+    out += L'<';
+    out += root;
+    WriteBlockRootNamespaces(out, m_oRootNamespaces);
+    out += L'>';
+    Logic::WriteContent(out, m_arrItems);
+    out += L"</";
+    out += root;
+    out += L'>';
+    return out;
+}
+
+bool CHdrFtr::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
+{
+    if (m_eType != kHeader && m_eType != kFooter)
+        return false;
+    return CWordPartFile::write(path, directory, content);
+}
+
+} // namespace Word
+} // namespace OOX

@@ -1,0 +1,129 @@
+#pragma once
+// The parts of block content outside the body: footnotes (w:footnotes),
+// endnotes (w:endnotes) and one part per header (w:hdr) or footer (w:ftr).
+// Their content is read with the pull reader through the body's content
+// table, so tracked changes, pictures, equations and content controls in a
+// note or a header come back as they were; content the flow model does not
+// model yet is kept as XML. Each part keeps its own related parts (images,
+// hyperlinks) and writes them back with it.
+#include "ooxml/types/ElementType.h"
+#include "ooxml/word/BodyContent.h"
+#include "ooxml/word/PartFile.h"
+#include "ooxml/word/WordPartEnums.h"
+#include "ooxml/word/WordPartSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace OOX {
+
+// w:footnote or w:endnote: the kind is the name it was read as (getType
+// 477 or 469; 0 before reading, and then it writes nothing).
+class CFtnEdn : public WritingElementWithChilds<WritingElement>
+{
+public:
+    CFtnEdn() = default;
+    explicit CFtnEdn(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
+    explicit CFtnEdn(const XmlUtils::CXmlNode& node) { fromXML(node); }
+    CFtnEdn(const CFtnEdn& other) : WritingElementWithChilds() { CopyFrom(other); }
+    CFtnEdn& operator=(const CFtnEdn& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    ~CFtnEdn() override = default;
+
+    // Reads w:footnote or w:endnote; an element of another name is passed
+    // over and leaves the note as it was.
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
+    void fromXML(const XmlUtils::CXmlNode& node) override;
+    std::wstring toXML() const override;
+    EElementType getType() const override { return m_eType; }
+    // Empties the content and the attributes, and forgets the kind.
+    void ClearItems() override;
+
+    template <class F> void ForEachMember(F&& f)
+    {
+        f(ENamespace::W, L"type", m_oType);
+        f(ENamespace::W, L"id", m_oId);
+    }
+
+    EElementType m_eType = et_Unknown;
+    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
+    NSCommon::nullable<SimpleTypes::CFtnEdn> m_oType;
+
+private:
+    void CopyFrom(const CFtnEdn& other);
+};
+
+namespace Word {
+
+// footnotes.xml and endnotes.xml share their reading and writing; only the
+// names differ.
+class CNotesPart : public CWordPartFile
+{
+public:
+    std::wstring toXML() const override;
+    void ClearPart() override;
+
+    WordPart::List<CFtnEdn> m_arrNotes;     // document order
+    std::vector<std::wstring> m_arrUnknown; // root children the model does not know
+
+protected:
+    explicit CNotesPart(bool footnotes) : m_bFootnotes(footnotes) {}
+    bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
+    void ReadRoot(XmlUtils::CXmlLiteReader& reader) override;
+
+private:
+    bool m_bFootnotes;
+};
+
+class CFootnotes : public CNotesPart
+{
+public:
+    CFootnotes() : CNotesPart(true) {}
+    explicit CFootnotes(const CFilePath& path) : CNotesPart(true) { CFootnotes::read(path); }
+    FileType type() const override { return FileTypes::Footnotes; }
+};
+
+class CEndnotes : public CNotesPart
+{
+public:
+    CEndnotes() : CNotesPart(false) {}
+    explicit CEndnotes(const CFilePath& path) : CNotesPart(false) { CEndnotes::read(path); }
+    FileType type() const override { return FileTypes::Endnotes; }
+};
+
+// A header or footer part. The kind is its root's name (w:hdr 482, w:ftr
+// 481); a part read from a file of another root has none, an empty part
+// type, and fails to write rather than write a file nothing points at.
+class CHdrFtr : public CWordPartFile
+{
+public:
+    static constexpr EElementType kHeader = ElementTypeCode(482);
+    static constexpr EElementType kFooter = ElementTypeCode(481);
+
+    CHdrFtr() = default;
+    explicit CHdrFtr(const CFilePath& path) { CHdrFtr::read(path); }
+
+    // Reads the part, then gathers the shape types.
+    bool read(const CFilePath& path) override;
+    FileType type() const override;
+    std::wstring toXML() const override;
+    void ClearPart() override;
+    bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
+
+    EElementType m_eType = et_Unknown;
+    Logic::ElementList m_arrItems; // the blocks in document order
+    // Every v:shapetype anywhere in the part, as XML text in document order
+    // (they are also kept in place inside their pictures).
+    std::vector<std::wstring> m_arrShapeTypes;
+
+protected:
+    bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
+    void ReadRoot(XmlUtils::CXmlLiteReader& reader) override;
+};
+
+} // namespace Word
+} // namespace OOX
