@@ -7,7 +7,48 @@
 
 namespace XmlUtils {
 
+// ---------------------------------------------------------- CXmlNamespaceTable
+
+const std::wstring& CXmlNamespaceTable::Get(uint32_t index) const
+{
+    return index < m_uris.size() ? m_uris[index] : m_uris[0];
+}
+
+uint32_t CXmlNamespaceTable::Add(std::wstring uri)
+{
+    m_uris.push_back(std::move(uri));
+    return static_cast<uint32_t>(m_uris.size() - 1);
+}
+
 // ------------------------------------------------------------- CXmlDOMDocument
+
+namespace {
+
+// Where the reported local name starts in the qualified name. libxml2 reports
+// the part after the prefix, or the whole name when the prefix is bound
+// nowhere; anything else is taken as a whole name.
+template <class Text> uint32_t LocalStart(const Text& qualified, const Text& local)
+{
+    if (local.size() > qualified.size() || local.empty())
+        return 0;
+    const size_t start = qualified.size() - local.size();
+    return qualified.compare(start, local.size(), local) == 0 ? static_cast<uint32_t>(start) : 0;
+}
+
+} // namespace
+
+uint32_t CXmlDOMDocument::InternNamespaceUri()
+{
+    std::wstring uri = GetNamespaceURI();
+    if (uri.empty())
+        return 0;
+    const auto found = m_namespaceLookup.find(uri);
+    if (found != m_namespaceLookup.end())
+        return found->second;
+    const uint32_t index = m_namespaces->Add(uri);
+    m_namespaceLookup.emplace(std::move(uri), index);
+    return index;
+}
 
 void CXmlDOMDocument::AddElement()
 {
@@ -20,12 +61,21 @@ void CXmlDOMDocument::AddElement()
         m_open.back()->m_children.push_back(node);
     }
     raw->m_name = GetNodeName();
+    raw->m_namespaces = m_namespaces;
+    raw->m_namespaceIndex = InternNamespaceUri();
+    raw->m_localStart = LocalStart(raw->m_name, GetNodeLocalName());
     if (GetAttributesCount() > 0 && MoveToFirstAttribute()) {
         do {
             std::string name = GetNameUtf8();
             if (name.empty())
                 break;
-            raw->m_attributes.emplace(std::move(name), GetValueUtf8());
+            CXmlAttributeName meaning;
+            meaning.namespaceIndex = InternNamespaceUri();
+            meaning.localStart = LocalStart(name, NSCommon::WideToUtf8(GetNodeLocalName()));
+            meaning.name = name;
+            // A well-formed element has each name once.
+            if (raw->m_attributes.emplace(std::move(name), GetValueUtf8()).second)
+                raw->m_attributeNames.push_back(std::move(meaning));
         } while (MoveToNextAttribute());
         MoveToElement();
     }
@@ -38,6 +88,8 @@ std::shared_ptr<CXmlNodeBase> CXmlDOMDocument::Build()
 {
     m_root.reset();
     m_open.clear();
+    m_namespaces = std::make_shared<CXmlNamespaceTable>();
+    m_namespaceLookup.clear();
     if (!ReadNextElement())
         return nullptr;
     AddElement();
@@ -71,6 +123,7 @@ std::shared_ptr<CXmlNodeBase> CXmlDOMDocument::Build()
         }
     }
     m_open.clear();
+    m_namespaceLookup.clear();
     // Whatever follows the root is read too, so that a broken document fails
     // whatever the place of its fault: libxml2 parses ahead in chunks, and a
     // fault after the root could otherwise cut the tree short or not,
@@ -138,6 +191,20 @@ bool CXmlNode::FromXmlBytes(const char* data, size_t size)
 std::wstring CXmlNode::GetName() const
 {
     return m_node ? m_node->m_name : std::wstring();
+}
+
+std::wstring CXmlNode::GetNamespaceURI() const
+{
+    return m_node && m_node->m_namespaces ? m_node->m_namespaces->Get(m_node->m_namespaceIndex)
+                                          : std::wstring();
+}
+
+std::wstring CXmlNode::GetLocalName() const
+{
+    if (!m_node)
+        return std::wstring();
+    const size_t start = m_node->m_localStart < m_node->m_name.size() ? m_node->m_localStart : 0;
+    return m_node->m_name.substr(start);
 }
 
 std::wstring CXmlNode::GetText() const
@@ -225,7 +292,7 @@ CXmlNode CXmlNode::ReadNodeNoNS(const std::wstring& localName) const
 {
     if (m_node)
         for (const auto& child : m_node->m_children)
-            if (GetLocalName(child->m_name) == localName)
+            if (XmlUtils::GetLocalName(child->m_name) == localName)
                 return CXmlNode(child);
     return CXmlNode();
 }

@@ -4,6 +4,12 @@
 // attributes (UTF-8, ordered by name), its child elements in document order
 // and one text made of all its direct text content (indentation included).
 //
+// A node built from a document also keeps what its names mean, as the reader
+// resolved them: the namespace URI and local name of the element and of each
+// attribute, with declarations on ancestors in scope. So a reader of the tree
+// can match names by meaning without a link to the parent. The URIs of one
+// document are stored once, in a table every node of it shares.
+//
 // Nodes are shared: a handle on a child keeps that subtree alive after the
 // rest of the tree is gone. A tree belongs to one thread.
 #include "common/XmlLiteReader.h"
@@ -13,9 +19,45 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace XmlUtils {
+
+// The distinct namespace URIs of one document; index 0 is "no namespace".
+class CXmlNamespaceTable
+{
+public:
+    CXmlNamespaceTable() : m_uris(1) {}
+    // The URI at that index; empty for 0 and for an index out of range.
+    const std::wstring& Get(uint32_t index) const;
+    uint32_t Add(std::wstring uri);
+    size_t GetCount() const { return m_uris.size(); }
+
+private:
+    std::vector<std::wstring> m_uris;
+};
+
+// What an attribute name means, kept in document order beside the map of
+// values.
+struct CXmlAttributeName
+{
+    std::string name;        // UTF-8, qualified as written: the key in m_attributes
+    uint32_t namespaceIndex; // in the document's table
+    uint32_t localStart;     // the local name is name from here on
+};
+
+// One attribute as the node's walk yields it. The views are valid while the
+// node is. A namespace declaration is an attribute too: its URI is
+// "http://www.w3.org/2000/xmlns/" (local name "xmlns" or its prefix).
+struct CXmlAttributeView
+{
+    std::string_view name;          // UTF-8, qualified as written
+    std::wstring_view namespaceUri; // empty for none
+    std::string_view localName;     // UTF-8
+    std::string_view value;         // UTF-8
+};
 
 class CXmlNodeBase
 {
@@ -24,6 +66,12 @@ public:
     std::map<std::string, std::string> m_attributes; // UTF-8 name -> UTF-8 value, by byte order of the name
     std::vector<std::shared_ptr<CXmlNodeBase>> m_children;
     std::wstring m_text;
+
+    // Null for a node made by hand: its names were never resolved.
+    std::shared_ptr<const CXmlNamespaceTable> m_namespaces;
+    uint32_t m_namespaceIndex = 0; // in m_namespaces
+    uint32_t m_localStart = 0;     // the local name is m_name from here on
+    std::vector<CXmlAttributeName> m_attributeNames;
 
     void GetXml(CStringWriter& writer) const;
 };
@@ -49,6 +97,14 @@ public:
     void Clear() { m_node.reset(); }
 
     std::wstring GetName() const;
+    // What the name means, as the reader resolved it: the namespace URI bound
+    // to its prefix where the element stands (empty for none, and for a
+    // prefix declared nowhere) and the name without prefix.
+    std::wstring GetNamespaceURI() const;
+    std::wstring GetLocalName() const;
+    // False for a node made by hand, whose names were never resolved (its
+    // URIs read as empty and its local names as the whole names).
+    bool HasNamespaceInfo() const { return m_node && m_node->m_namespaces; }
     std::wstring GetText() const;
     std::wstring GetTextDefault(const std::wstring& fallback) const;
     bool GetTextIfExist(std::wstring& out) const;
@@ -62,6 +118,9 @@ public:
     std::wstring GetAttributeOrText(const std::wstring& name,
                                     const std::wstring& fallback = std::wstring()) const;
     bool HasAttribute(const std::wstring& name) const;
+    // Calls onAttribute(const CXmlAttributeView&) for each attribute in
+    // document order, namespace declarations included.
+    template <class F> void ForEachAttribute(F&& onAttribute) const;
 
     // The first child with exactly this qualified name.
     bool GetNode(const std::wstring& name, CXmlNode& out) const;
@@ -85,6 +144,28 @@ private:
     const std::string* FindAttribute(const std::wstring& name) const;
     std::shared_ptr<CXmlNodeBase> m_node;
 };
+
+template <class F> void CXmlNode::ForEachAttribute(F&& onAttribute) const
+{
+    if (!m_node)
+        return;
+    const CXmlNodeBase& node = *m_node;
+    if (!node.m_namespaces) {
+        for (const auto& [name, value] : node.m_attributes)
+            onAttribute(CXmlAttributeView{name, std::wstring_view(), name, value});
+        return;
+    }
+    for (const CXmlAttributeName& attribute : node.m_attributeNames) {
+        // A value removed from the map after the build is gone.
+        const auto found = node.m_attributes.find(attribute.name);
+        if (found == node.m_attributes.end())
+            continue;
+        const std::string_view name = attribute.name;
+        onAttribute(CXmlAttributeView{
+            name, node.m_namespaces->Get(attribute.namespaceIndex),
+            name.substr(attribute.localStart < name.size() ? attribute.localStart : 0), found->second});
+    }
+}
 
 class CXmlNodeList
 {
@@ -112,8 +193,11 @@ public:
 
 private:
     void AddElement();
+    uint32_t InternNamespaceUri();
     std::shared_ptr<CXmlNodeBase> m_root;
     std::vector<CXmlNodeBase*> m_open; // elements whose end tag is still to come
+    std::shared_ptr<CXmlNamespaceTable> m_namespaces;
+    std::unordered_map<std::wstring, uint32_t> m_namespaceLookup; // while building only
 };
 
 // The out text receives the attribute's value when the node has it.

@@ -1,10 +1,15 @@
 #include "common/XmlNode.h"
 
+#include "common/WideString.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 using XmlUtils::CXmlNode;
 using XmlUtils::CXmlNodeList;
@@ -234,4 +239,153 @@ TEST(XmlNode, FromFile)
     EXPECT_FALSE(node.FromXmlFile(std::wstring(path.begin(), path.end()) + L"x"));
     EXPECT_FALSE(node.IsValid());
     std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+const wchar_t kW[] = L"http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const wchar_t kXmlns[] = L"http://www.w3.org/2000/xmlns/";
+
+// "name{uri}local=value;" for each attribute in walk order, wide.
+std::wstring AttributeWalk(const CXmlNode& node)
+{
+    std::wstring seen;
+    node.ForEachAttribute([&seen](const XmlUtils::CXmlAttributeView& a) {
+        seen += NSCommon::Utf8ToWide(a.name) + L"{" + std::wstring(a.namespaceUri) + L"}" +
+                NSCommon::Utf8ToWide(a.localName) + L"=" + NSCommon::Utf8ToWide(a.value) + L";";
+    });
+    return seen;
+}
+
+// The same walk through the pull reader standing on an element.
+std::wstring AttributeWalk(XmlUtils::CXmlLiteReader& reader)
+{
+    std::wstring seen;
+    if (reader.GetAttributesCount() > 0 && reader.MoveToFirstAttribute()) {
+        do {
+            seen += reader.GetNodeName() + L"{" + reader.GetNamespaceURI() + L"}" +
+                    reader.GetNodeLocalName() + L"=" + reader.GetNodeValue() + L";";
+        } while (reader.MoveToNextAttribute());
+        reader.MoveToElement();
+    }
+    return seen;
+}
+
+// Every element in document order as "name{uri}local[attributes]".
+void TreeWalk(const CXmlNode& node, std::vector<std::wstring>& out)
+{
+    out.push_back(node.GetName() + L"{" + node.GetNamespaceURI() + L"}" + node.GetLocalName() + L"[" +
+                  AttributeWalk(node) + L"]");
+    CXmlNodeList children;
+    node.GetChilds(children);
+    for (const CXmlNode& child : children)
+        TreeWalk(child, out);
+}
+
+} // namespace
+
+// The tree tells what every name means exactly as the pull reader does.
+TEST(XmlNode, NamesMeanWhatThePullReaderReports)
+{
+    const std::wstring w = kW;
+    const std::wstring documents[] = {
+        // A producer's own prefix, declared on the root only; an attribute
+        // two levels below it.
+        L"<ns0:document xmlns:ns0=\"" + w +
+            L"\"><ns0:body><ns0:p ns0:rsidR=\"00A1\">"
+            L"<ns0:pPr><ns0:jc ns0:val=\"center\"/></ns0:pPr></ns0:p></ns0:body></ns0:document>",
+        // Strict URI, default namespace, a prefix rebound lower down, an
+        // unprefixed attribute (no namespace even under a default one).
+        L"<document xmlns=\"http://purl.oclc.org/ooxml/wordprocessingml/main\" xmlns:x=\"urn:a\" k=\"1\">"
+        L"<x:e x:k=\"2\"><x:f xmlns:x=\"urn:b\" x:k=\"3\"/></x:e><g/></document>",
+        // A prefix declared nowhere, a name with two colons, non-ASCII names.
+        L"<r xmlns:y=\"urn:y\"><q:a q:b=\"1\"/><y:c y:d:e=\"2\"/><\xE9l \xE9t=\"\xD83D\xDE00\"/></r>",
+    };
+    for (const std::wstring& xml : documents) {
+        std::vector<std::wstring> fromTree;
+        TreeWalk(Load(xml), fromTree);
+        std::vector<std::wstring> fromReader;
+        XmlUtils::CXmlLiteReader reader;
+        ASSERT_TRUE(reader.FromString(xml));
+        while (reader.ReadNextElement())
+            fromReader.push_back(reader.GetNodeName() + L"{" + reader.GetNamespaceURI() + L"}" +
+                                 reader.GetNodeLocalName() + L"[" + AttributeWalk(reader) + L"]");
+        EXPECT_EQ(fromTree, fromReader) << xml.size();
+    }
+}
+
+TEST(XmlNode, NamespaceUrisAndLocalNames)
+{
+    const CXmlNode root = Load(L"<ns0:document xmlns:ns0=\"" + std::wstring(kW) +
+                               L"\" xmlns=\"urn:d\"><ns0:body><p ns0:val=\"v\" plain=\"x\"/>"
+                               L"<q:p/></ns0:body></ns0:document>");
+    ASSERT_TRUE(root.HasNamespaceInfo());
+    EXPECT_EQ(root.GetNamespaceURI(), kW);
+    EXPECT_EQ(root.GetLocalName(), L"document");
+    const CXmlNode body = root.ReadNode(L"ns0:body");
+    const CXmlNode p = body.ReadNode(L"p");
+    EXPECT_EQ(p.GetNamespaceURI(), L"urn:d");
+    EXPECT_EQ(p.GetLocalName(), L"p");
+    EXPECT_EQ(AttributeWalk(p), L"ns0:val{" + std::wstring(kW) + L"}val=v;plain{}plain=x;");
+    // A prefix declared nowhere binds nothing; the reader keeps the whole name.
+    const CXmlNode undeclared = body.ReadNode(L"q:p");
+    EXPECT_EQ(undeclared.GetNamespaceURI(), L"");
+    EXPECT_EQ(undeclared.GetLocalName(), L"q:p");
+    // Declarations are walked too, in document order, unlike the name map.
+    EXPECT_EQ(AttributeWalk(root),
+              L"xmlns:ns0{" + std::wstring(kXmlns) + L"}ns0=" + kW + L";xmlns{" + kXmlns + L"}xmlns=urn:d;");
+    EXPECT_EQ(CXmlNode().GetNamespaceURI(), L"");
+    EXPECT_EQ(CXmlNode().GetLocalName(), L"");
+    EXPECT_FALSE(CXmlNode().HasNamespaceInfo());
+    EXPECT_EQ(AttributeWalk(CXmlNode()), L"");
+}
+
+TEST(XmlNode, NamespaceUrisAreStoredOncePerDocument)
+{
+    std::wstring xml = L"<r xmlns:a=\"urn:a\" xmlns:b=\"urn:b\">";
+    for (int i = 0; i < 50; ++i)
+        xml += L"<a:e a:k=\"1\"><b:e xmlns:c=\"urn:a\" c:k=\"2\"/></a:e>";
+    xml += L"</r>";
+    XmlUtils::CXmlDOMDocument document;
+    ASSERT_TRUE(document.FromString(xml));
+    const auto root = document.Build();
+    ASSERT_TRUE(root);
+    // None, the declarations' namespace, urn:a, urn:b.
+    ASSERT_TRUE(root->m_namespaces);
+    EXPECT_EQ(root->m_namespaces->GetCount(), 4u);
+    ASSERT_EQ(root->m_children.size(), 50u);
+    for (const auto& child : root->m_children)
+        EXPECT_EQ(child->m_namespaces, root->m_namespaces);
+}
+
+TEST(XmlNode, ResolvedNamesOutliveTheRoot)
+{
+    CXmlNode child;
+    {
+        CXmlNode root = Load(L"<r xmlns:p=\"urn:p\"><p:a p:k=\"v\"/></r>");
+        child = root.ReadNode(L"p:a");
+        root.Clear();
+    }
+    EXPECT_EQ(child.GetNamespaceURI(), L"urn:p");
+    EXPECT_EQ(AttributeWalk(child), L"p:k{urn:p}k=v;");
+}
+
+TEST(XmlNode, NodeMadeByHandHasNoResolvedNames)
+{
+    auto base = std::make_shared<XmlUtils::CXmlNodeBase>();
+    base->m_name = L"w:p";
+    base->m_attributes.emplace("w:b", "2");
+    base->m_attributes.emplace("a", "1");
+    const CXmlNode node(base);
+    EXPECT_FALSE(node.HasNamespaceInfo());
+    EXPECT_EQ(node.GetNamespaceURI(), L"");
+    EXPECT_EQ(node.GetLocalName(), L"w:p");
+    EXPECT_EQ(AttributeWalk(node), L"a{}a=1;w:b{}w:b=2;");
+    // A value taken out of a built node after the build is not walked.
+    XmlUtils::CXmlDOMDocument document;
+    ASSERT_TRUE(document.FromString(L"<r a=\"1\" b=\"2\"/>"));
+    const auto root = document.Build();
+    ASSERT_TRUE(root);
+    root->m_attributes.erase("a");
+    EXPECT_EQ(AttributeWalk(CXmlNode(root)), L"b{}b=2;");
 }

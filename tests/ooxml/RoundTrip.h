@@ -230,8 +230,7 @@ template <class T, class Write>
     return ::testing::AssertionSuccess();
 }
 
-// The pull road alone: for what only the pull reader can know, such as a
-// prefix bound on an ancestor.
+// The pull road alone, for a fragment that only a pull reader can be given.
 template <class T, class Write>
 ::testing::AssertionResult PullRoundTrip(std::wstring_view fragment, std::wstring_view expected, Write write)
 {

@@ -56,6 +56,10 @@ std::wstring_view PrefixOf(const std::wstring& qualifiedName, std::wstring_view&
     return std::wstring_view(qualifiedName).substr(0, colon);
 }
 
+// What follows resolves names of nodes made by hand, whose names were never
+// resolved by the reader: through declarations on the node itself (and its
+// parent), else the conventional prefixes.
+
 // Declared on the node itself: "xmlns:p" (or "xmlns" for the empty prefix).
 bool DeclaredUri(const XmlUtils::CXmlNode& node, std::wstring_view prefix, std::wstring& uri)
 {
@@ -79,12 +83,36 @@ ENamespace ResolveElementPrefix(std::wstring_view prefix, const XmlUtils::CXmlNo
     return prefix.empty() ? ENamespace::None : NamespaceFromConventionalPrefix(prefix);
 }
 
+bool GetUnresolvedNodeAttribute(const XmlUtils::CXmlNode& node, ENamespace ns, std::wstring_view local,
+                                std::wstring& value)
+{
+    if (ns == ENamespace::None)
+        return node.GetAttributeIfExist(std::wstring(local), value);
+    const std::wstring_view prefix = ConventionalPrefix(ns);
+    if (prefix.empty())
+        return false;
+    // A node that binds the conventional prefix to another namespace means
+    // something else by it.
+    std::wstring uri;
+    if (DeclaredUri(node, prefix, uri) && NamespaceFromUri(uri) != ns)
+        return false;
+    std::wstring qualified(prefix);
+    qualified += L':';
+    qualified += local;
+    return node.GetAttributeIfExist(qualified, value);
+}
+
 XmlName NodeNameIn(const XmlUtils::CXmlNode& node, const XmlUtils::CXmlNode* parent)
 {
+    XmlName name;
+    if (node.HasNamespaceInfo()) {
+        name.ns = NamespaceFromUri(node.GetNamespaceURI());
+        name.local = node.GetLocalName();
+        return name;
+    }
     const std::wstring qualified = node.GetName();
     std::wstring_view local;
     const std::wstring_view prefix = PrefixOf(qualified, local);
-    XmlName name;
     name.ns = ResolveElementPrefix(prefix, node, parent);
     name.local = std::wstring(local);
     return name;
@@ -141,20 +169,20 @@ bool GetNodeAttribute(const XmlUtils::CXmlNode& node, ENamespace ns, std::wstrin
 {
     if (!node.IsValid())
         return false;
-    if (ns == ENamespace::None)
-        return node.GetAttributeIfExist(std::wstring(local), value);
-    const std::wstring_view prefix = ConventionalPrefix(ns);
-    if (prefix.empty())
-        return false;
-    // A node that binds the conventional prefix to another namespace means
-    // something else by it.
-    std::wstring uri;
-    if (DeclaredUri(node, prefix, uri) && NamespaceFromUri(uri) != ns)
-        return false;
-    std::wstring qualified(prefix);
-    qualified += L':';
-    qualified += local;
-    return node.GetAttributeIfExist(qualified, value);
+    if (!node.HasNamespaceInfo())
+        return GetUnresolvedNodeAttribute(node, ns, local, value);
+    const std::string localUtf8 = NSCommon::WideToUtf8(local);
+    bool found = false;
+    // As on the pull road: declarations are no attributes, and of one name
+    // written twice under two prefixes bound to one namespace the later wins.
+    node.ForEachAttribute([&](const XmlUtils::CXmlAttributeView& attribute) {
+        if (attribute.localName != localUtf8 || attribute.namespaceUri == kXmlnsUri ||
+            NamespaceFromUri(attribute.namespaceUri) != ns)
+            return;
+        value = NSCommon::Utf8ToWide(attribute.value);
+        found = true;
+    });
+    return found;
 }
 
 std::vector<XmlUtils::CXmlNode> GetChildNodes(const XmlUtils::CXmlNode& node, ENamespace ns,

@@ -142,11 +142,14 @@ template <class F> void ForEachAttribute(XmlUtils::CXmlLiteReader& reader, F&& o
     reader.MoveToElement();
 }
 
-// The node tree keeps names as written and no namespace bindings of the
-// ancestors, so a node's names are resolved through the declarations on the
-// node itself and, failing those, the conventional prefixes.
+// Names of a node mean what the reader resolved when it built the tree, as on
+// the pull road (declarations on ancestors in scope, Strict read as
+// Transitional). A node made by hand has no resolved names: its names are
+// resolved through declarations on the node itself (and, for a child, its
+// parent) and, failing those, the conventional prefixes.
 XmlName NodeName(const XmlUtils::CXmlNode& node);
-// The value of the node's attribute with that meaning, if present.
+// The value of the node's attribute with that meaning, if present (of one
+// name written twice under two prefixes bound to one namespace, the later).
 bool GetNodeAttribute(const XmlUtils::CXmlNode& node, ENamespace ns, std::wstring_view local,
                       std::wstring& value);
 // The first child with that meaning (an invalid handle when there is none),

@@ -65,7 +65,7 @@ TEST(AttributeRead, BothRoadsFillTheSameMembers)
         EXPECT_TRUE(DorvexTest::RoundTrip<CProbe>(c.in, c.out, DorvexTest::ElementXml())) << c.in;
 }
 
-TEST(AttributeRead, PullReaderMatchesByNamespaceNotPrefix)
+TEST(AttributeRead, BothRoadsMatchByNamespaceNotPrefix)
 {
     struct Case
     {
@@ -82,7 +82,7 @@ TEST(AttributeRead, PullReaderMatchesByNamespaceNotPrefix)
         {L"<w:probe xmlns:r=\"urn:other\" r:id=\"x\"/>", L"<w:probe flipH=\"false\"/>"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(DorvexTest::PullRoundTrip<CProbe>(c.in, c.out, DorvexTest::ElementXml())) << c.in;
+        EXPECT_TRUE(DorvexTest::RoundTrip<CProbe>(c.in, c.out, DorvexTest::ElementXml())) << c.in;
 }
 
 TEST(AttributeRead, NodeAttributeLeavesAbsentMembersAlone)

@@ -28,11 +28,11 @@ TEST(WordComplexTypes, RelationshipReferenceRoundTrips)
     for (const auto& c : cases)
         EXPECT_TRUE(RoundTrip<CRel>(c.in, c.out, AttributeElement(L"w:headerReference")));
     // Names mean their namespace, whatever prefix a producer chose.
-    EXPECT_TRUE(DorvexTest::PullRoundTrip<CRel>(
-        L"<w:headerReference "
-        L"xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
-        L" rel:id=\"rId2\"/>",
-        L"<w:headerReference r:id=\"rId2\"/>", AttributeElement(L"w:headerReference")));
+    EXPECT_TRUE(
+        RoundTrip<CRel>(L"<w:headerReference "
+                        L"xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
+                        L" rel:id=\"rId2\"/>",
+                        L"<w:headerReference r:id=\"rId2\"/>", AttributeElement(L"w:headerReference")));
 }
 
 // What the owners of these types rely on when they read and write them.

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,17 +52,165 @@ TEST(WritingElement, AttributesSkipNamespaceDeclarations)
     EXPECT_EQ(XmlUtils::XmlNodeType_Element, reader.GetNodeType());
 }
 
-TEST(WritingElement, NodeNamesResolveDeclarationsOnTheNodeAndItsParent)
+// "ns:local" of a name, for messages and comparisons.
+std::wstring Text(const OOX::XmlName& name)
+{
+    return std::to_wstring(static_cast<int>(name.ns)) + L":" + name.local;
+}
+
+// Each element as "name[attr=value;...]" the way the pull reader reads it.
+std::vector<std::wstring> PullWalk(const std::wstring& xml)
+{
+    std::vector<std::wstring> out;
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromString(xml))
+        return out;
+    while (reader.ReadNextElement()) {
+        std::wstring line = Text(OOX::ReaderName(reader)) + L"[";
+        OOX::ForEachAttribute(reader, [&line](const OOX::XmlName& name, const std::wstring& value) {
+            line += Text(name) + L"=" + value + L";";
+        });
+        out.push_back(line + L"]");
+    }
+    return out;
+}
+
+// The same through the node tree: names from NodeName, each attribute the
+// pull reader saw looked up by meaning, and each child found again by
+// GetChildNode(s) under its meaning.
+void NodeWalk(const XmlUtils::CXmlNode& node, std::vector<std::wstring>::const_iterator& expected,
+              std::vector<std::wstring>& out)
+{
+    std::wstring line = Text(OOX::NodeName(node)) + L"[";
+    // The attributes to ask for are the ones the pull road saw on this element.
+    const std::wstring& pulled = *expected++;
+    std::size_t at = pulled.find(L'[') + 1;
+    while (at < pulled.size() && pulled[at] != L']') {
+        const std::size_t colon = pulled.find(L':', at);
+        const std::size_t equals = pulled.find(L'=', colon);
+        const std::size_t end = pulled.find(L';', equals);
+        const auto ns = static_cast<ENamespace>(std::stoi(pulled.substr(at, colon - at)));
+        const std::wstring local = pulled.substr(colon + 1, equals - colon - 1);
+        std::wstring value;
+        if (OOX::GetNodeAttribute(node, ns, local, value))
+            line += Text({ns, local}) + L"=" + value + L";";
+        at = end + 1;
+    }
+    out.push_back(line + L"]");
+    XmlUtils::CXmlNodeList children;
+    node.GetChilds(children);
+    for (const XmlUtils::CXmlNode& child : children) {
+        const OOX::XmlName name = OOX::NodeName(child);
+        const auto same = OOX::GetChildNodes(node, name.ns, name.local);
+        EXPECT_FALSE(same.empty()) << child.GetName().size();
+        EXPECT_TRUE(OOX::GetChildNode(node, name.ns, name.local).IsValid());
+        NodeWalk(child, expected, out);
+    }
+}
+
+TEST(WritingElement, NodeTreeReadsNamesAsThePullReader)
+{
+    const std::wstring w = L"http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+    const std::wstring strict = L"http://purl.oclc.org/ooxml/wordprocessingml/main";
+    const std::wstring r = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const std::wstring documents[] = {
+        // The WordprocessingML namespace under a producer's own prefix, bound
+        // on the root only; w:val's prefix is declared two levels up.
+        L"<ns0:document xmlns:ns0=\"" + w + L"\" xmlns:ns1=\"" + r +
+            L"\"><ns0:body>"
+            L"<ns0:p ns0:rsidR=\"00A1\"><ns0:pPr><ns0:jc ns0:val=\"center\"/></ns0:pPr></ns0:p>"
+            L"<ns0:sectPr><ns0:headerReference ns1:id=\"rId2\" ns0:type=\"default\"/></ns0:sectPr>"
+            L"</ns0:body></ns0:document>",
+        // Strict, as the default namespace and under a prefix.
+        L"<document xmlns=\"" + strict + L"\" xmlns:s=\"" + strict +
+            L"\"><body><p s:rsidR=\"1\">"
+            L"<s:pPr><jc s:val=\"left\" val=\"bare\"/></s:pPr></p></body></document>",
+        // The conventional prefix bound elsewhere, then rebound lower down;
+        // a prefix declared nowhere.
+        L"<w:document xmlns:w=\"urn:other\" xmlns:x=\"" + w +
+            L"\"><x:body><w:p w:val=\"no\"/>"
+            L"<x:p xmlns:w=\"" +
+            w + L"\" w:val=\"1\"/><q:p q:val=\"3\"/></x:body></w:document>",
+    };
+    for (const std::wstring& xml : documents) {
+        const std::vector<std::wstring> pulled = PullWalk(xml);
+        ASSERT_FALSE(pulled.empty());
+        XmlUtils::CXmlNode root;
+        ASSERT_TRUE(root.FromXmlString(xml));
+        std::vector<std::wstring> fromTree;
+        auto expected = pulled.cbegin();
+        NodeWalk(root, expected, fromTree);
+        EXPECT_EQ(pulled, fromTree) << xml.size();
+    }
+}
+
+TEST(WritingElement, NodeTreeFindsNamesBoundOnAncestors)
 {
     XmlUtils::CXmlNode root;
-    ASSERT_TRUE(root.FromXmlString(L"<p:r xmlns:p=\"http://purl.oclc.org/ooxml/wordprocessingml/main\">"
-                                   L"<p:a/><w:a/><q:a xmlns:q=\"urn:other\"/><a/></p:r>"));
-    EXPECT_TRUE(OOX::NodeName(root).Is(ENamespace::W, L"r"));
-    const auto found = OOX::GetChildNodes(root, ENamespace::W, L"a");
-    ASSERT_EQ(2u, found.size()); // p:a by declaration, w:a by convention
+    ASSERT_TRUE(root.FromXmlString(
+        L"<ns0:document xmlns:ns0=\"http://purl.oclc.org/ooxml/wordprocessingml/main\" "
+        L"xmlns:ns1=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><ns0:body>"
+        L"<ns0:p/><w:p/><ns0:p><ns0:pPr><ns0:jc ns0:val=\"center\" ns1:id=\"rId1\" w:val=\"no\"/>"
+        L"</ns0:pPr></ns0:p></ns0:body></ns0:document>"));
+    EXPECT_TRUE(OOX::NodeName(root).Is(ENamespace::W, L"document"));
+    const XmlUtils::CXmlNode body = OOX::GetChildNode(root, ENamespace::W, L"body");
+    ASSERT_TRUE(body.IsValid());
+    // w:p binds nothing here: its prefix is declared nowhere.
+    const auto paragraphs = OOX::GetChildNodes(body, ENamespace::W, L"p");
+    ASSERT_EQ(2u, paragraphs.size());
+    const XmlUtils::CXmlNode jc =
+        OOX::GetChildNode(OOX::GetChildNode(paragraphs[1], ENamespace::W, L"pPr"), ENamespace::W, L"jc");
+    ASSERT_TRUE(jc.IsValid());
+    std::wstring value;
+    EXPECT_TRUE(OOX::GetNodeAttribute(jc, ENamespace::W, L"val", value));
+    EXPECT_EQ(L"center", value);
+    EXPECT_TRUE(OOX::GetNodeAttribute(jc, ENamespace::R, L"id", value));
+    EXPECT_EQ(L"rId1", value);
+    EXPECT_FALSE(OOX::GetNodeAttribute(jc, ENamespace::None, L"val", value));
+    // One name under two prefixes of one namespace: the later wins, as on the
+    // pull road.
+    XmlUtils::CXmlNode twice;
+    ASSERT_TRUE(
+        twice.FromXmlString(L"<e xmlns:a=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+                            L"xmlns:b=\"http://purl.oclc.org/ooxml/wordprocessingml/main\" "
+                            L"b:val=\"first\" a:val=\"second\"/>"));
+    EXPECT_TRUE(OOX::GetNodeAttribute(twice, ENamespace::W, L"val", value));
+    EXPECT_EQ(L"second", value);
+    // Declarations are no attributes.
+    EXPECT_FALSE(OOX::GetNodeAttribute(root, ENamespace::Other, L"ns0", value));
+    EXPECT_FALSE(OOX::GetChildNode(body, ENamespace::W, L"b").IsValid());
+}
+
+// A node made by hand has no names resolved by a reader: declarations on the
+// node and its parent, then the conventional prefixes, tell what they mean.
+TEST(WritingElement, NodesMadeByHandResolveDeclarationsAndConventions)
+{
+    const auto make = [](const wchar_t* name,
+                         std::initializer_list<std::pair<const char*, const char*>> attributes) {
+        auto base = std::make_shared<XmlUtils::CXmlNodeBase>();
+        base->m_name = name;
+        for (const auto& [key, value] : attributes)
+            base->m_attributes.emplace(key, value);
+        return base;
+    };
+    auto root = make(L"p:r", {{"xmlns:p", "http://purl.oclc.org/ooxml/wordprocessingml/main"}});
+    root->m_children.push_back(make(L"p:a", {}));
+    root->m_children.push_back(make(L"w:a", {{"w:val", "1"}}));
+    root->m_children.push_back(make(L"q:a", {{"xmlns:q", "urn:other"}}));
+    root->m_children.push_back(make(L"a", {}));
+    root->m_children.push_back(make(L"w:b", {{"xmlns:w", "urn:other"}, {"w:val", "2"}}));
+    const XmlUtils::CXmlNode node(root);
+    EXPECT_TRUE(OOX::NodeName(node).Is(ENamespace::W, L"r"));
+    const auto found = OOX::GetChildNodes(node, ENamespace::W, L"a");
+    ASSERT_EQ(2u, found.size()); // p:a by the parent's declaration, w:a by convention
     EXPECT_EQ(L"p:a", found[0].GetName());
     EXPECT_EQ(L"w:a", found[1].GetName());
-    EXPECT_FALSE(OOX::GetChildNode(root, ENamespace::W, L"b").IsValid());
+    std::wstring value;
+    EXPECT_TRUE(OOX::GetNodeAttribute(found[1], ENamespace::W, L"val", value));
+    EXPECT_EQ(L"1", value);
+    const XmlUtils::CXmlNode other(root->m_children[4]);
+    EXPECT_FALSE(OOX::GetNodeAttribute(other, ENamespace::W, L"val", value));
+    EXPECT_FALSE(OOX::GetChildNode(node, ENamespace::W, L"b").IsValid());
 }
 
 TEST(WritingElement, AttributeValuesAreEscapedOnce)
