@@ -75,8 +75,8 @@ public:
         f(L"done", m_oDone);
     }
 
-    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oParaId;
-    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oParaIdParent;
+    NSCommon::nullable<WordPart::CLongHex> m_oParaId;
+    NSCommon::nullable<WordPart::CLongHex> m_oParaIdParent;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oDone;
 };
 

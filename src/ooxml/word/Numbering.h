@@ -89,8 +89,7 @@ public:
 namespace OOX {
 namespace Numbering {
 
-// An eight-digit hexadecimal w:val (w:nsid, w:tmpl).
-using CLongHexValue = ComplexTypes::Word::CValAttribute<SimpleTypes::CLongHexNumber>;
+using WordPart::CLongHexValue;
 
 // w:lvl
 class CLvl : public WritingElement
@@ -127,7 +126,7 @@ public:
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oIlvl;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oTentative;
-    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oTplc;
+    NSCommon::nullable<WordPart::CLongHex> m_oTplc;
 
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oIsLgl;
     NSCommon::nullable<ComplexTypes::Word::CLvlLegacy> m_oLegacy;

@@ -160,7 +160,7 @@ public:
     NSCommon::nullable<Logic::CParagraphProperty> m_oParPr;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oQFormat;
     NSCommon::nullable<Logic::CRunProperty> m_oRunPr;
-    NSCommon::nullable<ComplexTypes::Word::CValAttribute<SimpleTypes::CLongHexNumber>> m_oRsid;
+    NSCommon::nullable<WordPart::CLongHexValue> m_oRsid;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oSemiHidden;
     NSCommon::nullable<Logic::CTableProperty> m_oTblPr;
     WordPart::List<Logic::CTableStyleProperties> m_arrTblStylePr;

@@ -14,6 +14,7 @@
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/BodyXml.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,6 +25,48 @@ namespace OOX {
 namespace WordPart {
 
 template <class T> using List = std::vector<std::unique_ptr<T>>;
+
+// A long hexadecimal number (w:nsid, w:tmpl, w:tplc, w:rsid, w15:paraId)
+// that also reads the shorter forms some producers write ("A990" is
+// 0000A990): one to eight leading hexadecimal digits; anything else reads
+// as 0. Printed as eight upper-case digits, as the schema asks.
+class CLongHex
+{
+public:
+    CLongHex() = default;
+    explicit CLongHex(const std::wstring& text) { FromString(text); }
+
+    uint32_t FromString(const std::wstring& text)
+    {
+        m_nValue = 0;
+        for (std::size_t i = 0; i < text.size() && i < 8; ++i) {
+            const wchar_t c = text[i];
+            const int digit = c >= L'0' && c <= L'9'   ? c - L'0'
+                              : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                              : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                                                       : -1;
+            if (digit < 0)
+                break;
+            m_nValue = (m_nValue << 4) | static_cast<uint32_t>(digit);
+        }
+        return m_nValue;
+    }
+    std::wstring ToString() const
+    {
+        static const wchar_t kDigits[] = L"0123456789ABCDEF";
+        std::wstring text(8, L'0');
+        for (std::size_t i = 0; i < 8; ++i)
+            text[i] = kDigits[(m_nValue >> (28 - 4 * i)) & 0xF];
+        return text;
+    }
+    uint32_t GetValue() const { return m_nValue; }
+    void SetValue(uint32_t value) { m_nValue = value; }
+
+private:
+    uint32_t m_nValue = 0;
+};
+
+using CLongHexValue = ComplexTypes::Word::CValAttribute<CLongHex>;
 
 // A child of an attribute-only type is written "<w:name attributes/>".
 template <class T> void WriteChildValue(std::wstring& out, const wchar_t* local, const T& value)

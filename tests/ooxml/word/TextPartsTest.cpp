@@ -81,6 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
             LR"(<w:num w:numId="2"><w:lvlOverride w:ilvl="0"><w:lvl w:ilvl="0"><w:start w:val="5"/></w:lvl><w:startOverride w:val="4"/></w:lvlOverride><w:abstractNumId w:val="3"/></w:num>)",
             LR"(<w:num w:numId="2"><w:abstractNumId w:val="3"/><w:lvlOverride w:ilvl="0"><w:startOverride w:val="4"/><w:lvl w:ilvl="0"><w:start w:val="5"/></w:lvl></w:lvlOverride></w:num>)"}));
 
+struct HexCase
+{
+    const wchar_t* text;
+    uint32_t value;
+    const wchar_t* printed;
+};
+
+class LongHexCases : public ::testing::TestWithParam<HexCase>
+{
+};
+
+TEST_P(LongHexCases, ReadShortFormsAndPrintEightDigits)
+{
+    const OOX::WordPart::CLongHex hex(GetParam().text);
+    EXPECT_EQ(hex.GetValue(), GetParam().value);
+    EXPECT_EQ(hex.ToString(), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbering, LongHexCases,
+                         ::testing::Values(HexCase{L"A990", 0xA990u, L"0000A990"},
+                                           HexCase{L"1a2b3c4d", 0x1A2B3C4Du, L"1A2B3C4D"},
+                                           HexCase{L"FFFFFFFF99", 0xFFFFFFFFu, L"FFFFFFFF"},
+                                           HexCase{L"", 0u, L"00000000"}, HexCase{L"x1", 0u, L"00000000"}));
+
 class StyleCases : public ::testing::TestWithParam<ElementCase>
 {
 };
