@@ -10,6 +10,7 @@
 #include "ooxml/types/WritingElement.h"
 
 #include <cerrno>
+#include <initializer_list>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,36 +49,37 @@ enum class NamespaceList { A, B, C, S, W };
 // The root start tag of a part: name, declarations, mc:Ignorable.
 std::wstring RootStart(const wchar_t* root, NamespaceList list)
 {
-    std::vector<Namespace> declarations;
+    std::wstring out = L"<";
+    out += root;
+    auto declare = [&out](std::initializer_list<const Namespace*> declarations) {
+        for (const Namespace* ns : declarations) {
+            out += L" xmlns:";
+            out += ns->prefix;
+            out += L"=\"";
+            out += ns->uri;
+            out += L'"';
+        }
+    };
     const wchar_t* ignorable = nullptr;
     switch (list) {
     case NamespaceList::A:
     case NamespaceList::B:
-        declarations = {kWpc, kMc, kO, kR, kM, kV, kWp14, kWp, kW10, kW, kW14};
+        declare({&kWpc, &kMc, &kO, &kR, &kM, &kV, &kWp14, &kWp, &kW10, &kW, &kW14});
         if (list == NamespaceList::B)
-            declarations.push_back(kW15);
-        declarations.insert(declarations.end(), {kWpg, kWpi, kWne, kWps});
+            declare({&kW15});
+        declare({&kWpg, &kWpi, &kWne, &kWps});
         ignorable = list == NamespaceList::B ? L"w14 w15 wp14" : L"w14 wp14";
         break;
     case NamespaceList::C:
-        declarations = {kMc, kR, kW, kW14};
+        declare({&kMc, &kR, &kW, &kW14});
         ignorable = L"w14";
         break;
     case NamespaceList::S:
-        declarations = {kW, kM, kO, kV};
+        declare({&kW, &kM, &kO, &kV});
         break;
     case NamespaceList::W:
-        declarations = {kW};
+        declare({&kW});
         break;
-    }
-    std::wstring out = L"<";
-    out += root;
-    for (const Namespace& ns : declarations) {
-        out += L" xmlns:";
-        out += ns.prefix;
-        out += L"=\"";
-        out += ns.uri;
-        out += L'"';
     }
     if (ignorable != nullptr) {
         out += L" mc:Ignorable=\"";
