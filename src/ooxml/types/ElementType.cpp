@@ -606,6 +606,10 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_wpg_grpSpPr, "OOX::Drawing::CGroupShapeProperties"},
     {et_Logic_ConnectionNonVisualShapeProps, "OOX::Logic::CConnectionNonVisualShapeProps"},
     {et_Logic_NonVisualGroupShapeDrawingProps, "OOX::Logic::CNonVisualGroupShapeDrawingProps"},
+    {et_Logic_RawElement, "OOX::Logic::CRawElement"},
+    {et_Logic_MoveFrom, "OOX::Logic::CMoveFrom"},
+    {et_Logic_MoveTo, "OOX::Logic::CMoveTo"},
+    {et_Logic_CustomXml, "OOX::Logic::CCustomXml"},
 };
 
 constexpr bool StrictlyAscending()

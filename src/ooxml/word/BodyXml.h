@@ -11,6 +11,7 @@
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementType.h"
 #include "ooxml/types/Nullable.h"
 #include "ooxml/types/WritingElement.h"
 
@@ -22,13 +23,6 @@
 
 namespace OOX {
 namespace Logic {
-
-// Type codes of the flow classes the code table does not list yet; free
-// values above the table.
-constexpr int kTypeCodeRawElement = 1701;
-constexpr int kTypeCodeMoveFrom = 1702;
-constexpr int kTypeCodeMoveTo = 1703;
-constexpr int kTypeCodeCustomXml = 1704;
 
 using ElementList = std::vector<std::unique_ptr<WritingElement>>;
 
@@ -98,7 +92,7 @@ public:
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
     void fromXML(const XmlUtils::CXmlNode& node) override;
     std::wstring toXML() const override { return m_sXml; }
-    EElementType getType() const override { return ElementTypeCode(kTypeCodeRawElement); }
+    EElementType getType() const override { return et_Logic_RawElement; }
 
     // What the element is, for code that looks for one kind of kept element.
     bool Is(ENamespace ns, std::wstring_view local) const { return m_oName.Is(ns, local); }

@@ -110,10 +110,10 @@ public:
     DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CSmartTag)
 };
 
-class CCustomXml : public CSemanticWrapper<CCustomXml, kTypeCodeCustomXml>
+class CCustomXml : public CSemanticWrapper<CCustomXml, et_Logic_CustomXml>
 {
 public:
-    using DirectBase = CSemanticWrapper<CCustomXml, kTypeCodeCustomXml>;
+    using DirectBase = CSemanticWrapper<CCustomXml, et_Logic_CustomXml>;
     static constexpr const wchar_t* kName = L"customXml";
     DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CCustomXml)
 };

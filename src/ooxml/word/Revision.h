@@ -38,8 +38,8 @@ public:
 
 DORVEX_REVISION_CONTAINER(CIns, 486, L"ins")
 DORVEX_REVISION_CONTAINER(CDel, 458, L"del")
-DORVEX_REVISION_CONTAINER(CMoveFrom, kTypeCodeMoveFrom, L"moveFrom")
-DORVEX_REVISION_CONTAINER(CMoveTo, kTypeCodeMoveTo, L"moveTo")
+DORVEX_REVISION_CONTAINER(CMoveFrom, et_Logic_MoveFrom, L"moveFrom")
+DORVEX_REVISION_CONTAINER(CMoveTo, et_Logic_MoveTo, L"moveTo")
 
 } // namespace Logic
 } // namespace OOX

@@ -30,10 +30,10 @@ std::wstring Document(const std::wstring& body, const std::wstring& prefix = L"w
 std::wstring ParagraphText(const OOX::WritingElement& item)
 {
     std::wstring text;
-    if (item.getType() != OOX::ElementTypeCode(505))
+    if (item.getType() != OOX::et_Logic_Paragraph)
         return text;
     for (const auto& child : static_cast<const OOX::Logic::CParagraph&>(item).items)
-        if (child && child->getType() == OOX::ElementTypeCode(518))
+        if (child && child->getType() == OOX::et_Logic_Run)
             text += static_cast<const OOX::Logic::CRun&>(*child).GetText();
     return text;
 }

@@ -464,7 +464,7 @@ TEST(TableFixtures, ModelHoldsTablesAndControls)
         EXPECT_EQ(tables, e.tables);
         EXPECT_EQ(controls, e.controls);
         for (const auto& item : document.m_arrItems)
-            EXPECT_NE(item->getType(), OOX::ElementTypeCode(OOX::Logic::kTypeCodeRawElement));
+            EXPECT_NE(item->getType(), OOX::et_Logic_RawElement);
     }
 }
 
