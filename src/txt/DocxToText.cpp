@@ -359,13 +359,7 @@ std::wstring CDocxTextReader::LabelOf(const Logic::CParagraph& paragraph)
 {
     if (!m_hasNumbering || !paragraph.m_oParagraphProperty.IsInit())
         return std::wstring();
-    const std::wstring& xml = paragraph.m_oParagraphProperty->m_sXml;
-    // Most paragraphs have neither; reading their properties would cost more
-    // than the rest of the conversion.
-    if (xml.find(L"numPr") == std::wstring::npos && xml.find(L"pStyle") == std::wstring::npos)
-        return std::wstring();
-    Logic::CParagraphProperty properties;
-    Logic::ReadXmlThroughReader(xml, [&](XmlUtils::CXmlLiteReader& reader) { properties.fromXML(reader); });
+    const Logic::CParagraphProperty& properties = *paragraph.m_oParagraphProperty;
 
     std::optional<int> numId, level;
     if (properties.m_oNumPr.IsInit()) {

@@ -32,33 +32,27 @@ ComplexTypes::Word::CFonts TextFonts()
 
 CTxtParagraphBuilder::CTxtParagraphBuilder()
 {
-    // Built once through the property model; every paragraph carries a copy
-    // of the same text.
-    OOX::Logic::CRunProperty run;
-    run.m_oRFonts = TextFonts();
-    m_runProperties = run.toXML();
+    // Built once through the property model; every paragraph and text run
+    // carries a copy of the same properties.
+    m_runProperties.m_oRFonts = TextFonts();
 
-    OOX::Logic::CParagraphProperty paragraph;
     ComplexTypes::Word::CSpacing spacing;
     spacing.m_oAfter = L"0";
     spacing.m_oLine = L"240";
     spacing.m_oLineRule = L"auto";
-    paragraph.m_oSpacing = spacing;
-    paragraph.m_oRPr = run;
-    m_paragraphProperties = paragraph.toXML();
+    m_paragraphProperties.m_oSpacing = spacing;
+    m_paragraphProperties.m_oRPr = m_runProperties;
 }
 
 std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
 {
     OOX::Logic::CParagraph paragraph;
-    OOX::Logic::CRawElement& properties = paragraph.m_oParagraphProperty.Init();
-    properties.m_oName = OOX::XmlName{OOX::ENamespace::W, L"pPr"};
-    properties.m_sXml = m_paragraphProperties;
+    paragraph.m_oParagraphProperty = m_paragraphProperties;
 
     std::wstring text;
     auto flushText = [&]() {
         if (!text.empty())
-            paragraph.AppendTextRun(text, m_runProperties);
+            paragraph.AppendTextRun(text, &m_runProperties);
         text.clear();
     };
     for (const wchar_t c : line) {

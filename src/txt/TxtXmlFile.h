@@ -2,6 +2,8 @@
 // The plain-text converter: a text file into an unpacked DOCX package of one
 // paragraph per line set in "Courier New", and the main document of an
 // unpacked DOCX package into a text file, in the encodings of CodePageTable.
+#include "ooxml/word/ParagraphProperty.h"
+#include "ooxml/word/RunProperty.h"
 #include "txt/DocxPackageWriter.h"
 #include "txt/TxtXmlEvent.h"
 
@@ -22,8 +24,8 @@ public:
     std::wstring ParagraphXml(std::wstring_view line) const;
 
 private:
-    std::wstring m_paragraphProperties; // w:pPr
-    std::wstring m_runProperties;       // w:rPr
+    OOX::Logic::CParagraphProperty m_paragraphProperties;
+    OOX::Logic::CRunProperty m_runProperties;
 };
 
 class CTxtXmlFile : public ITxtXmlEvent

@@ -4,11 +4,10 @@
 // bidirectional embedding and override wrappers. Each reads its content with
 // the flow table (BodyContent.h) and writes it back in document order.
 //
-// The paragraph properties are written first, wherever they stood (a second
-// w:pPr replaces the first). They are still held as their XML text, since
-// callers read that text; the typed set (ParagraphProperty.h) replaces it
-// once they move to it.
+// The paragraph properties (ParagraphProperty.h) are written first, wherever
+// they stood (a second w:pPr replaces the first).
 #include "ooxml/word/BodyContent.h"
+#include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
 
 #include <string>
@@ -56,7 +55,7 @@ public:
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidRDefault;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oParaId;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oTextId;
-    NSCommon::nullable<CRawElement> m_oParagraphProperty; // w:pPr
+    NSCommon::nullable<CParagraphProperty> m_oParagraphProperty; // w:pPr
 };
 
 // w:hyperlink: a link to a relationship target (r:id) or a bookmark
