@@ -1,19 +1,17 @@
 // The main document part: body reading by namespace, the root written, the
 // final section, failures, bounded nesting; and the round trip of the DOCX
 // fixtures made by LibreOffice and pandoc, checked with LibreOffice.
-#include "common/ArchiveHelper.h"
+#include "PackageTestSupport.h"
+
 #include "common/Directory.h"
 #include "common/File.h"
-#include "common/WideString.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/Run.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -115,51 +113,12 @@ TEST(FlowDocument, DeepNestingStopsAtTheParserLimit)
 
 // --------------------------------------------------------------- end to end
 
-std::wstring Wide(const std::string& text)
-{
-    return NSCommon::Utf8ToWide(text);
-}
-std::string Narrow(const std::wstring& text)
-{
-    return NSCommon::WideToUtf8(text);
-}
-
-// Reads word/document.xml of the package into the model and writes it back
-// into a copy, as the developer tool does.
-bool RoundTripPackage(const std::wstring& source, const std::wstring& destination, const std::wstring& work)
-{
-    const std::wstring folder = NSCommon::CreateUniqueFolder(work, L"pkg-");
-    if (folder.empty())
-        return false;
-    CArchiveHelper archive;
-    CDocumentContent document;
-    const std::wstring part = folder + L"/word/document.xml";
-    return archive.UnpackToFolder(source, folder) == 0 && document.ReadFile(part) &&
-           document.WriteFile(part) && archive.PackFolderOrFile(folder, destination) == 0;
-}
-
-std::string ReadText(const std::wstring& path)
-{
-    std::vector<unsigned char> bytes;
-    if (!NSCommon::ReadAllBytes(path, bytes))
-        return std::string();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-std::string DocumentXmlOf(const std::wstring& package)
-{
-    std::vector<uint8_t> buffer;
-    std::size_t length = 0;
-    CArchiveHelper archive;
-    if (archive.ReadEntryToBuffer(package, L"word/document.xml", buffer, length) != 0)
-        return std::string();
-    return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
-}
-
-int Shell(const std::string& command)
-{
-    return std::system(command.c_str());
-}
+using DorvexTest::DocumentXmlOf;
+using DorvexTest::Narrow;
+using DorvexTest::ReadText;
+using DorvexTest::RoundTripPackage;
+using DorvexTest::Shell;
+using DorvexTest::Wide;
 
 TEST(FlowDocument, FixturesSurviveARoundTripInLibreOffice)
 {

@@ -3,8 +3,8 @@
 // nesting, and DOCX fixtures from pandoc and LibreOffice read and written
 // back.
 #include "../RoundTrip.h"
+#include "PackageTestSupport.h"
 
-#include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/WideString.h"
@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -395,45 +394,11 @@ TEST(Table, DeepNestingIsBounded)
 
 // ------------------------------------------------------------------ fixtures
 
-std::string Narrow(const std::wstring& text)
-{
-    return NSCommon::WideToUtf8(text);
-}
-
-std::string DocumentXmlOf(const std::wstring& package)
-{
-    std::vector<uint8_t> buffer;
-    std::size_t length = 0;
-    CArchiveHelper archive;
-    if (archive.ReadEntryToBuffer(package, L"word/document.xml", buffer, length) != 0)
-        return std::string();
-    return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
-}
-
-bool RoundTripPackage(const std::wstring& source, const std::wstring& destination, const std::wstring& work)
-{
-    const std::wstring folder = NSCommon::CreateUniqueFolder(work, L"pkg-");
-    if (folder.empty())
-        return false;
-    CArchiveHelper archive;
-    CDocumentContent document;
-    const std::wstring part = folder + L"/word/document.xml";
-    return archive.UnpackToFolder(source, folder) == 0 && document.ReadFile(part) && document.WriteFile(part) &&
-           archive.PackFolderOrFile(folder, destination) == 0;
-}
-
-int Shell(const std::string& command)
-{
-    return std::system(command.c_str());
-}
-
-std::string ReadText(const std::wstring& path)
-{
-    std::vector<unsigned char> bytes;
-    if (!NSCommon::ReadAllBytes(path, bytes))
-        return std::string();
-    return std::string(bytes.begin(), bytes.end());
-}
+using DorvexTest::DocumentXmlOf;
+using DorvexTest::Narrow;
+using DorvexTest::ReadText;
+using DorvexTest::RoundTripPackage;
+using DorvexTest::Shell;
 
 const char* const kFixtures[] = {"pandoc-tables-sdt", "libreoffice-tables", "libreoffice-sdt"};
 
