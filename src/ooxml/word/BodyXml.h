@@ -47,6 +47,16 @@ void ReadNodeThroughReader(const XmlUtils::CXmlNode& node,
 void ReadXmlThroughReader(const std::wstring& xml,
                           const std::function<void(XmlUtils::CXmlLiteReader&)>& read);
 
+// The deep copy of containers whose XML text holds everything they hold:
+// the text is complete before anything is cleared, so a source that is the
+// target or one of its children is safe.
+template <class T> void ReplaceThroughXml(T& self, const T& other)
+{
+    const std::wstring xml = other.toXML();
+    self.ClearItems();
+    ReadXmlThroughReader(xml, [&self](XmlUtils::CXmlLiteReader& reader) { self.fromXML(reader); });
+}
+
 // Passes over the rest of the element the reader stands on.
 void SkipElement(XmlUtils::CXmlLiteReader& reader);
 

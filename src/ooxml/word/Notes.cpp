@@ -76,9 +76,7 @@ void CFtnEdn::ClearItems()
 
 void CFtnEdn::CopyFrom(const CFtnEdn& other)
 {
-    const std::wstring xml = other.toXML(); // complete before anything here changes
-    ClearItems();
-    Logic::ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    Logic::ReplaceThroughXml(*this, other);
 }
 
 namespace Word {

@@ -166,35 +166,17 @@ CPPrChange::~CPPrChange() = default;
 
 void CPPrChange::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
-    ReadAttributesByMeaning(reader, [this](auto&& f) { ForEachMember(f); });
-    ForEachChildElement(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"pPr") && m_pParPr.IsInit())
-            m_pParPr->fromXML(reader);
-    });
+    ReadPropertyChange(reader, *this, m_pParPr, L"pPr");
 }
 
 void CPPrChange::fromXML(const XmlUtils::CXmlNode& node)
 {
-    if (!NodeName(node).Is(ENamespace::W, L"pPrChange"))
-        return;
-    ReadAttributesByMeaning(node, [this](auto&& f) { ForEachMember(f); });
-    const XmlUtils::CXmlNode inner = GetChildNode(node, ENamespace::W, L"pPr");
-    if (inner.IsValid() && m_pParPr.IsInit())
-        m_pParPr->fromXML(inner);
+    ReadPropertyChange(node, *this, m_pParPr, L"pPrChange", L"pPr");
 }
 
 std::wstring CPPrChange::toXML() const
 {
-    std::wstring out = L"<w:pPrChange ";
-    const_cast<CPPrChange*>(this)->ForEachMember([&out](ENamespace ns, const wchar_t* local, const auto& member) {
-        if (member.IsInit())
-            WriteAttribute(out, QualifiedName(ns, local), ValueText(*member));
-    });
-    out += L'>';
-    if (m_pParPr.IsInit())
-        out += m_pParPr->toXML();
-    out += L"</w:pPrChange>";
-    return out;
+    return WritePropertyChange(*this, m_pParPr, L"pPrChange");
 }
 
 } // namespace Logic

@@ -198,35 +198,17 @@ CRPrChange::~CRPrChange() = default;
 
 void CRPrChange::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
-    ReadAttributesByMeaning(reader, [this](auto&& f) { ForEachMember(f); });
-    ForEachChildElement(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"rPr") && m_pRunPr.IsInit())
-            m_pRunPr->fromXML(reader);
-    });
+    ReadPropertyChange(reader, *this, m_pRunPr, L"rPr");
 }
 
 void CRPrChange::fromXML(const XmlUtils::CXmlNode& node)
 {
-    if (!NodeName(node).Is(ENamespace::W, L"rPrChange"))
-        return;
-    ReadAttributesByMeaning(node, [this](auto&& f) { ForEachMember(f); });
-    const XmlUtils::CXmlNode inner = GetChildNode(node, ENamespace::W, L"rPr");
-    if (inner.IsValid() && m_pRunPr.IsInit())
-        m_pRunPr->fromXML(inner);
+    ReadPropertyChange(node, *this, m_pRunPr, L"rPrChange", L"rPr");
 }
 
 std::wstring CRPrChange::toXML() const
 {
-    std::wstring out = L"<w:rPrChange ";
-    const_cast<CRPrChange*>(this)->ForEachMember([&out](ENamespace ns, const wchar_t* local, const auto& member) {
-        if (member.IsInit())
-            WriteAttribute(out, QualifiedName(ns, local), ValueText(*member));
-    });
-    out += L'>';
-    if (m_pRunPr.IsInit())
-        out += m_pRunPr->toXML();
-    out += L"</w:rPrChange>";
-    return out;
+    return WritePropertyChange(*this, m_pRunPr, L"rPrChange");
 }
 
 } // namespace Logic

@@ -359,11 +359,8 @@ CSdtContent::CSdtContent(const CSdtContent& other) : WritingElementWithChilds<Wr
 // holds; the text is complete before anything is replaced.
 CSdtContent& CSdtContent::operator=(const CSdtContent& other)
 {
-    if (this == &other)
-        return *this;
-    const std::wstring xml = other.toXML();
-    ClearItems();
-    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    if (this != &other)
+        ReplaceThroughXml(*this, other);
     return *this;
 }
 

@@ -271,11 +271,8 @@ CTr::CTr(const CTr& other) : WritingElementWithChilds<WritingElement>()
 
 CTr& CTr::operator=(const CTr& other)
 {
-    if (this == &other)
-        return *this;
-    const std::wstring xml = other.toXML();
-    ClearItems();
-    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    if (this != &other)
+        ReplaceThroughXml(*this, other);
     return *this;
 }
 
@@ -337,11 +334,8 @@ CTbl::CTbl(const CTbl& other) : WritingElementWithChilds<WritingElement>()
 
 CTbl& CTbl::operator=(const CTbl& other)
 {
-    if (this == &other)
-        return *this;
-    const std::wstring xml = other.toXML();
-    ClearItems();
-    ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+    if (this != &other)
+        ReplaceThroughXml(*this, other);
     return *this;
 }
 

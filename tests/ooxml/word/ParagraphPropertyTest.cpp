@@ -1,6 +1,6 @@
 // Paragraph properties: schema order, numbering and tabs, borders, the
 // revision record, the two roads, merging and copying.
-#include "../RoundTrip.h"
+#include "PropertyTestSupport.h"
 #include "ooxml/word/ParagraphProperty.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +19,8 @@ using DorvexTest::RoundTrip;
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-CParagraphProperty Pull(const std::wstring& fragment)
-{
-    std::unique_ptr<CParagraphProperty> object;
-    EXPECT_TRUE(DorvexTest::ReadFromPullReader(fragment, object));
-    return object ? *object : CParagraphProperty();
-}
-
-CParagraphProperty FromNode(const std::wstring& fragment)
-{
-    std::unique_ptr<CParagraphProperty> object;
-    EXPECT_TRUE(DorvexTest::ReadFromNode(fragment, object));
-    return object ? *object : CParagraphProperty();
-}
+CParagraphProperty Pull(const std::wstring& fragment) { return DorvexTest::PullAs<CParagraphProperty>(fragment); }
+CParagraphProperty FromNode(const std::wstring& fragment) { return DorvexTest::FromNodeAs<CParagraphProperty>(fragment); }
 
 struct Case
 {

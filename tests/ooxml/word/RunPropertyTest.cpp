@@ -1,6 +1,6 @@
 // Run properties: value elements, schema order, kept extension children, the
 // revision record, the two roads, merging and copying.
-#include "../RoundTrip.h"
+#include "PropertyTestSupport.h"
 #include "ooxml/word/RunProperty.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +18,8 @@ using DorvexTest::RoundTrip;
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
-CRunProperty Pull(const std::wstring& fragment)
-{
-    std::unique_ptr<CRunProperty> object;
-    EXPECT_TRUE(DorvexTest::ReadFromPullReader(fragment, object));
-    return object ? *object : CRunProperty();
-}
-
-CRunProperty FromNode(const std::wstring& fragment)
-{
-    std::unique_ptr<CRunProperty> object;
-    EXPECT_TRUE(DorvexTest::ReadFromNode(fragment, object));
-    return object ? *object : CRunProperty();
-}
+CRunProperty Pull(const std::wstring& fragment) { return DorvexTest::PullAs<CRunProperty>(fragment); }
+CRunProperty FromNode(const std::wstring& fragment) { return DorvexTest::FromNodeAs<CRunProperty>(fragment); }
 
 struct Case
 {
