@@ -139,10 +139,91 @@ std::shared_ptr<CXmlNodeBase> CXmlDOMDocument::Build()
 
 // ----------------------------------------------------------------- CXmlNodeBase
 
+namespace {
+
+bool IsNamespaceDeclaration(const std::string& name)
+{
+    return name == "xmlns" || name.rfind("xmlns:", 0) == 0;
+}
+
+// The prefix a declaration binds: empty for the default namespace.
+std::string DeclaredPrefix(const std::string& name)
+{
+    return name.size() > 5 ? name.substr(6) : std::string();
+}
+
+// Prefixes (empty for the default namespace) used in a subtree without a
+// declaration inside it, with the URI the reader bound them to where the
+// subtree stood. Such a binding comes from outside the subtree, so it is the
+// same wherever the prefix is used in it.
+class CInheritedNamespaces
+{
+public:
+    std::map<std::string, uint32_t> m_needed;
+
+    void Walk(const CXmlNodeBase& node)
+    {
+        if (!node.m_namespaces)
+            return; // a node made by hand has no resolved names to declare
+        const size_t scope = m_declared.size();
+        for (const auto& attribute : node.m_attributes)
+            if (IsNamespaceDeclaration(attribute.first))
+                m_declared.push_back(DeclaredPrefix(attribute.first));
+        const std::string name = NSCommon::WideToUtf8(node.m_name);
+        Use(name, node.m_localStart, node.m_namespaceIndex, true);
+        for (const CXmlAttributeName& attribute : node.m_attributeNames)
+            if (!IsNamespaceDeclaration(attribute.name) && node.m_attributes.count(attribute.name) != 0)
+                Use(attribute.name, attribute.localStart, attribute.namespaceIndex, false);
+        for (const auto& child : node.m_children)
+            if (child)
+                Walk(*child);
+        m_declared.resize(scope);
+    }
+
+private:
+    void Use(const std::string& name, uint32_t localStart, uint32_t namespaceIndex, bool element)
+    {
+        // No URI: no namespace at all, or a prefix bound nowhere, which no
+        // declaration of ours could mend.
+        if (namespaceIndex == 0)
+            return;
+        std::string prefix;
+        if (localStart > 0 && localStart <= name.size())
+            prefix = name.substr(0, localStart - 1);
+        else if (name.find(':') != std::string::npos)
+            return;
+        // An unprefixed attribute is in no namespace; "xml" is bound by XML.
+        if ((prefix.empty() && !element) || prefix == "xml")
+            return;
+        for (const std::string& declared : m_declared)
+            if (declared == prefix)
+                return;
+        m_needed.emplace(std::move(prefix), namespaceIndex);
+    }
+
+    std::vector<std::string> m_declared; // declarations in scope inside the subtree
+};
+
+} // namespace
+
 void CXmlNodeBase::GetXml(CStringWriter& writer) const
+{
+    CInheritedNamespaces inherited;
+    inherited.Walk(*this);
+    WriteXml(writer, inherited.m_needed);
+}
+
+void CXmlNodeBase::WriteXml(CStringWriter& writer, const std::map<std::string, uint32_t>& inherited) const
 {
     writer.AddChar(L'<');
     writer.WriteEncodeXmlString(m_name);
+    for (const auto& [prefix, index] : inherited) {
+        writer.WriteString(prefix.empty() ? L" xmlns" : L" xmlns:");
+        writer.WriteEncodeXmlString(NSCommon::Utf8ToWide(prefix));
+        writer.WriteString(L"=\"", 2);
+        writer.WriteEncodeXmlString(m_namespaces->Get(index));
+        writer.AddChar(L'"');
+    }
     for (const auto& attribute : m_attributes) {
         writer.AddChar(L' ');
         writer.WriteEncodeXmlString(NSCommon::Utf8ToWide(attribute.first));
@@ -151,8 +232,10 @@ void CXmlNodeBase::GetXml(CStringWriter& writer) const
         writer.AddChar(L'"');
     }
     writer.AddChar(L'>');
+    static const std::map<std::string, uint32_t> none;
     for (const auto& child : m_children)
-        child->GetXml(writer);
+        if (child)
+            child->WriteXml(writer, none);
     writer.WriteEncodeXmlString(m_text);
     writer.WriteString(L"</", 2);
     writer.WriteEncodeXmlString(m_name);

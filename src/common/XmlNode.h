@@ -73,7 +73,13 @@ public:
     uint32_t m_localStart = 0;     // the local name is m_name from here on
     std::vector<CXmlAttributeName> m_attributeNames;
 
+    // The subtree as XML text that stands on its own: its root also declares
+    // the prefixes (and the default namespace) the subtree uses but inherits
+    // from ancestors, with the URIs they had there.
     void GetXml(CStringWriter& writer) const;
+
+private:
+    void WriteXml(CStringWriter& writer, const std::map<std::string, uint32_t>& inherited) const;
 };
 
 class CXmlNodeList;
@@ -137,7 +143,9 @@ public:
     int32_t ReadValueInt(const std::wstring& name, int32_t fallback = 0) const;
 
     // The node and its subtree as XML: attributes by name, every element with
-    // start and end tag, each element's text after its children.
+    // start and end tag, each element's text after its children. The root
+    // declares the namespaces the subtree inherits from its ancestors (before
+    // its own attributes), so the text reads alone with the same meaning.
     std::wstring GetXml(const std::wstring& fallback = std::wstring()) const;
 
 private:

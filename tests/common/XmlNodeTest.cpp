@@ -389,3 +389,84 @@ TEST(XmlNode, NodeMadeByHandHasNoResolvedNames)
     root->m_attributes.erase("a");
     EXPECT_EQ(AttributeWalk(CXmlNode(root)), L"b{}b=2;");
 }
+
+namespace {
+// The first child of the first child ..., depth times.
+CXmlNode Descend(CXmlNode node, int depth)
+{
+    for (int i = 0; i < depth && node.IsValid(); ++i) {
+        CXmlNodeList children;
+        node.GetChilds(children);
+        node = children.GetCount() > 0 ? children[0] : CXmlNode();
+    }
+    return node;
+}
+
+// Names with their URIs, element by element, declarations left out.
+std::wstring Meanings(const CXmlNode& node)
+{
+    std::wstring out = L"<" + node.GetName() + L"{" + node.GetNamespaceURI() + L"}";
+    node.ForEachAttribute([&](const XmlUtils::CXmlAttributeView& a) {
+        if (a.namespaceUri != L"http://www.w3.org/2000/xmlns/")
+            out +=
+                L" " + NSCommon::Utf8ToWide(std::string(a.name)) + L"{" + std::wstring(a.namespaceUri) + L"}";
+    });
+    CXmlNodeList children;
+    node.GetChilds(children);
+    for (const CXmlNode& child : children)
+        out += Meanings(child);
+    return out + L">";
+}
+} // namespace
+
+TEST(XmlNode, SubtreeXmlDeclaresWhatItInherits)
+{
+    struct Case
+    {
+        const char* what;
+        const wchar_t* xml;
+        int depth; // of the subtree written
+        const wchar_t* out;
+    };
+    const Case cases[] = {
+        {"prefix declared two levels up",
+         L"<ns0:d xmlns:ns0=\"u\"><ns0:b><ns0:p ns0:v=\"1\"><ns0:r/></ns0:p></ns0:b></ns0:d>", 2,
+         L"<ns0:p xmlns:ns0=\"u\" ns0:v=\"1\"><ns0:r></ns0:r></ns0:p>"},
+        {"attribute prefix only", L"<d xmlns:a=\"ua\" xmlns:b=\"ub\"><p a:x=\"1\" b:y=\"2\" z=\"3\"/></d>", 1,
+         L"<p xmlns:a=\"ua\" xmlns:b=\"ub\" a:x=\"1\" b:y=\"2\" z=\"3\"></p>"},
+        {"default namespace", L"<d xmlns=\"ud\" xmlns:w=\"uw\"><p><w:r/><s/></p></d>", 1,
+         L"<p xmlns=\"ud\" xmlns:w=\"uw\"><w:r></w:r><s></s></p>"},
+        {"declared on the root already", L"<d xmlns:w=\"u\"><w:p xmlns:w=\"u\"><w:r/></w:p></d>", 1,
+         L"<w:p xmlns:w=\"u\"><w:r></w:r></w:p>"},
+        {"rebound on the root", L"<d xmlns:w=\"old\"><w:p xmlns:w=\"new\"><w:r/></w:p></d>", 1,
+         L"<w:p xmlns:w=\"new\"><w:r></w:r></w:p>"},
+        {"declared inside for one branch only", L"<d xmlns:w=\"u\"><p><w:r xmlns:w=\"v\"/><w:s/></p></d>", 1,
+         L"<p xmlns:w=\"u\"><w:r xmlns:w=\"v\"></w:r><w:s></w:s></p>"},
+        {"default undeclared on the root", L"<d xmlns=\"ud\"><p xmlns=\"\"><s/></p></d>", 1,
+         L"<p xmlns=\"\"><s></s></p>"},
+        {"no namespace at all", L"<d><p a=\"1\"><s/></p></d>", 1, L"<p a=\"1\"><s></s></p>"},
+        {"xml prefix is never declared", L"<d xmlns:w=\"u\"><w:t xml:space=\"preserve\"/></d>", 1,
+         L"<w:t xmlns:w=\"u\" xml:space=\"preserve\"></w:t>"},
+        {"URI escaped", L"<d xmlns:w=\"a&quot;b&gt;\"><w:p/></d>", 1,
+         L"<w:p xmlns:w=\"a&quot;b&gt;\"></w:p>"},
+        {"whole document", L"<w:d xmlns:w=\"u\"><w:p/></w:d>", 0, L"<w:d xmlns:w=\"u\"><w:p></w:p></w:d>"},
+    };
+    for (const auto& c : cases) {
+        const CXmlNode subtree = Descend(Load(c.xml), c.depth);
+        ASSERT_TRUE(subtree.IsValid()) << c.what;
+        const std::wstring xml = subtree.GetXml();
+        EXPECT_EQ(xml, c.out) << c.what;
+        // The text read alone means what the subtree meant in its document.
+        CXmlNode alone;
+        ASSERT_TRUE(alone.FromXmlString(xml)) << c.what;
+        EXPECT_EQ(Meanings(alone), Meanings(subtree)) << c.what;
+    }
+}
+
+TEST(XmlNode, SubtreeXmlOfNodeMadeByHandIsAsWritten)
+{
+    auto base = std::make_shared<XmlUtils::CXmlNodeBase>();
+    base->m_name = L"w:p";
+    base->m_attributes.emplace("w:b", "2");
+    EXPECT_EQ(CXmlNode(base).GetXml(), L"<w:p w:b=\"2\"></w:p>");
+}
