@@ -2,6 +2,7 @@
 #include "common/CompoundStorageIO.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -196,7 +197,10 @@ bool olefileListing(const fs::path& file, std::map<std::string, std::string>& ou
         error = "no /usr/bin/python3";
         return false;
     }
-    const fs::path script = file.string() + ".py";
+    // The helper script lives in the temporary folder: the file may be a
+    // fixture of the source tree, which tests never write into.
+    const fs::path script =
+        fs::temp_directory_path() / ("dorvex-olefile-" + std::to_string(::getpid()) + "-" + file.filename().string() + ".py");
     std::ofstream(script)
         << "import sys, zlib, olefile\n"
            "if not olefile.isOleFile(sys.argv[1]): sys.exit(3)\n"
@@ -219,6 +223,8 @@ bool olefileListing(const fs::path& file, std::map<std::string, std::string>& ou
     while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe))
         text.append(buf, n);
     const int status = pclose(pipe);
+    std::error_code ignored;
+    fs::remove(script, ignored);
     if (status != 0) {
         error = "olefile failed: " + text;
         return false;
