@@ -185,11 +185,11 @@ int CXmlLiteReader::ReadRaw()
     if (!m_reader || m_error)
         return -1;
     const int result = xmlTextReaderRead(m_reader.get());
-    if (m_error)
-        return -1;
-    if (result == 1 && xmlTextReaderNodeType(m_reader.get()) == -1)
-        return -1;
-    return result;
+    // Some faults (an input the declared encoding cannot decode, say) reach
+    // only libxml2's generic error channel; the failed read is all we see.
+    if (result < 0 || (result == 1 && xmlTextReaderNodeType(m_reader.get()) == -1))
+        m_error = true;
+    return m_error ? -1 : result;
 }
 
 bool CXmlLiteReader::ReadNextNode()

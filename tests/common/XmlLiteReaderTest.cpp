@@ -264,6 +264,9 @@ TEST(XmlLiteReader, MalformedInputStopsEveryLoop)
         {"too deep", Repeat("<a>", 5000)},
         {"garbage", "\x01\x02\x03<<<>>>"},
         {"two roots then junk", "<r/><q/>&"},
+        // libxml2 reports this one only on its generic channel.
+        {"undecodable in declared encoding",
+         std::string("<?xml version=\"1.0\" encoding=\"UTF7\"?><r><a>") + '\0'},
     };
     for (const auto& c : cases) {
         CXmlLiteReader r;
