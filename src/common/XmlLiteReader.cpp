@@ -131,8 +131,15 @@ void CXmlLiteReader::OnError(void* self, _xmlError* error)
         static_cast<CXmlLiteReader*>(self)->m_error = true;
 }
 
+namespace {
+void IgnoreGenericError(void*, const char*, ...) {}
+} // namespace
+
+void SilenceLibxmlDiagnostics() { xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError); }
+
 bool CXmlLiteReader::Open(int options, const char* encoding)
 {
+    SilenceLibxmlDiagnostics();
     if (m_input.size() > static_cast<size_t>(INT_MAX)) {
         Clear();
         return false;

@@ -45,6 +45,11 @@ enum XmlNodeType : int {
 std::wstring GetLocalName(const std::wstring& qualifiedName);
 const wchar_t* SkipNamespacePrefix(const wchar_t* qualifiedName);
 
+// Routes libxml2's generic diagnostics (an undecodable encoding, say) to a
+// no-op for the calling thread: the converter's only output is its own, and
+// readers learn of every fault through their read results.
+void SilenceLibxmlDiagnostics();
+
 class CXmlLiteReader
 {
 public:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -381,4 +382,34 @@ TEST(XmlLiteReader, LocalNames)
         EXPECT_EQ(XmlUtils::GetLocalName(c.name), c.local) << c.name;
         EXPECT_STREQ(XmlUtils::SkipNamespacePrefix(c.name), c.local) << c.name;
     }
+}
+
+// The converter's standard error carries its own messages only: libxml2's
+// diagnostics on an undecodable input must not reach it.
+TEST(XmlLiteReader, UndecodableInputPrintsNothing)
+{
+    // A document that names UTF-7 and is cut off by zero bytes (found by fuzzing).
+    std::ifstream in(DORVEX_SOURCE_DIR "/fuzz/corpus/word_document/crash-undecodable-encoding", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty());
+    std::fflush(stderr);
+    char path[] = "/tmp/dorvex-stderr-XXXXXX";
+    const int capture = ::mkstemp(path);
+    ASSERT_GE(capture, 0);
+    const int saved = ::dup(2);
+    ::dup2(capture, 2);
+    {
+        XmlUtils::CXmlLiteReader reader;
+        if (reader.FromBytes(bytes.data(), bytes.size()))
+            while (reader.ReadNextNode()) {
+            }
+        EXPECT_TRUE(reader.HasError());
+    }
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    const off_t written = ::lseek(capture, 0, SEEK_END);
+    ::close(capture);
+    ::unlink(path);
+    EXPECT_EQ(written, 0);
 }
