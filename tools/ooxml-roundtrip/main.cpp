@@ -1,16 +1,22 @@
-// ooxml-roundtrip SOURCE.docx DESTINATION.docx
+// ooxml-roundtrip [--parts] SOURCE.docx DESTINATION.docx
 //
 // Unpacks the package into a private temporary folder, reads its main
 // document part into the text-flow model, writes the part back from the model
 // and packs the folder into the destination (written under a temporary name
 // and renamed, so a failed run leaves no destination). Every other part is
-// copied unchanged. Exit status 0 on success, 1 with one line on standard
-// error otherwise.
+// copied unchanged; with --parts the whole package is first loaded through
+// the part container (settings, numbering, styles, notes, headers and
+// footers, comments, font table ... as their models) and written back
+// through it. Exit status 0 on success, 1 with one line on standard error
+// otherwise.
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/WideString.h"
 #include "common/XmlNode.h"
+#include "ooxml/package/Docx.h"
 #include "ooxml/word/Document.h"
+#include "ooxml/word/TextPartFactory.h"
+#include "ooxml/word/WordPartFactory.h"
 
 #include <iostream>
 #include <string>
@@ -86,17 +92,28 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-        return Fail("usage: ooxml-roundtrip SOURCE.docx DESTINATION.docx");
-    const std::wstring source = NSCommon::Utf8ToWide(argv[1]);
-    const std::wstring destination = NSCommon::Utf8ToWide(argv[2]);
+    const bool parts = argc == 4 && std::string(argv[1]) == "--parts";
+    if (argc != 3 && !parts)
+        return Fail("usage: ooxml-roundtrip [--parts] SOURCE.docx DESTINATION.docx");
+    const std::wstring source = NSCommon::Utf8ToWide(argv[argc - 2]);
+    const std::wstring destination = NSCommon::Utf8ToWide(argv[argc - 1]);
 
+    TemporaryFolder unpacked;
     TemporaryFolder folder;
-    if (folder.Path().empty())
+    if (unpacked.Path().empty() || folder.Path().empty())
         return Fail("cannot create a temporary folder");
     CArchiveHelper archive;
-    if (archive.UnpackToFolder(source, folder.Path()) != 0)
+    if (archive.UnpackToFolder(source, parts ? unpacked.Path() : folder.Path()) != 0)
         return Fail("cannot unpack the source package");
+    if (parts) {
+        OOX::RegisterWordParts();
+        OOX::Word::RegisterTextPartFactory();
+        OOX::CDocx docx;
+        if (!docx.Read(OOX::CFilePath(unpacked.Path())))
+            return Fail("the package cannot be loaded");
+        if (!docx.Write(OOX::CFilePath(folder.Path())))
+            return Fail("the package cannot be written");
+    }
     const std::wstring part = MainPartName(folder.Path());
     if (part.empty())
         return Fail("the package names no main document part inside it");
