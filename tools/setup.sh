@@ -10,12 +10,18 @@ packages=(
   googletest libgtest-dev
   python3 python3-olefile python3-cryptography python3-docx python3-openpyxl
   zip unzip
+  # Graphics: fonts through FreeType, raster codecs, and the oracles that check them.
+  libfreetype-dev libpng-dev libjpeg62-turbo-dev libgif-dev libtiff-dev
+  python3-pil python3-fonttools libopenjp2-tools icu-devtools
+  fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
+  fonts-noto-cjk fonts-opensymbol
   # LibreOffice opens our outputs in a few oracle tests.
   libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
 )
 if [[ "${DORVEX_SETUP_RUNTIME_ONLY:-0}" == 1 ]]; then
   packages=(g++ cmake make pkg-config ccache libxml2-dev zlib1g-dev libminizip-dev
-            libcrypto++-dev libcurl4-openssl-dev libicu-dev uuid-dev)
+            libcrypto++-dev libcurl4-openssl-dev libicu-dev uuid-dev
+            libfreetype-dev libpng-dev libjpeg62-turbo-dev libgif-dev libtiff-dev)
 fi
 
 missing=()
