@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -60,23 +58,6 @@ std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-std::string GfxprobePath()
-{
-#ifdef DORVEX_GFXPROBE
-    return DORVEX_GFXPROBE;
-#else
-    // <build>/tests/graphics/test_graphics -> <build>/tools/gfxprobe/gfxprobe
-    std::string self(4096, '\0');
-    const ssize_t length = ::readlink("/proc/self/exe", self.data(), self.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= self.size())
-        return std::string();
-    self.resize(static_cast<std::size_t>(length));
-    for (int up = 0; up < 3; ++up)
-        self = self.substr(0, self.rfind('/'));
-    return self + "/tools/gfxprobe/gfxprobe";
-#endif
 }
 
 std::vector<uint8_t> SelectionFileBytes()
@@ -289,9 +270,10 @@ TEST(FontScan, AgreesWithFontToolsOnLiberationAndDejaVu)
     if (!NSCommon::FileExists(kLiberationSans) ||
         !NSCommon::FileExists(L"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
         GTEST_SKIP() << "fonts-liberation or fonts-dejavu-core is not installed";
-    const std::string gfxprobe = GfxprobePath();
-    if (::access(gfxprobe.c_str(), X_OK) != 0)
-        GTEST_SKIP() << "gfxprobe is not built at " << gfxprobe;
+#ifndef DORVEX_GFXPROBE
+    GTEST_SKIP() << "gfxprobe is not part of this build";
+#else
+    const std::string gfxprobe = DORVEX_GFXPROBE;
 
     int status = -1;
     const std::string ours =
@@ -313,6 +295,7 @@ TEST(FontScan, AgreesWithFontToolsOnLiberationAndDejaVu)
     std::sort(scanned.begin(), scanned.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(scanned, expected);
+#endif
 }
 
 TEST(FontScan, CjkFacesAreCatalogedAsCff)
