@@ -265,6 +265,23 @@ CFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::siz
     return current;
 }
 
+// Opens the file an entry is unpacked into, created or emptied. Whatever
+// already has the name must be a regular file of its own: a link is not
+// followed, a FIFO or device is never opened for writing in a way that could
+// block or write through it, and a file with a second name elsewhere is not
+// overwritten behind that name's back.
+CFd OpenEntryFile(int parentFd, const std::string& name)
+{
+    CFd out(::openat(parentFd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    struct stat st;
+    if (!out.Valid() || ::fstat(out.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return CFd();
+    const int flags = ::fcntl(out.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(out.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(out.Get(), 0) != 0)
+        return CFd();
+    return out;
+}
+
 } // namespace
 
 CArchiveHelper::CArchiveHelper(ArchiveProgressCallback progress) : m_progress(std::move(progress)) {}
@@ -377,7 +394,7 @@ bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool wi
                                        const char* password)
 {
     uint64_t count = 0;
-    if (!reader.EntryCountWithinLimit(&count))
+    if (!reader.EntryCountWithinLimit(&count) || !reader.CheckEntryLayout())
         return false;
     if (!reader.GoToFirstEntry())
         return reader.ReachedEnd();
@@ -403,8 +420,7 @@ bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool wi
             if (!parent.Valid())
                 return false;
             const std::string& name = segments.back();
-            CFd out(::openat(parent.Get(), name.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+            CFd out = OpenEntryFile(parent.Get(), name);
             if (!out.Valid())
                 return false;
             const bool written = reader.ReadCurrentEntry(

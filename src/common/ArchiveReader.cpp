@@ -239,6 +239,58 @@ bool CZipReader::GoToNextEntry()
     return rc == UNZ_OK && ++m_entryIndex < m_limits.maxEntries;
 }
 
+uint64_t CZipReader::TotalBytesBound() const
+{
+    uint64_t bound = m_limits.totalRatioFloor;
+    if (m_limits.maxTotalRatio > 0 && m_archiveSize <= UINT64_MAX / m_limits.maxTotalRatio)
+        bound = std::max(bound, m_archiveSize * m_limits.maxTotalRatio);
+    else if (m_limits.maxTotalRatio > 0)
+        bound = UINT64_MAX;
+    return std::min(bound, m_limits.maxTotalBytes);
+}
+
+bool CZipReader::CheckEntryLayout()
+{
+    struct Extent
+    {
+        uint64_t begin;
+        uint64_t end;
+    };
+    std::vector<Extent> extents;
+    uint64_t declared = 0;
+    const uint64_t bound = TotalBytesBound();
+    if (!GoToFirstEntry())
+        return ReachedEnd();
+    do {
+        CZipEntryInfo entry;
+        if (!GetCurrentEntry(entry))
+            return false;
+        declared += std::min<uint64_t>(entry.uncompressedSize, bound + 1);
+        if (declared > bound)
+            return false;
+        // Opening reads the local header; the raw form starts no inflation.
+        int method = 0;
+        int level = 0;
+        if (unzOpenCurrentFile2(AsZip(m_zip), &method, &level, 1) != UNZ_OK)
+            return false;
+        const ZPOS64_T dataStart = unzGetCurrentFileZStreamPos64(AsZip(m_zip));
+        unzCloseCurrentFile(AsZip(m_zip));
+        // The smallest local header (30 bytes) sits before the data.
+        const uint64_t begin = dataStart >= 30 ? dataStart - 30 : 0;
+        if (dataStart == 0 || dataStart > m_archiveSize)
+            return false;
+        extents.push_back({begin, dataStart + entry.compressedSize});
+    } while (GoToNextEntry());
+    if (!ReachedEnd())
+        return false;
+    std::sort(extents.begin(), extents.end(),
+              [](const Extent& a, const Extent& b) { return a.begin < b.begin; });
+    for (std::size_t i = 1; i < extents.size(); ++i)
+        if (extents[i].begin < extents[i - 1].end)
+            return false;
+    return true;
+}
+
 bool CZipReader::GetCurrentEntry(CZipEntryInfo& entry) const
 {
     if (!m_zip)
@@ -293,7 +345,7 @@ bool CZipReader::ReadCurrentEntry(const std::function<bool(const uint8_t*, std::
             break;
         produced += static_cast<uint64_t>(n);
         m_totalRead += static_cast<uint64_t>(n);
-        if (m_totalRead > m_limits.maxTotalBytes ||
+        if (m_totalRead > TotalBytesBound() ||
             (produced > m_limits.ratioCheckFloor && produced / packed >= m_limits.maxCompressionRatio) ||
             !sink(block, static_cast<std::size_t>(n))) {
             ok = false;

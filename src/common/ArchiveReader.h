@@ -23,6 +23,11 @@ struct CArchiveLimits
     uint32_t maxCompressionRatio = 1000;       // unpacked : packed bytes of one entry
     uint64_t ratioCheckFloor = 256u << 20;     // an entry is checked for its ratio only past this size
     uint64_t maxEntryBufferBytes = 1ull << 30; // one entry read into memory
+    // Many entries that each stay under the ratio floor still add up: the
+    // unpacked total may not pass this many times the archive's own size, or
+    // the floor when that is larger (and never maxTotalBytes).
+    uint32_t maxTotalRatio = 250;          // unpacked bytes : archive bytes
+    uint64_t totalRatioFloor = 256u << 20; // unpacked bytes always allowed
 };
 
 struct CZipEntryInfo
@@ -84,6 +89,15 @@ public:
 
     // Unpacked bytes produced by this reader since it was opened.
     uint64_t TotalBytesRead() const { return m_totalRead; }
+    // The most unpacked bytes this archive may produce: its size times the
+    // total ratio, at least the floor, at most the total cap.
+    uint64_t TotalBytesBound() const;
+
+    // Walks the whole directory before anything is unpacked. False when the
+    // data of two entries overlap (one stream claimed by several headers is a
+    // bomb), a local header cannot be read, or the declared sizes add up to
+    // more than TotalBytesBound. Move to the first entry afterwards.
+    bool CheckEntryLayout();
 
 private:
     struct IoState;

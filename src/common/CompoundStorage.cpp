@@ -533,9 +533,15 @@ std::vector<uint32_t> CompoundStorageIO::children(uint32_t storageIndex) const
 uint32_t CompoundStorageIO::findChild(uint32_t storageIndex, const std::wstring& name) const
 {
     // Every child is compared, not just a search path: files written by
-    // others order their trees by rules of their own.
-    for (uint32_t i : children(storageIndex))
+    // others order their trees by rules of their own. Names compare without
+    // regard to case, as the format's own order does ("worddocument" is the
+    // WordDocument stream); the exact spelling wins should both be there.
+    const std::vector<uint32_t> all = children(storageIndex);
+    for (uint32_t i : all)
         if (dir.entries[i].name == name)
+            return i;
+    for (uint32_t i : all)
+        if (CompareCompoundNames(dir.entries[i].name, name) == 0)
             return i;
     return NoStream;
 }

@@ -8,7 +8,8 @@
 // Names are 8-bit text in UTF-8 (names stored in the file are UTF-16); a
 // leading control character of a stored name (the 0x05 of
 // "\x05SummaryInformation") is dropped when a file is read. Paths compare
-// names exactly and case-sensitively.
+// names without regard to case, as the format does: "worddocument" finds the
+// stream stored as "WordDocument" and the other way round.
 //
 // Every file read is untrusted: counts, indexes and chains are checked
 // against the file, so bad input gives result() != Ok or short streams,

@@ -238,15 +238,15 @@ bool ReadStandardEncryptionInfo(const unsigned char* data, std::size_t size, Ecm
         return false;
     ByteReader in(data, size);
     uint32_t headerSize = 0, algorithm = 0, keyBits = 0, providerType = 0;
-    // header size, header flags, size extra; then the algorithm, hash algorithm,
-    // key size, provider type and two reserved words.
-    if (!in.ReadU32(headerSize) || !in.Skip(8) || !in.ReadU32(algorithm) || !in.Skip(4) ||
-        !in.ReadU32(keyBits) || !in.ReadU32(providerType) || !in.Skip(8))
+    // The header size covers the eight fixed words (flags, size extra, the
+    // algorithm, hash algorithm, key size, provider type, two reserved words)
+    // and the provider name after them, which may be empty or missing: the
+    // size says where the verifier starts, not a zero character.
+    constexpr uint32_t kFixedHeaderSize = 32;
+    if (!in.ReadU32(headerSize) || headerSize < kFixedHeaderSize || headerSize > in.Remaining() ||
+        !in.Skip(8) || !in.ReadU32(algorithm) || !in.Skip(4) || !in.ReadU32(keyBits) ||
+        !in.ReadU32(providerType) || !in.Skip(8) || !in.Skip(headerSize - kFixedHeaderSize))
         return false;
-    // The provider name runs up to and including its zero character.
-    for (uint16_t unit = 1; unit != 0;)
-        if (!in.ReadU16(unit))
-            return false;
 
     uint32_t saltSize = 0, verifierHashSize = 0;
     ByteBuffer salt, verifier, verifierHash;

@@ -113,32 +113,70 @@ std::vector<Entry> ListFolder(const std::wstring& folder)
     return entries;
 }
 
-// Empties the folder open as dirFd without following any link. One
-// descriptor per level is held while descending.
+// Empties the folder open as dirFd without following any link. The walk
+// holds one descriptor and no path, so a tree of any depth (deeper than
+// PATH_MAX or the descriptor limit allow) is removed; it climbs back through
+// ".." and checks that it arrives where it came from.
 bool EmptyFolderAt(int dirFd)
 {
-    std::vector<std::string> names;
-    if (!ReadNames(dirFd, names))
-        return false;
+    struct Level
+    {
+        dev_t device;
+        ino_t inode;
+        std::vector<std::string> folders; // sub-folders still to remove
+        std::string entered;              // the sub-folder being emptied
+    };
+    std::vector<Level> levels;
+    UniqueFd current;
     bool ok = true;
-    for (const auto& name : names) {
+    // Removes what is not a folder and notes the sub-folders.
+    const auto enter = [&](UniqueFd fd) {
         struct stat st
         {
         };
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ok = ok && errno == ENOENT;
-            continue;
+        std::vector<std::string> names;
+        if (::fstat(fd.Get(), &st) != 0 || !ReadNames(fd.Get(), names))
+            return false;
+        Level level{st.st_dev, st.st_ino, {}, {}};
+        for (auto& name : names) {
+            if (::fstatat(fd.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                ok = ok && errno == ENOENT;
+            } else if (S_ISDIR(st.st_mode)) {
+                level.folders.push_back(std::move(name));
+            } else if (::unlinkat(fd.Get(), name.c_str(), 0) != 0 && errno != ENOENT) {
+                ok = false;
+            }
         }
-        if (!S_ISDIR(st.st_mode)) {
-            if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT)
+        std::reverse(level.folders.begin(), level.folders.end());
+        levels.push_back(std::move(level));
+        current = std::move(fd);
+        return true;
+    };
+    if (!enter(UniqueFd(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0))))
+        return false;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (!level.folders.empty()) {
+            level.entered = std::move(level.folders.back());
+            level.folders.pop_back();
+            UniqueFd child(::openat(current.Get(), level.entered.c_str(),
+                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (!child.IsValid() ? errno != ENOENT : !enter(std::move(child)))
                 ok = false;
             continue;
         }
-        UniqueFd child(::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!child.IsValid() || !EmptyFolderAt(child.Get()))
-            ok = false;
-        child.Reset();
-        if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+        if (levels.size() == 1)
+            break;
+        levels.pop_back();
+        UniqueFd parent(::openat(current.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat st
+        {
+        };
+        if (!parent.IsValid() || ::fstat(parent.Get(), &st) != 0 || st.st_dev != levels.back().device ||
+            st.st_ino != levels.back().inode)
+            return false; // the tree was moved while it was being removed
+        current = std::move(parent);
+        if (::unlinkat(current.Get(), levels.back().entered.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
             ok = false;
     }
     return ok;

@@ -24,7 +24,8 @@ bool CreatePathDirectory(const OOX::CFilePath& path);
 // Deletes everything below folder, and folder itself when removeFolder is
 // set. A missing folder is fine. Links met inside are removed, never
 // followed; when folder itself is a link, only the link goes (with
-// removeFolder). False when something could not be deleted.
+// removeFolder). Trees of any depth go: the walk uses no paths and one
+// descriptor. False when something could not be deleted.
 bool DeleteDirectory(const std::wstring& folder, bool removeFolder = true);
 
 // Full paths of the direct sub-folders.

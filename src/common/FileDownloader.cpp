@@ -7,6 +7,9 @@
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -150,7 +153,91 @@ bool ParseContentRange(std::string_view value, int64_t& first, int64_t& total)
     return first >= 0 && total >= 0 && WholeNumber(value.substr(dash + 1, slash - dash - 1)) >= 0;
 }
 
+bool VariableIsOne(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && std::string_view(value) == "1";
+}
+
+bool IsNonPublicV4(const uint8_t a[4])
+{
+    const uint32_t v = (uint32_t(a[0]) << 24) | (uint32_t(a[1]) << 16) | (uint32_t(a[2]) << 8) | a[3];
+    const auto in = [v](uint32_t net, int bits) { return (v >> (32 - bits)) == (net >> (32 - bits)); };
+    return in(0x00000000, 8) ||  // "this" network
+           in(0x0A000000, 8) ||  // private
+           in(0x64400000, 10) || // shared address space
+           in(0x7F000000, 8) ||  // loopback
+           in(0xA9FE0000, 16) || // link-local
+           in(0xAC100000, 12) || // private
+           in(0xC0000000, 24) || // protocol assignments
+           in(0xC0A80000, 16) || // private
+           in(0xC6120000, 15) || // benchmarking
+           in(0xE0000000, 4) ||  // multicast
+           in(0xF0000000, 4);    // reserved and broadcast
+}
+
+bool IsNonPublicV6(const uint8_t a[16])
+{
+    static const uint8_t kZero[16] = {};
+    const bool firstTenZero = std::equal(a, a + 10, kZero);
+    if (firstTenZero && a[10] == 0xFF && a[11] == 0xFF)
+        return IsNonPublicV4(a + 12); // IPv4-mapped
+    if (firstTenZero && a[10] == 0 && a[11] == 0)
+        return true; // unspecified, loopback, IPv4-compatible (deprecated)
+    if (a[0] == 0x00 && a[1] == 0x64 && a[2] == 0xFF && a[3] == 0x9B && std::equal(a + 4, a + 12, kZero))
+        return IsNonPublicV4(a + 12); // NAT64
+    if (a[0] == 0x20 && a[1] == 0x02)
+        return IsNonPublicV4(a + 2);                  // 6to4
+    return (a[0] & 0xFE) == 0xFC ||                   // unique local
+           (a[0] == 0xFE && (a[1] & 0xC0) == 0x80) || // link-local
+           (a[0] == 0xFE && (a[1] & 0xC0) == 0xC0) || // site-local (deprecated)
+           a[0] == 0xFF;                              // multicast
+}
+
+bool IsNonPublicSocketAddress(const struct sockaddr* address)
+{
+    if (address->sa_family == AF_INET) {
+        const auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
+        return IsNonPublicV4(reinterpret_cast<const uint8_t*>(&v4->sin_addr));
+    }
+    if (address->sa_family == AF_INET6) {
+        const auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
+        return IsNonPublicV6(reinterpret_cast<const uint8_t*>(&v6->sin6_addr));
+    }
+    return true; // no other family is an internet address
+}
+
+// Every connection curl makes (redirects included) passes here with the
+// address it resolved, so a name that resolves to an inner address is
+// refused as well as the address written out.
+curl_socket_t OpenPublicSocket(void*, curlsocktype, struct curl_sockaddr* address)
+{
+    if (!address || IsNonPublicSocketAddress(&address->addr))
+        return CURL_SOCKET_BAD;
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 } // namespace
+
+bool NSCommon::DownloadsAllowed()
+{
+    return VariableIsOne(kAllowDownloadsVariable);
+}
+
+bool NSCommon::PrivateAddressesAllowed()
+{
+    return VariableIsOne(kAllowPrivateAddressesVariable);
+}
+
+bool NSCommon::IsNonPublicAddress(const std::string& numericAddress)
+{
+    uint8_t bytes[16];
+    if (::inet_pton(AF_INET, numericAddress.c_str(), bytes) == 1)
+        return IsNonPublicV4(bytes);
+    if (::inet_pton(AF_INET6, numericAddress.c_str(), bytes) == 1)
+        return IsNonPublicV6(bytes);
+    return true;
+}
 
 // One HTTP GET and what came back.
 struct CFileDownloaderBaseCurl::Request
@@ -269,6 +356,8 @@ bool CFileDownloaderBaseCurl::Perform(Request& request)
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Request::OnProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &request);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    if (!m_privateAllowed)
+        curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &OpenPublicSocket);
     request.result = curl_easy_perform(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &request.status);
     return request.result == CURLE_OK;
@@ -351,8 +440,9 @@ CFileDownloaderBaseCurl::Outcome CFileDownloaderBaseCurl::DownloadWhole()
 int CFileDownloaderBaseCurl::DownloadFile()
 {
     m_bComplete = false;
-    if (!IsAllowedUrl(m_sFileUrl))
+    if (!NSCommon::DownloadsAllowed() || !IsAllowedUrl(m_sFileUrl))
         return 1;
+    m_privateAllowed = NSCommon::PrivateAddressesAllowed();
     InitCurlOnce();
     m_nativeUrl = NSCommon::WideToUtf8(m_sFileUrl);
     m_deadline = std::chrono::steady_clock::now() + m_limits.maxTime;

@@ -2,7 +2,10 @@
 // Downloads a resource given by URL into a private temporary file on a worker
 // thread: HTTP ranges of 32 KiB after a one-byte probe, and one plain GET when
 // the server does not do ranges. Only http and https are fetched, with caps on
-// bytes and time.
+// bytes and time. Nothing is fetched unless DORVEX_ALLOW_DOWNLOADS is "1", and
+// no connection goes to a loopback, link-local, private or otherwise
+// non-public address unless DORVEX_ALLOW_PRIVATE_ADDRESSES is "1" as well:
+// a document must not make the converter reach into the network it runs in.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -55,6 +58,20 @@ private:
 } // namespace NSThreads
 
 namespace NSCommon {
+
+// The environment variables that open the two gates, and the one value that does.
+constexpr const char* kAllowDownloadsVariable = "DORVEX_ALLOW_DOWNLOADS";
+constexpr const char* kAllowPrivateAddressesVariable = "DORVEX_ALLOW_PRIVATE_ADDRESSES";
+
+// True when the variable is set to "1".
+bool DownloadsAllowed();
+bool PrivateAddressesAllowed();
+
+// True for a numeric IPv4 or IPv6 address that is not a public unicast one:
+// unspecified, loopback, link-local, private (RFC 1918, unique local), shared
+// (100.64/10), multicast, reserved or broadcast, also when an IPv6 address
+// embeds such an IPv4 address. Text that is no address counts as refused.
+bool IsNonPublicAddress(const std::string& numericAddress);
 
 struct CDownloadLimits
 {
@@ -125,6 +142,7 @@ private:
     std::unique_ptr<std::FILE, FileCloser> m_output;
     std::string m_nativeUrl;
     std::chrono::steady_clock::time_point m_deadline;
+    bool m_privateAllowed = false;
 };
 
 class CFileDownloader : public NSThreads::CBaseThread

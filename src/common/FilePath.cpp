@@ -110,7 +110,10 @@ CFilePath& CFilePath::operator=(const wchar_t* text)
 
 CFilePath CFilePath::operator/(const CFilePath& other) const
 {
-    return CFilePath(m_text + L"\\" + other.m_text, true);
+    // A folder given from the root stays rooted once a part is joined to it.
+    CFilePath joined(m_text + L"\\" + other.m_text, true);
+    joined.m_rooted = m_rooted;
+    return joined;
 }
 
 std::wstring CFilePath::GetExtention(bool withDot) const

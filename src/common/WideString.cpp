@@ -1,6 +1,7 @@
 #include "common/WideString.h"
 
 #include "common/NumberText.h"
+#include "common/XmlWriter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -187,28 +188,12 @@ void CWideStringBuilder::WriteEncodeXmlString(const wchar_t* text, std::ptrdiff_
 {
     if (!text)
         return;
-    for (std::ptrdiff_t i = 0; (count < 0 || i < count) && text[i] != 0; ++i) {
-        switch (text[i]) {
-        case L'&':
-            WriteString(L"&amp;", 5);
-            break;
-        case L'\'':
-            WriteString(L"&apos;", 6);
-            break;
-        case L'<':
-            WriteString(L"&lt;", 4);
-            break;
-        case L'>':
-            WriteString(L"&gt;", 4);
-            break;
-        case L'"':
-            WriteString(L"&quot;", 6);
-            break;
-        default:
-            WriteChar(text[i]);
-            break;
-        }
-    }
+    std::size_t length = 0;
+    while ((count < 0 || length < static_cast<std::size_t>(count)) && text[length] != 0)
+        ++length;
+    XmlUtils::ForEachEscapedChunk(
+        std::wstring_view(text, length),
+        [this](const wchar_t* chunk, std::size_t size) { WriteString(chunk, size); });
 }
 
 void CWideStringBuilder::WriteEncodeXmlString(const std::wstring& text)
@@ -469,46 +454,27 @@ ConversionResult ConvertUtf8ToUtf16(const unsigned char** sourceStart, const uns
 // ---------------------------------------------------------------------------
 // XML text
 
+std::wstring GetUnicodeFromBytes(const unsigned char* bytes, long count, bool utf8)
+{
+    if (!bytes || count < 1)
+        return std::wstring();
+    const std::size_t size = static_cast<std::size_t>(count);
+    if (utf8)
+        return DecodeUtf8ToWide(bytes, size);
+    return std::wstring(bytes, bytes + size);
+}
+
 std::wstring EscapeXmlText(std::wstring_view text, bool drop)
+{
+    return EscapeXmlText(text, XmlEscapeContext::Attribute, drop);
+}
+
+std::wstring EscapeXmlText(std::wstring_view text, XmlEscapeContext context, bool drop)
 {
     std::wstring out;
     out.reserve(text.size() + text.size() / 8);
-    const std::size_t count = text.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const uint32_t u = static_cast<uint32_t>(text[i]);
-        if (IsHigh(u) && i + 1 < count && IsLow(static_cast<uint32_t>(text[i + 1]))) {
-            out.push_back(text[i]);
-            out.push_back(text[++i]);
-            continue;
-        }
-        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) ||
-                             (u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= kMaxCodePoint);
-        if (!allowed) {
-            if (!drop)
-                out.push_back(L' ');
-            continue;
-        }
-        switch (u) {
-        case L'&':
-            out.append(L"&amp;");
-            break;
-        case L'\'':
-            out.append(L"&apos;");
-            break;
-        case L'<':
-            out.append(L"&lt;");
-            break;
-        case L'>':
-            out.append(L"&gt;");
-            break;
-        case L'"':
-            out.append(L"&quot;");
-            break;
-        default:
-            out.push_back(text[i]);
-            break;
-        }
-    }
+    XmlUtils::ForEachEscapedChunk(
+        text, [&out](const wchar_t* chunk, std::size_t length) { out.append(chunk, length); }, context, drop);
     return out;
 }
 

@@ -30,8 +30,7 @@ public:
     void WriteString(const wchar_t* units, std::size_t count);
     void WriteChar(wchar_t unit) { WriteString(&unit, 1); }
     // Appends text up to its terminating zero, or up to count units when count
-    // is not -1, with & ' < > " written as entities. Other characters,
-    // control characters included, are copied unchanged.
+    // is not -1, escaped as EscapeXmlText does without a context.
     void WriteEncodeXmlString(const wchar_t* text, std::ptrdiff_t count = -1);
     void WriteEncodeXmlString(const std::wstring& text);
 
@@ -77,6 +76,10 @@ inline std::wstring GetWideFromUtf8(const unsigned char* bytes, std::size_t coun
     return DecodeUtf8ToWide(bytes, count);
 }
 std::wstring Utf8ToWide(std::string_view bytes);
+// Bytes as wide text: decoded as UTF-8 (as DecodeUtf8ToWide does) when utf8
+// is set, else every byte widened to the character of the same number. A null
+// pointer or a count below 1 gives empty text.
+std::wstring GetUnicodeFromBytes(const unsigned char* bytes, long count, bool utf8);
 
 // 8-bit text handed to the program by the system (command-line arguments).
 // On Linux the system code page is UTF-8; invalid bytes become U+FFFD.
@@ -103,11 +106,22 @@ ConversionResult ConvertUtf8ToUtf16(const unsigned char** sourceStart, const uns
 // UTF-8 sequence. Reads exactly length bytes.
 bool IsLegalUtf8(const unsigned char* source, int length);
 
+// Where escaped text goes. A reader normalises TAB, LF and CR in attribute
+// values to blanks and CR in content to LF, so those are written as character
+// references where they would otherwise change.
+enum class XmlEscapeContext {
+    Text,      // element content: CR becomes &#13;
+    Attribute, // attribute values: TAB, LF and CR become &#9; &#10; &#13;
+};
+
 // Text fit for XML content or an attribute value: units XML does not allow
 // are dropped (drop set) or become blanks (drop clear); a surrogate pair is
 // kept whole, a surrogate without its partner counts as one unit not allowed;
-// then & ' < > " become entity references.
+// then & ' < > " become entity references, and TAB, LF and CR as the context
+// needs. Without a context the attribute form is written, which is right in
+// content as well.
 std::wstring EscapeXmlText(std::wstring_view text, bool drop = false);
+std::wstring EscapeXmlText(std::wstring_view text, XmlEscapeContext context, bool drop = false);
 
 } // namespace NSCommon
 

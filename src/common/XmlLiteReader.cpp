@@ -79,10 +79,11 @@ bool ReadWholeFile(const std::wstring& path, std::vector<char>& out)
 
 // Names and values are written escaped, and what libxml2 hands over is never
 // written raw.
-void WriteEscaped(CStringWriter& writer, const xmlChar* text)
+void WriteEscaped(CStringWriter& writer, const xmlChar* text,
+                  NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute)
 {
     if (text)
-        writer.WriteEncodeXmlString(ToWide(text));
+        writer.WriteEncodeXmlString(ToWide(text), context);
 }
 
 } // namespace
@@ -135,7 +136,10 @@ namespace {
 void IgnoreGenericError(void*, const char*, ...) {}
 } // namespace
 
-void SilenceLibxmlDiagnostics() { xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError); }
+void SilenceLibxmlDiagnostics()
+{
+    xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError);
+}
 
 bool CXmlLiteReader::Open(int options, const char* encoding)
 {
@@ -403,7 +407,7 @@ std::wstring CXmlLiteReader::GetElementXml(bool inner)
         case XmlNodeType_Text:
         case XmlNodeType_Whitespace:
         case XmlNodeType_SignificantWhitespace:
-            WriteEscaped(writer, xmlTextReaderConstValue(reader));
+            WriteEscaped(writer, xmlTextReaderConstValue(reader), NSCommon::XmlEscapeContext::Text);
             break;
         case XmlNodeType_EndElement:
             if (!(inner && nodeDepth == depth)) {

@@ -236,7 +236,7 @@ void CXmlNodeBase::WriteXml(CStringWriter& writer, const std::map<std::string, u
     for (const auto& child : m_children)
         if (child)
             child->WriteXml(writer, none);
-    writer.WriteEncodeXmlString(m_text);
+    writer.WriteEncodeXmlString(m_text, NSCommon::XmlEscapeContext::Text);
     writer.WriteString(L"</", 2);
     writer.WriteEncodeXmlString(m_name);
     writer.AddChar(L'>');

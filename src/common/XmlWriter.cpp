@@ -67,15 +67,16 @@ void CStringWriter::WriteString(const wchar_t* text, size_t count)
     m_length += count;
 }
 
-void CStringWriter::WriteEncodeXmlString(const wchar_t* text)
+void CStringWriter::WriteEncodeXmlString(const wchar_t* text, NSCommon::XmlEscapeContext context)
 {
     if (text)
-        WriteEncodeXmlString(std::wstring_view(text));
+        WriteEncodeXmlString(std::wstring_view(text), context);
 }
 
-void CStringWriter::WriteEncodeXmlString(std::wstring_view text)
+void CStringWriter::WriteEncodeXmlString(std::wstring_view text, NSCommon::XmlEscapeContext context)
 {
-    ForEachEscapedChunk(text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); });
+    ForEachEscapedChunk(
+        text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); }, context);
 }
 
 // --------------------------------------------------------------- CXmlTextBuffer
@@ -122,9 +123,10 @@ void CXmlTextBuffer::WriteUInt(uint32_t value)
     WriteString(NSCommon::IntToWide(value));
 }
 
-void CXmlTextBuffer::WriteEscapedString(std::wstring_view text)
+void CXmlTextBuffer::WriteEscapedString(std::wstring_view text, NSCommon::XmlEscapeContext context)
 {
-    ForEachEscapedChunk(text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); });
+    ForEachEscapedChunk(
+        text, [this](const wchar_t* chunk, size_t length) { WriteString(chunk, length); }, context);
 }
 
 void CXmlTextBuffer::StartNode(std::wstring_view name)
@@ -154,7 +156,7 @@ void CXmlTextBuffer::WriteEscapedAttribute(std::wstring_view name, std::wstring_
     AddCharSafe(L' ');
     WriteString(name);
     WriteString(L"=\"", 2);
-    WriteEscapedString(value);
+    WriteEscapedString(value, NSCommon::XmlEscapeContext::Attribute);
     AddCharSafe(L'"');
 }
 
@@ -198,7 +200,7 @@ void xml_stream_writer::close_pending_start_tag()
 void xml_stream_writer::write_text(std::wstring_view text)
 {
     close_pending_start_tag();
-    xml_element_scope::write_escaped(m_stream, text);
+    xml_element_scope::write_escaped(m_stream, text, NSCommon::XmlEscapeContext::Text);
 }
 
 xml_element_scope::xml_element_scope(xml_stream_writer& writer, std::wstring_view name)
@@ -229,7 +231,7 @@ void xml_element_scope::attr(std::wstring_view name, std::wstring_view value)
         return;
     std::wostream& out = m_writer.m_stream;
     out << L' ' << name << L"=\"";
-    write_escaped(out, value);
+    write_escaped(out, value, NSCommon::XmlEscapeContext::Attribute);
     out << L'"';
 }
 
@@ -244,11 +246,15 @@ std::wostream& xml_element_scope::content_stream()
     return m_writer.m_stream;
 }
 
-void xml_element_scope::write_escaped(std::wostream& out, std::wstring_view value)
+void xml_element_scope::write_escaped(std::wostream& out, std::wstring_view value,
+                                      NSCommon::XmlEscapeContext context)
 {
-    XmlUtils::ForEachEscapedChunk(value, [&out](const wchar_t* chunk, size_t length) {
-        out.write(chunk, static_cast<std::streamsize>(length));
-    });
+    XmlUtils::ForEachEscapedChunk(
+        value,
+        [&out](const wchar_t* chunk, size_t length) {
+            out.write(chunk, static_cast<std::streamsize>(length));
+        },
+        context);
 }
 
 void xml_element_scope::write_int_text(xml_stream_writer& writer, int64_t value)

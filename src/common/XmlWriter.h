@@ -9,7 +9,12 @@
 // markup characters as entities, keeps well-formed surrogate pairs, and turns
 // each code unit that XML does not allow (control characters other than tab,
 // line feed and carriage return, a lone surrogate, U+FFFE, U+FFFF) into one
-// blank, so the output is always well-formed.
+// blank, so the output is always well-formed. CR is written as &#13; and, in
+// attribute values, TAB and LF as &#9; and &#10;, so that a reader's
+// normalisation keeps them. Appends that do not know where their text goes
+// use the attribute form, which is right in content as well.
+#include "common/WideString.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,8 +35,13 @@ using WideBuffer = std::unique_ptr<wchar_t, FreeDeleter>;
 } // namespace detail
 
 // Calls sink(const wchar_t* chunk, size_t length) for each chunk of the
-// escaped form of the text (see the header comment).
-template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& sink);
+// escaped form of the text (see the header comment and EscapeXmlText): TAB,
+// LF and CR as the context needs; units XML does not allow become blanks, or
+// nothing with drop set.
+template <class Sink>
+void ForEachEscapedChunk(std::wstring_view text, Sink&& sink,
+                         NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute,
+                         bool drop = false);
 
 // Growable wide text with an escaping append. Grows from 1000 characters by
 // doubling, so large parts are built with few allocations.
@@ -51,9 +61,11 @@ public:
 
     // Appends the zero-terminated text escaped (entities, blanks for units XML
     // does not allow, surrogate pairs kept).
-    void WriteEncodeXmlString(const wchar_t* text);
+    void WriteEncodeXmlString(const wchar_t* text,
+                              NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute);
     // The same for a text that may hold zero units: all of it is taken.
-    void WriteEncodeXmlString(std::wstring_view text);
+    void WriteEncodeXmlString(std::wstring_view text,
+                              NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute);
 
     std::wstring GetData() const { return std::wstring(m_buffer.get() ? m_buffer.get() : L"", m_length); }
     size_t GetCurSize() const { return m_length; }
@@ -86,7 +98,8 @@ public:
     void WriteINT(int32_t value);
     void WriteUInt(uint32_t value);
     // Escaped as CStringWriter::WriteEncodeXmlString does.
-    void WriteEscapedString(std::wstring_view text);
+    void WriteEscapedString(std::wstring_view text,
+                            NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute);
 
     // "<" and the name.
     void StartNode(std::wstring_view name);
@@ -179,7 +192,8 @@ public:
 
     // Writes the value escaped into the stream: the five markup characters as
     // entities, units that XML does not allow as blanks, surrogate pairs kept.
-    static void write_escaped(std::wostream& out, std::wstring_view value);
+    static void write_escaped(std::wostream& out, std::wstring_view value,
+                              NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute);
 
     static void write_int_text(xml_stream_writer& writer, int64_t value);
     static void write_narrow_text(xml_stream_writer& writer, std::string_view text);
@@ -206,9 +220,11 @@ inline bool IsLowSurrogate(uint32_t u)
 }
 } // namespace detail
 
-template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& sink)
+template <class Sink>
+void ForEachEscapedChunk(std::wstring_view text, Sink&& sink, NSCommon::XmlEscapeContext context, bool drop)
 {
     static const wchar_t blank = L' ';
+    const bool inAttribute = context == NSCommon::XmlEscapeContext::Attribute;
     const wchar_t* p = text.data();
     const size_t n = text.size();
     size_t runStart = 0; // characters that go out unchanged are passed in runs
@@ -220,7 +236,9 @@ template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& si
         const uint32_t u = static_cast<uint32_t>(p[i]);
         if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'\'' && u != L'<' && u != L'>' && u != L'"')
             continue;
-        if (u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0xE000 && u <= 0xFFFD))
+        if ((u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0x10FFFF))
+            continue;
+        if ((u == 0x09 || u == 0x0A) && !inAttribute)
             continue;
         if (detail::IsHighSurrogate(u) && i + 1 < n &&
             detail::IsLowSurrogate(static_cast<uint32_t>(p[i + 1]))) {
@@ -245,9 +263,19 @@ template <class Sink> void ForEachEscapedChunk(std::wstring_view text, Sink&& si
         case L'"':
             sink(L"&quot;", 6);
             break;
+        case 0x09:
+            sink(L"&#9;", 4);
+            break;
+        case 0x0A:
+            sink(L"&#10;", 5);
+            break;
+        case 0x0D:
+            sink(L"&#13;", 5);
+            break;
         default:
-            sink(&blank, 1);
-            break; // not allowed in XML
+            if (!drop)
+                sink(&blank, 1); // not allowed in XML
+            break;
         }
     }
     flush(n);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -386,6 +388,7 @@ TEST(ArchiveHelper, CapsStopZipBombs)
         const char* archive;
         CArchiveLimits limits;
         int expected;
+        bool leavesNothing; // refused before the first byte is written
     };
     const auto limits = [](uint64_t total, uint32_t entries, uint32_t ratio, uint64_t floor) {
         CArchiveLimits l;
@@ -395,12 +398,22 @@ TEST(ArchiveHelper, CapsStopZipBombs)
         l.ratioCheckFloor = floor;
         return l;
     };
+    const auto totalRatio = [](uint32_t ratio, uint64_t floor) {
+        CArchiveLimits l;
+        l.maxTotalRatio = ratio;
+        l.totalRatioFloor = floor;
+        return l;
+    };
     const Case cases[] = {
-        {"defaults unpack a 64 MiB entry", "bomb.zip", CArchiveLimits(), 0},
-        {"total cap", "bomb.zip", limits(1 << 20, 100000, 1000, 32 << 20), 1},
-        {"ratio cap", "bomb.zip", limits(4ull << 30, 100000, 100, 1 << 20), 1},
-        {"entry cap", "many.zip", limits(4ull << 30, 10, 1000, 32 << 20), 1},
-        {"entry cap just enough", "many.zip", limits(4ull << 30, 20, 1000, 32 << 20), 0},
+        {"defaults unpack a 64 MiB entry", "bomb.zip", CArchiveLimits(), 0, false},
+        {"total cap", "bomb.zip", limits(1 << 20, 100000, 1000, 32 << 20), 1, true},
+        {"ratio cap", "bomb.zip", limits(4ull << 30, 100000, 100, 1 << 20), 1, true},
+        {"entry cap", "many.zip", limits(4ull << 30, 10, 1000, 32 << 20), 1, false},
+        {"entry cap just enough", "many.zip", limits(4ull << 30, 20, 1000, 32 << 20), 0, false},
+        {"entries sharing one stream", "overlap.zip", CArchiveLimits(), 1, true},
+        {"defaults unpack ten small entries", "many_zeros.zip", CArchiveLimits(), 0, false},
+        {"total bounded by the archive's size", "many_zeros.zip", totalRatio(100, 2 << 20), 1, true},
+        {"total ratio floor lets it through", "many_zeros.zip", totalRatio(100, 10 << 20), 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,9 +421,65 @@ TEST(ArchiveHelper, CapsStopZipBombs)
         CArchiveHelper helper;
         helper.SetLimits(c.limits);
         EXPECT_EQ(c.expected, helper.UnpackToFolder(W(Fixtures() / c.archive), W(work.Path())));
-        if (c.expected != 0 && std::string(c.archive) == "bomb.zip") {
+        if (c.leavesNothing) {
             EXPECT_TRUE(ListFolder(work.Path()).empty());
         }
+    }
+}
+
+// Whatever already has an entry's name in the destination is never written
+// through: not a FIFO (which would block the run for ever without a reader),
+// not a link, not a file that has a second name elsewhere.
+TEST(ArchiveHelper, SpecialFilesInTheDestinationAreNeverWrittenThrough)
+{
+    enum class Kind {
+        FifoWithoutReader,
+        FifoWithReader,
+        LinkToFile,
+        HardLink,
+    };
+    const struct
+    {
+        const char* name;
+        Kind kind;
+    } cases[] = {
+        {"FIFO, nobody reading", Kind::FifoWithoutReader},
+        {"FIFO with a reader", Kind::FifoWithReader},
+        {"link to a file", Kind::LinkToFile},
+        {"second name of a file", Kind::HardLink},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder work;
+        WriteFile(work / "outside.txt", "untouched");
+        const fs::path entry = work / "destination/word/document.xml";
+        fs::create_directories(entry.parent_path());
+        int reader = -1;
+        switch (c.kind) {
+        case Kind::FifoWithoutReader:
+        case Kind::FifoWithReader:
+            ASSERT_EQ(0, ::mkfifo(entry.c_str(), 0600));
+            if (c.kind == Kind::FifoWithReader)
+                reader = ::open(entry.c_str(), O_RDONLY | O_NONBLOCK);
+            break;
+        case Kind::LinkToFile:
+            fs::create_symlink(work / "outside.txt", entry);
+            break;
+        case Kind::HardLink:
+            fs::create_hard_link(work / "outside.txt", entry);
+            break;
+        }
+        // A blocking open would hang here; the alarm ends the test instead.
+        ::alarm(60);
+        CArchiveHelper helper;
+        EXPECT_EQ(1, helper.UnpackToFolder(W(Fixtures() / "folder_entries.zip"), W(work / "destination")));
+        ::alarm(0);
+        if (reader >= 0) {
+            char byte;
+            EXPECT_LE(::read(reader, &byte, 1), 0); // nothing was written into it
+            ::close(reader);
+        }
+        EXPECT_EQ("untouched", ReadFile(work / "outside.txt"));
     }
 }
 

@@ -199,8 +199,8 @@ bool olefileListing(const fs::path& file, std::map<std::string, std::string>& ou
     }
     // The helper script lives in the temporary folder: the file may be a
     // fixture of the source tree, which tests never write into.
-    const fs::path script =
-        fs::temp_directory_path() / ("dorvex-olefile-" + std::to_string(::getpid()) + "-" + file.filename().string() + ".py");
+    const fs::path script = fs::temp_directory_path() / ("dorvex-olefile-" + std::to_string(::getpid()) +
+                                                         "-" + file.filename().string() + ".py");
     std::ofstream(script)
         << "import sys, zlib, olefile\n"
            "if not olefile.isOleFile(sys.argv[1]): sys.exit(3)\n"
@@ -294,7 +294,7 @@ TEST(CompoundStorage, OpensLegacyOfficeFilesMadeByLibreOffice)
     }
 }
 
-TEST(CompoundStorage, PathsAreExactAndCaseSensitive)
+TEST(CompoundStorage, PathsCompareWithoutRegardToCase)
 {
     CompoundStorage storage(widePath(fs::path(DORVEX_TEST_DATA) / "cfb" / "small.doc"));
     ASSERT_TRUE(storage.open(false, false));
@@ -304,8 +304,17 @@ TEST(CompoundStorage, PathsAreExactAndCaseSensitive)
         bool stream;
     };
     const Case cases[] = {
-        {"WordDocument", true}, {"/WordDocument", true},   {"worddocument", false},  {"", false},
-        {"/", false},           {"//WordDocument", false}, {"WordDocument/", false}, {"1Table", true},
+        {"WordDocument", true},
+        {"/WordDocument", true},
+        {"worddocument", true},
+        {"WORDDOCUMENT", true},
+        {"", false},
+        {"/", false},
+        {"//WordDocument", false},
+        {"WordDocument/", false},
+        {"1Table", true},
+        {"1table", true},
+        {"WordDocumen", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CompoundStream(storage, c.path).isValid(), c.stream) << c.path;
@@ -313,6 +322,35 @@ TEST(CompoundStorage, PathsAreExactAndCaseSensitive)
     EXPECT_FALSE(storage.isDirectory("WordDocument"));
     EXPECT_FALSE(storage.isDirectory(""));
     EXPECT_TRUE(storage.entries("WordDocument").empty());
+}
+
+// A producer that stores its names in another case is read by the usual
+// names, nested ones too, and writing by a usual name adds no second entry.
+TEST(CompoundStorage, NamesStoredInAnotherCaseAreFound)
+{
+    TempDir dir;
+    const fs::path path = dir.file("lower.cfb");
+    const std::vector<uint8_t> body = pattern(300, 7);
+    {
+        CompoundStorage storage(widePath(path));
+        ASSERT_TRUE(storage.open(true, true));
+        CompoundStream word(storage, "worddocument", true);
+        ASSERT_TRUE(word.isValid());
+        ASSERT_EQ(word.write(body.data(), body.size()), body.size());
+        CompoundStream ole(storage, "objectpool/_1/ole", true);
+        ASSERT_TRUE(ole.isValid());
+        ASSERT_EQ(ole.write("x", 1), 1u);
+    }
+    CompoundStorage storage(widePath(path));
+    ASSERT_TRUE(storage.open(true, false));
+    CompoundStream word(storage, "WordDocument");
+    ASSERT_TRUE(word.isValid());
+    EXPECT_EQ(readAll(word), body);
+    EXPECT_TRUE(CompoundStream(storage, "ObjectPool/_1/Ole").isValid());
+    EXPECT_TRUE(storage.isDirectory("ObjectPool"));
+    CompoundStream again(storage, "WordDocument", true);
+    EXPECT_EQ(again.size(), body.size());
+    EXPECT_EQ(storage.entries("/"), (std::vector<std::string>{"objectpool", "worddocument"}));
 }
 
 TEST(CompoundStorage, OpenFailuresAreReported)
@@ -717,7 +755,7 @@ TEST(CompoundStorageWrite, NamesThatCannotBeStoredAreRefused)
         {std::string(40, 'n'), false}, // cut to 31 it would clash with name31
         {"\xCE\xA9mega", true},
         {"OMEGA", true},
-        {"omega", false}, // equal but for case to an existing sibling
+        {"omega", true}, // names the OMEGA stream: no second sibling of that name
         {"", false},
         {"x//y", false},
         {"OMEGA/inner", false}, // a stream is not a storage

@@ -23,12 +23,13 @@ void PutU32(ByteBuffer& out, uint32_t v)
 
 // A standard descriptor (the bytes after version and flags) as written for AES.
 ByteBuffer StandardDescriptor(uint32_t algorithm, uint32_t keyBits = 128, uint32_t providerType = 0x18,
-                              uint32_t saltSize = 16)
+                              uint32_t saltSize = 16,
+                              const std::string& providerName = std::string("AES\0", 4))
 {
     ByteBuffer header;
     for (uint32_t v : {0x24u, 0u, algorithm, 0x8004u, keyBits, providerType, 0u, 0u})
         PutU32(header, v);
-    for (char c : std::string("AES\0", 4)) {
+    for (char c : providerName) {
         header.push_back(static_cast<unsigned char>(c));
         header.push_back(0);
     }
@@ -144,6 +145,36 @@ TEST(CryptStandardInfo, AlgorithmDecidesCipherAndKeySize)
     }
 }
 
+// The header size says where the verifier starts, whatever the provider
+// name holds: none at all (a header of 32 bytes), a name without its zero
+// character, or bytes after the zero.
+TEST(CryptStandardInfo, HeaderSizeDecidesWhereTheVerifierStarts)
+{
+    const std::string names[] = {std::string(), std::string("AES\0", 4), "AB",
+                                 std::string("Microsoft Enhanced RSA and AES Cryptographic Provider\0", 54),
+                                 std::string("X\0\0\0junk", 8)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const ByteBuffer bytes = StandardDescriptor(0x660E, 128, 0x18, 16, name);
+        EcmaCryptData d;
+        ASSERT_TRUE(ReadStandardEncryptionInfo(bytes.data(), bytes.size(), d));
+        EXPECT_EQ(d.saltSize, 16);
+        ASSERT_EQ(d.saltValue.size(), 16u);
+        EXPECT_EQ(d.saltValue[0], 0xA0);
+        ASSERT_EQ(d.encryptedVerifierInput.size(), 16u);
+        EXPECT_EQ(d.encryptedVerifierInput[0], 0xB0);
+        EXPECT_EQ(d.hashSize, 20);
+        ASSERT_EQ(d.encryptedVerifierValue.size(), 32u);
+        EXPECT_EQ(d.encryptedVerifierValue[0], 0xC0);
+        EXPECT_EQ(d.keySize, 16);
+    }
+    // A header size below the fixed words is no header.
+    ByteBuffer shortHeader = StandardDescriptor(0x660E, 128, 0x18, 16, std::string());
+    shortHeader[0] = 28;
+    EcmaCryptData d;
+    EXPECT_FALSE(ReadStandardEncryptionInfo(shortHeader.data(), shortHeader.size(), d));
+}
+
 TEST(CryptStandardInfo, EveryTruncationFails)
 {
     const ByteBuffer bytes = StandardDescriptor(0x660E);
@@ -153,7 +184,7 @@ TEST(CryptStandardInfo, EveryTruncationFails)
     // A salt size larger than what follows is not cut short but refused.
     const ByteBuffer hugeSalt = StandardDescriptor(0x660E, 128, 0x18, 0xFFFFFFF0u);
     EXPECT_FALSE(ReadStandardEncryptionInfo(hugeSalt.data(), hugeSalt.size(), d));
-    // A provider name without its zero character runs to the end.
+    // A header size beyond the stream is refused.
     ByteBuffer noTerminator(44, 'A');
     EXPECT_FALSE(ReadStandardEncryptionInfo(noTerminator.data(), noTerminator.size(), d));
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 using namespace CRYPT;
 namespace fs = std::filesystem;
@@ -103,6 +104,55 @@ TEST(CryptPackage, WrongPasswordsWriteNothing)
             EXPECT_EQ(status, DecryptStatus::WrongPassword) << f.encrypted;
             EXPECT_TRUE(folder.IsEmpty()) << f.encrypted;
         }
+    }
+}
+
+// Producers may leave the provider name out of a standard header (header
+// size 32). Such a package decrypts with the right password and reports a
+// wrong one as wrong, like one with the name.
+TEST(CryptPackage, StandardHeaderWithoutProviderName)
+{
+    const ByteBuffer info = ReadStream("standard-aes128-sha1.xlsx", "EncryptionInfo");
+    const ByteBuffer package = ReadStream("standard-aes128-sha1.xlsx", "EncryptedPackage");
+    ASSERT_GT(info.size(), 12u + 32u);
+    const uint32_t headerSize = info[8] | (info[9] << 8) | (info[10] << 16) | (uint32_t(info[11]) << 24);
+    ASSERT_GT(headerSize, 32u);
+    ByteBuffer shortInfo(info.begin(), info.begin() + 8);
+    for (uint32_t v : {32u, 0u, 0u, 0u})
+        shortInfo.push_back(static_cast<unsigned char>(v));
+    shortInfo.insert(shortInfo.end(), info.begin() + 12, info.begin() + 12 + 32);
+    shortInfo.insert(shortInfo.end(), info.begin() + 12 + headerSize, info.end());
+
+    ScratchFolder folder;
+    const fs::path source = folder.Path() / "no-provider.xlsx";
+    {
+        NSCommon::CompoundStorage storage(Wide(source.string()));
+        ASSERT_TRUE(storage.open(true, true));
+        const std::pair<const char*, const ByteBuffer*> streams[] = {{"EncryptionInfo", &shortInfo},
+                                                                     {"EncryptedPackage", &package}};
+        for (const auto& [name, bytes] : streams) {
+            NSCommon::CompoundStream stream(storage, name, true);
+            ASSERT_EQ(stream.write(bytes->data(), bytes->size()), bytes->size());
+        }
+    }
+    struct Case
+    {
+        const wchar_t* password;
+        DecryptStatus status;
+    };
+    const Case cases[] = {{kPassword, DecryptStatus::Ok}, {L"wrong", DecryptStatus::WrongPassword}};
+    for (const auto& c : cases) {
+        const fs::path out = folder.Path() / "out.zip";
+        DecryptStatus status = DecryptStatus::Corrupt;
+        EXPECT_EQ(c.status == DecryptStatus::Ok,
+                  DecryptEncryptedPackage(Wide(source.string()), Wide(out.string()), c.password, &status));
+        EXPECT_EQ(status, c.status);
+        if (c.status == DecryptStatus::Ok) {
+            EXPECT_EQ(ReadFileBytes(out), ReadFileBytes(kDataDir + "plain.xlsx"));
+        } else {
+            EXPECT_FALSE(fs::exists(out));
+        }
+        fs::remove(out);
     }
 }
 

@@ -5,7 +5,10 @@
 #include "common/NativePath.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace NSCommon;
@@ -100,6 +103,63 @@ TEST(Directory, DeleteRemovesTheTreeButNotWhatLinksPointTo)
     EXPECT_TRUE(DeleteDirectory(temp / L"folder-link", true));
     EXPECT_FALSE(FileExistsAtPath(temp / L"folder-link"));
     EXPECT_TRUE(FileExists(outside + L"/keep.txt"));
+}
+
+// A crafted package can unpack into a tree far deeper than PATH_MAX allows a
+// path to name; the work folder holding it must still go, and a run with few
+// free descriptors must not be the reason it stays.
+TEST(Directory, DeleteRemovesTreesDeeperThanAnyPath)
+{
+    struct Case
+    {
+        int depth;
+        rlim_t descriptors; // soft limit while deleting
+    };
+    const Case cases[] = {{3000, 0}, {300, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        TestTempFolder temp;
+        const std::wstring tree = temp / L"deep";
+        ASSERT_TRUE(CreateFolder(tree));
+        {
+            UniqueFd level(::open(ToNativePath(tree).c_str(), O_RDONLY | O_DIRECTORY));
+            for (int i = 0; i < c.depth && level.IsValid(); ++i) {
+                ASSERT_EQ(0, ::mkdirat(level.Get(), "level", 0700));
+                level = UniqueFd(::openat(level.Get(), "level", O_RDONLY | O_DIRECTORY));
+                ASSERT_TRUE(level.IsValid());
+                if (i % 100 == 0)
+                    UniqueFd(::openat(level.Get(), "file", O_WRONLY | O_CREAT, 0600));
+            }
+        }
+        struct rlimit saved
+        {
+        };
+        ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &saved));
+        if (c.descriptors > 0) {
+            struct rlimit narrow = saved;
+            narrow.rlim_cur = c.descriptors;
+            ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &narrow));
+        }
+        const bool deleted = DeleteDirectory(tree, true);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        EXPECT_TRUE(deleted);
+        EXPECT_FALSE(FileExistsAtPath(tree));
+    }
+}
+
+// What cannot be deleted is reported, not passed over.
+TEST(Directory, DeleteReportsWhatStays)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    TestTempFolder temp;
+    const std::wstring tree = temp / L"tree";
+    ASSERT_TRUE(CreateDirectories(tree + L"/locked/inner"));
+    Touch(tree + L"/locked/inner/f");
+    ASSERT_EQ(0, ::chmod(ToNativePath(tree + L"/locked").c_str(), 0500));
+    EXPECT_FALSE(DeleteDirectory(tree, true));
+    ::chmod(ToNativePath(tree + L"/locked").c_str(), 0700);
+    EXPECT_TRUE(DeleteDirectory(tree, true));
 }
 
 TEST(Directory, ExistenceTests)

@@ -130,6 +130,9 @@ protected:
         // Loopback only, whatever proxy the environment names.
         ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
         ::setenv("no_proxy", "127.0.0.1,localhost", 1);
+        // The server is on loopback: both gates open for the suite.
+        ::setenv(NSCommon::kAllowDownloadsVariable, "1", 1);
+        ::setenv(NSCommon::kAllowPrivateAddressesVariable, "1", 1);
         server = new RangeServer();
         started = server->Start();
     }
@@ -228,6 +231,91 @@ TEST_F(FileDownloaderTest, RefusesSchemesOtherThanHttp)
     // The scheme is matched without regard to case.
     CFileDownloader upper(NSCommon::FromNativePath("HTTP://127.0.0.1:" + port + "/data/10"), true);
     EXPECT_TRUE(upper.DownloadSync());
+}
+
+// Downloads are off unless the first setting turns them on; inner addresses
+// stay refused unless the second allows them. A refused download never
+// reaches the server.
+TEST_F(FileDownloaderTest, SettingsGateDownloadsAndInnerAddresses)
+{
+    struct Case
+    {
+        const char* downloads;      // null: not set
+        const char* privateAddress; // null: not set
+        std::string url;
+        bool reachesServer;
+    };
+    const std::string port = std::to_string(server->Port());
+    const Case cases[] = {
+        {nullptr, "1", "http://127.0.0.1:" + port + "/data/10", false},
+        {"0", "1", "http://127.0.0.1:" + port + "/data/10", false},
+        {"yes", "1", "http://127.0.0.1:" + port + "/data/10", false},
+        {"1", nullptr, "http://127.0.0.1:" + port + "/data/10", false},
+        {"1", "0", "http://127.0.0.1:" + port + "/data/10", false},
+        {"1", nullptr, "http://localhost:" + port + "/data/10", false}, // a name resolving inward
+        {"1", nullptr, "http://[::ffff:127.0.0.1]:" + port + "/data/10", false},
+        {"1", "1", "http://127.0.0.1:" + port + "/data/10", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url + " downloads=" + (c.downloads ? c.downloads : "unset") +
+                     " private=" + (c.privateAddress ? c.privateAddress : "unset"));
+        const auto set = [](const char* name, const char* value) {
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        };
+        set(NSCommon::kAllowDownloadsVariable, c.downloads);
+        set(NSCommon::kAllowPrivateAddressesVariable, c.privateAddress);
+        CFileDownloader downloader(NSCommon::FromNativePath(c.url), true);
+        EXPECT_EQ(c.reachesServer, downloader.DownloadSync());
+        EXPECT_EQ(c.reachesServer, !server->TakeRequests().empty());
+        if (!c.reachesServer) {
+            EXPECT_TRUE(downloader.GetFilePath().empty());
+        }
+    }
+    ::setenv(NSCommon::kAllowDownloadsVariable, "1", 1);
+    ::setenv(NSCommon::kAllowPrivateAddressesVariable, "1", 1);
+}
+
+TEST(DownloadAddresses, OnlyPublicUnicastAddressesAreFetched)
+{
+    struct Case
+    {
+        const char* address;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"93.184.216.34", false},
+        {"8.8.8.8", false},
+        {"2606:4700::1111", false},
+        {"127.0.0.1", true},
+        {"127.255.0.9", true},
+        {"10.1.2.3", true},
+        {"172.16.0.1", true},
+        {"172.31.255.255", true},
+        {"172.32.0.1", false},
+        {"192.168.1.1", true},
+        {"169.254.169.254", true},
+        {"100.64.0.1", true},
+        {"0.0.0.0", true},
+        {"224.0.0.1", true},
+        {"255.255.255.255", true},
+        {"::1", true},
+        {"::", true},
+        {"fe80::1", true},
+        {"fc00::1", true},
+        {"fd12:3456::1", true},
+        {"ff02::1", true},
+        {"::ffff:127.0.0.1", true},
+        {"::ffff:8.8.8.8", false},
+        {"64:ff9b::a9fe:a9fe", true},
+        {"2002:7f00:1::", true},
+        {"not an address", true},
+        {"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.refused, NSCommon::IsNonPublicAddress(c.address)) << c.address;
 }
 
 TEST_F(FileDownloaderTest, CapsOnBytesAndTime)

@@ -50,6 +50,28 @@ TEST(FilePath, AssignmentAndJoin)
     EXPECT_FALSE(joined.IsRoot());
     EXPECT_EQ(joined.GetNativePath(), "ppt/media/image1.png");
     EXPECT_EQ(OOX::CFilePath(L"/word/a.xml").GetNativePath(), "/word/a.xml");
+}
+
+TEST(FilePath, JoinKeepsTheRootOfTheLeftSide)
+{
+    struct Case
+    {
+        const wchar_t* folder;
+        const wchar_t* part;
+        const char* native;
+        bool rooted;
+    };
+    const Case cases[] = {
+        {L"/tmp/Temp/unpacked", L"word/document.xml", "/tmp/Temp/unpacked/word/document.xml", true},
+        {L"\\srv\\pkg", L"../media/x.png", "/srv/media/x.png", true},
+        {L"/", L"a.xml", "/a.xml", true},
+        {L"pkg", L"/word/a.xml", "pkg/word/a.xml", false},
+    };
+    for (const auto& c : cases) {
+        const OOX::CFilePath joined = OOX::CFilePath(c.folder) / OOX::CFilePath(c.part);
+        EXPECT_EQ(joined.IsRoot(), c.rooted) << c.folder;
+        EXPECT_EQ(joined.GetNativePath(), c.native) << c.folder;
+    }
     EXPECT_EQ(OOX::CFilePath(L"a\\b"), OOX::CFilePath(L"a/b"));
 }
 

@@ -82,11 +82,9 @@ TEST(WideStringBuilder, WriteEncodeXmlStringEscapesTheFiveMarkupCharacters)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"a<b&c", -1, L"a&lt;b&amp;c"},
-        {L"a<b&c", 2, L"a&lt;"},
-        {L"\"'>", -1, L"&quot;&apos;&gt;"},
-        {L"\x01\t", -1, L"\x01\t"}, // control characters are copied as they are
-        {L"", -1, L""},
+        {L"a<b&c", -1, L"a&lt;b&amp;c"},    {L"a<b&c", 2, L"a&lt;"},
+        {L"\"'>", -1, L"&quot;&apos;&gt;"}, {L"\x01\t", -1, L" &#9;"}, // safe in an attribute value
+        {L"a\r\nb", -1, L"a&#13;&#10;b"},   {L"", -1, L""},
     };
     for (const auto& c : cases) {
         CWideStringBuilder builder;
@@ -292,7 +290,7 @@ TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
     };
     const Case cases[] = {
         {"control", Units({0x41, 0x01, 0x42}), L"AB", L"A B"},
-        {"allowed whitespace", L"a\tb\nc\rd", L"a\tb\nc\rd", L"a\tb\nc\rd"},
+        {"whitespace as references", L"a\tb\nc\rd", L"a&#9;b&#10;c&#13;d", L"a&#9;b&#10;c&#13;d"},
         {"lone high then letter", Units({0xD800, 0x78}), L"x", L" x"},
         {"lone surrogate at end", Units({0x41, 0xDC00}), L"A", L"A "},
         {"pair kept", Units({0xD83D, 0xDE00}), Units({0xD83D, 0xDE00}), Units({0xD83D, 0xDE00})},
@@ -307,6 +305,57 @@ TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
         EXPECT_EQ(EscapeXmlText(c.text, true), c.dropped) << c.name;
         EXPECT_EQ(EscapeXmlText(c.text, false), c.blanked) << c.name;
     }
+}
+
+// A reader turns TAB, LF and CR in attribute values into blanks and CR in
+// content into LF; written as references they come back as they were.
+TEST(XmlText, EscapeKeepsWhitespaceThroughAReadersNormalisation)
+{
+    struct Case
+    {
+        XmlEscapeContext context;
+        const wchar_t* text;
+        const wchar_t* escaped;
+    };
+    const Case cases[] = {
+        {XmlEscapeContext::Attribute, L"a\tb", L"a&#9;b"},
+        {XmlEscapeContext::Attribute, L"line 1\r\nline 2\n", L"line 1&#13;&#10;line 2&#10;"},
+        {XmlEscapeContext::Text, L"a\tb\nc", L"a\tb\nc"},
+        {XmlEscapeContext::Text, L"a\rb\r\n", L"a&#13;b&#13;\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EscapeXmlText(c.text, c.context), c.escaped) << c.text;
+}
+
+TEST(Utf8, GetUnicodeFromBytesDecodesOrWidens)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        long count; // -1: all of bytes
+        bool utf8;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"UTF-8", "caf\xC3\xA9", -1, true, L"caf\x00E9"},
+        {"four bytes to a pair", "\xF0\x9F\x98\x80", -1, true, Units({0xD83D, 0xDE00})},
+        {"ill-formed byte", "a\xFFz", -1, true, L"a\xFFFDz"},
+        {"cut sequence stays inside count", "ab\xC3\xA9", 3, true, L"ab\xFFFD"},
+        {"widened", "caf\xC3\xA9", -1, false, L"caf\x00C3\x00A9"},
+        {"widened high byte", "\xFF", -1, false, L"\x00FF"},
+        {"count limits", "abcdef", 2, false, L"ab"},
+        {"zero count", "abc", 0, true, L""},
+        {"negative count", "abc", -5, false, L""},
+    };
+    for (const auto& c : cases) {
+        const long count = c.count == -1 ? static_cast<long>(c.bytes.size()) : c.count;
+        EXPECT_EQ(GetUnicodeFromBytes(reinterpret_cast<const unsigned char*>(c.bytes.data()), count, c.utf8),
+                  c.expected)
+            << c.name;
+    }
+    EXPECT_EQ(GetUnicodeFromBytes(nullptr, 4, true), L"");
+    EXPECT_EQ(GetUnicodeFromBytes(nullptr, 4, false), L"");
 }
 
 TEST(XmlText, GetIntegerReadsLikeTheCRuntime)

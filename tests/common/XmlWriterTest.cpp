@@ -1,4 +1,5 @@
 #include "common/XmlWriter.h"
+#include "common/XmlNode.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -21,7 +22,7 @@ struct EscapeCase
 const EscapeCase kEscapeCases[] = {
     {"markup", L"a<b & c'd", L"a&lt;b &amp; c&apos;d"},
     {"quote and gt", L"\"x>y\"", L"&quot;x&gt;y&quot;"},
-    {"allowed controls", L"a\tb\nc\rd", L"a\tb\nc\rd"},
+    {"whitespace as references", L"a\tb\nc\rd", L"a&#9;b&#10;c&#13;d"},
     {"forbidden controls",
      std::wstring(L"a\x01"
                   L"b\x0B"
@@ -162,4 +163,31 @@ TEST(XmlWriter, StreamWriterContentStream)
         a.content_stream() << L"<raw/>";
     }
     EXPECT_EQ(out.str(), L"<a><raw/></a>");
+}
+
+// Whitespace in attribute values and CR in content are written as references,
+// so a reader's normalisation gives back what was written.
+TEST(XmlWriter, WhitespaceSurvivesReadingBack)
+{
+    const std::wstring value = L"line 1\r\nline 2\tend\n";
+    const std::wstring text = L"a\rb\tc\nd";
+    std::wostringstream out;
+    {
+        xml_stream_writer w(out, false);
+        xml_element_scope root(w, L"root");
+        root.attr(L"v", value);
+        root.text(text);
+    }
+    EXPECT_EQ(out.str(), L"<root v=\"line 1&#13;&#10;line 2&#9;end&#10;\">a&#13;b\tc\nd</root>");
+
+    XmlUtils::CXmlNode node;
+    ASSERT_TRUE(node.FromXmlString(out.str()));
+    EXPECT_EQ(node.GetAttribute(L"v"), value);
+    EXPECT_EQ(node.GetText(), text);
+    // The node writes itself back the same way.
+    const std::wstring again = node.GetXml();
+    XmlUtils::CXmlNode reread;
+    ASSERT_TRUE(reread.FromXmlString(again));
+    EXPECT_EQ(reread.GetAttribute(L"v"), value);
+    EXPECT_EQ(reread.GetText(), text);
 }

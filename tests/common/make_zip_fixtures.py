@@ -48,6 +48,25 @@ def replace_name_byte(data, old, new):
     data[:] = data.replace(old, new)
 
 
+def share_one_stream(data, copies):
+    # Every extra central header names the one local header at offset 0, so
+    # all entries claim the same compressed data. Names keep their length, as
+    # readers compare the local and central name lengths.
+    end = data.rfind(b"PK\x05\x06")
+    cd_size, cd_offset = struct.unpack_from("<II", data, end + 12)
+    record = bytes(data[cd_offset:cd_offset + cd_size])
+    name_len = struct.unpack_from("<H", record, 28)[0]
+    name = record[46:46 + name_len]
+    records = [record]
+    for i in range(1, copies):
+        other = ("%02d" % i).encode().join(name.rsplit(b"00", 1))
+        records.append(record[:46] + other + record[46 + name_len:])
+    directory = b"".join(records)
+    tail = bytearray(data[end:end + 22])
+    struct.pack_into("<HHII", tail, 8, copies, copies, len(directory), cd_offset)
+    data[:] = data[:cd_offset] + directory + tail
+
+
 def main(out):
     os.makedirs(out, exist_ok=True)
     p = lambda name: os.path.join(out, name)
@@ -72,6 +91,9 @@ def main(out):
     patch(p("size_too_small.zip"), lambda d: set_uncompressed_size(d, 10))
     write(p("size_too_large.zip"), [("data.txt", b"a" * 1000)])
     patch(p("size_too_large.zip"), lambda d: set_uncompressed_size(d, 5000))
+    write(p("overlap.zip"), [("f00.bin", bytes(4 << 20))])
+    patch(p("overlap.zip"), lambda d: share_one_stream(d, 20))
+    write(p("many_zeros.zip"), [("z%02d.bin" % i, bytes(1 << 20)) for i in range(10)])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,247 @@
+#include "editor_binary/stream/FileHead.h"
+
+#include "common/File.h"
+#include "common/NativePath.h"
+#include "common/NumberText.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+namespace NSEditorBinary {
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int DecodeChar(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+struct KindInfo
+{
+    const char* signature;
+    int32_t version;
+};
+
+KindInfo InfoOf(EditorBinaryKind kind)
+{
+    switch (kind) {
+    case EditorBinaryKind::Document:
+        return {"ZEZA", 5};
+    case EditorBinaryKind::Spreadsheet:
+        return {"VUZA", 2};
+    case EditorBinaryKind::Presentation:
+        return {"DADI", 1};
+    }
+    return {"ZEZA", 5};
+}
+
+} // namespace
+
+int32_t Base64GetEncodedLength(int32_t length, int flags)
+{
+    if (length < 0 || length > std::numeric_limits<int32_t>::max() / 4)
+        return -1;
+    int64_t result = static_cast<int64_t>(length) * 4 / 3;
+    if (!(flags & Base64Flags::NoPadding))
+        result += length % 3;
+    const int64_t onLine = result % 76;
+    if (onLine % 4 != 0)
+        result += 4 - onLine % 4;
+    if (!(flags & Base64Flags::NoLineBreaks))
+        result += 2 * (result / 76 + 1);
+    return result > std::numeric_limits<int32_t>::max() ? -1 : static_cast<int32_t>(result);
+}
+
+bool Base64Encode(const uint8_t* data, int32_t length, std::string& out)
+{
+    const int32_t encoded = Base64GetEncodedLength(length, Base64Flags::NoLineBreaks);
+    if (encoded < 0 || (length > 0 && !data))
+        return false;
+    out.reserve(out.size() + static_cast<std::size_t>(encoded));
+    const std::size_t start = out.size();
+    uint32_t bits = 0;
+    int pending = 0;
+    for (int32_t i = 0; i < length; ++i) {
+        bits = (bits << 8) | data[i];
+        pending += 8;
+        while (pending >= 6) {
+            pending -= 6;
+            out.push_back(kAlphabet[(bits >> pending) & 0x3F]);
+        }
+    }
+    if (pending > 0)
+        out.push_back(kAlphabet[(bits << (6 - pending)) & 0x3F]);
+    while ((out.size() - start) % 4 != 0)
+        out.push_back('=');
+    return true;
+}
+
+bool Base64Decode(const char* text, std::size_t textLength, uint8_t* output, int32_t* outputLength)
+{
+    if (!text || !outputLength)
+        return false;
+    const int64_t room = output ? std::max<int32_t>(*outputLength, 0) : 0;
+    int64_t counted = 0;
+    bool overflow = output == nullptr;
+    std::size_t i = 0;
+    while (i < textLength && text[i] != '\0') {
+        uint32_t group = 0;
+        int taken = 0;
+        for (; i < textLength && taken < 4; ++i) {
+            const int value = DecodeChar(static_cast<unsigned char>(text[i]));
+            if (value < 0)
+                continue; // padding, line breaks and stray characters count for nothing
+            group = (group << 6) | static_cast<uint32_t>(value);
+            ++taken;
+        }
+        const int bytes = taken * 6 / 8;
+        group <<= 6 * (4 - taken);
+        if (!overflow && counted + bytes > room)
+            overflow = true;
+        if (!overflow)
+            for (int b = 0; b < bytes; ++b)
+                output[counted + b] = static_cast<uint8_t>(group >> (16 - 8 * b));
+        counted += bytes;
+    }
+    *outputLength = static_cast<int32_t>(std::min<int64_t>(counted, std::numeric_limits<int32_t>::max()));
+    return !overflow;
+}
+
+std::string WriteBinaryHead(EditorBinaryKind kind, int32_t length)
+{
+    const KindInfo info = InfoOf(kind);
+    return std::string(info.signature) + ";v" + NSCommon::IntToString(info.version) + ";" +
+           NSCommon::IntToString(length) + ";";
+}
+
+std::string WriteDocumentHead(int32_t length)
+{
+    return WriteBinaryHead(EditorBinaryKind::Document, length);
+}
+
+std::string WriteSpreadsheetHead(int32_t length)
+{
+    return WriteBinaryHead(EditorBinaryKind::Spreadsheet, length);
+}
+
+std::string WritePresentationHead(int32_t length)
+{
+    return WriteBinaryHead(EditorBinaryKind::Presentation, length);
+}
+
+bool EncodeEditorBinary(EditorBinaryKind kind, const uint8_t* data, int32_t length, std::string& fileText)
+{
+    if (length < 0 || length > kMaxBinarySize)
+        return false;
+    std::string text = WriteBinaryHead(kind, length);
+    if (!Base64Encode(data, length, text))
+        return false;
+    fileText = std::move(text);
+    return true;
+}
+
+bool WriteEditorBinaryFile(const std::wstring& path, EditorBinaryKind kind, const CBinaryStreamWriter& writer)
+{
+    if (!writer.IsOk())
+        return false;
+    std::string text;
+    if (!EncodeEditorBinary(kind, writer.GetBuffer(), writer.GetPosition(), text))
+        return false; // nothing created
+    if (NSCommon::WriteAllBytes(path, text.data(), text.size()))
+        return true;
+    std::string native;
+    if (NSCommon::ToNativePathChecked(path, native))
+        std::remove(native.c_str());
+    return false;
+}
+
+const char* BinaryHeadStatusText(BinaryHeadStatus status)
+{
+    switch (status) {
+    case BinaryHeadStatus::Ok:
+        return "ok";
+    case BinaryHeadStatus::WrongSignature:
+        return "the editor binary has the wrong signature";
+    case BinaryHeadStatus::MissingField:
+        return "the head of the editor binary is incomplete";
+    case BinaryHeadStatus::BadLength:
+        return "the editor binary declares an impossible length";
+    case BinaryHeadStatus::DecodeFailed:
+        return "the base64 text of the editor binary holds more than its head declares";
+    }
+    return "unknown head status";
+}
+
+BinaryHeadStatus DecodeEditorBinary(EditorBinaryKind kind, const uint8_t* file, std::size_t size,
+                                    CDecodedEditorBinary& out)
+{
+    out = CDecodedEditorBinary();
+    const std::string_view text(reinterpret_cast<const char*>(file), file ? size : 0);
+    std::size_t versionStart = 0;
+    if (kind == EditorBinaryKind::Presentation) {
+        const std::size_t first = text.find(';');
+        if (first == std::string_view::npos || first == 0)
+            return BinaryHeadStatus::MissingField;
+        out.signature = std::string(text.substr(0, first));
+        versionStart = first + 1;
+    } else {
+        const std::string_view signature = InfoOf(kind).signature;
+        if (text.size() <= 4 || text.substr(0, 4) != signature)
+            return BinaryHeadStatus::WrongSignature;
+        out.signature = std::string(signature);
+        versionStart = 5; // the character after the signature is taken to be the separator
+    }
+    const std::size_t second = text.find(';', versionStart);
+    if (second == std::string_view::npos)
+        return BinaryHeadStatus::MissingField;
+    const std::size_t third = text.find(';', second + 1);
+    if (third == std::string_view::npos)
+        return BinaryHeadStatus::MissingField;
+    const std::string_view version = text.substr(versionStart, second - versionStart);
+    const std::string_view lengthText = text.substr(second + 1, third - second - 1);
+    if (kind == EditorBinaryKind::Presentation && (version.empty() || lengthText.empty()))
+        return BinaryHeadStatus::MissingField;
+    out.versionText = std::string(version);
+    if (kind != EditorBinaryKind::Presentation && !version.empty()) {
+        const int64_t number = NSCommon::ParseInteger(version.substr(1), std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max());
+        if (number != 0) {
+            out.recordedVersion = static_cast<int32_t>(number);
+            out.packageVersion = out.recordedVersion;
+        }
+    }
+
+    // The claim is checked against what the base64 text can hold before
+    // anything is allocated.
+    const int64_t declared = NSCommon::ParseInteger(lengthText, -1, int64_t(kMaxBinarySize) + 1);
+    const std::size_t bodyLength = text.size() - (third + 1);
+    const uint64_t bound = static_cast<uint64_t>(bodyLength) * 3 / 4 + 3;
+    if (declared < 0 || declared > kMaxBinarySize || static_cast<uint64_t>(declared) > bound)
+        return BinaryHeadStatus::BadLength;
+    out.data.resize(static_cast<std::size_t>(declared));
+    int32_t decoded = static_cast<int32_t>(declared);
+    uint8_t none = 0; // a null output would mean "count only"
+    uint8_t* output = out.data.empty() ? &none : out.data.data();
+    if (!Base64Decode(text.data() + third + 1, bodyLength, output, &decoded)) {
+        out.data.clear();
+        return BinaryHeadStatus::DecodeFailed;
+    }
+    out.data.resize(static_cast<std::size_t>(decoded));
+    return BinaryHeadStatus::Ok;
+}
+
+} // namespace NSEditorBinary
