@@ -1,5 +1,6 @@
 #include "ooxml/package/ContentTypes.h"
 
+#include "common/ArchiveReader.h"
 #include "common/Directory.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
@@ -132,29 +133,52 @@ std::wstring CContentTypes::ContentTypeForNewDefault(const std::wstring& extensi
     return type.empty() ? std::wstring(kOctetStream) : type;
 }
 
+const std::size_t CContentTypes::kMaxEntries = NSCommon::CArchiveLimits().maxEntries;
+
+void CContentTypes::SyncIndexes() const
+{
+    if (m_indexedDefaults != m_arrDefault.size()) {
+        m_defaultIndex.clear();
+        for (std::size_t i = 0; i < m_arrDefault.size(); ++i)
+            m_defaultIndex.emplace(AsciiLower(m_arrDefault[i].m_sExtension), i); // the first one counts
+        m_indexedDefaults = m_arrDefault.size();
+    }
+    if (m_indexedOverrides != m_mapOverrides.size()) {
+        m_overrideIndex.clear();
+        for (const auto& entry : m_mapOverrides)
+            m_overrideIndex[PartNameKey(entry.first)] = entry.first;
+        m_indexedOverrides = m_mapOverrides.size();
+    }
+}
+
+const ContentTypes::CDefault* CContentTypes::FindDefault(const std::wstring& extension) const
+{
+    SyncIndexes();
+    const auto found = m_defaultIndex.find(AsciiLower(extension));
+    return found == m_defaultIndex.end() ? nullptr : &m_arrDefault[found->second];
+}
+
 void CContentTypes::AddDefault(const CFilePath& path)
 {
     const std::wstring extension = ExtensionOf(path.GetPath());
-    if (extension.empty())
+    if (extension.empty() || FindDefault(extension))
         return;
-    const std::wstring key = AsciiLower(extension);
-    for (const auto& entry : m_arrDefault)
-        if (AsciiLower(entry.m_sExtension) == key)
-            return;
     m_arrDefault.emplace_back(extension, ContentTypeForNewDefault(extension));
+    m_defaultIndex.emplace(AsciiLower(extension), m_arrDefault.size() - 1);
+    m_indexedDefaults = m_arrDefault.size();
 }
 
 void CContentTypes::AddOverride(const std::wstring& contentType, const CFilePath& path)
 {
     const CFilePath part(path.GetPath());
     const std::wstring key = PartNameKey(part.GetPath());
-    for (auto it = m_mapOverrides.begin(); it != m_mapOverrides.end(); ++it) {
-        if (PartNameKey(it->first) == key) {
-            m_mapOverrides.erase(it);
-            break;
-        }
-    }
+    SyncIndexes();
+    const auto same = m_overrideIndex.find(key);
+    if (same != m_overrideIndex.end())
+        m_mapOverrides.erase(same->second);
     m_mapOverrides[part.GetPath()] = ContentTypes::COverride(contentType, part);
+    m_overrideIndex[key] = part.GetPath();
+    m_indexedOverrides = m_mapOverrides.size();
 }
 
 void CContentTypes::Registration(const std::wstring& contentType, const CFilePath& directory,
@@ -194,9 +218,13 @@ bool CContentTypes::Read(const CFilePath& folder)
         return false;
     m_arrDefault.clear();
     m_mapOverrides.clear();
+    m_indexedDefaults = m_indexedOverrides = static_cast<std::size_t>(-1); // stale now
+    std::size_t entries = 0;
     if (!reader.IsEmptyElement()) {
         const int depth = reader.GetDepth();
         while (reader.ReadNextChildAtDepth(depth)) {
+            if (++entries > kMaxEntries)
+                return false;
             const std::wstring name = reader.GetNodeLocalName();
             const std::wstring uri = reader.GetNamespaceURI();
             if (!(uri.empty() || uri == kTypesNamespace))
@@ -218,8 +246,8 @@ bool CContentTypes::Read(const CFilePath& folder)
             // package invalid: a Default falls back to the table, an Override
             // is dropped so the Default of its extension applies.
             if (name == L"Default" && !extension.empty()) {
-                m_arrDefault.emplace_back(extension,
-                                          contentType.empty() ? ContentTypeForNewDefault(extension) : contentType);
+                m_arrDefault.emplace_back(extension, contentType.empty() ? ContentTypeForNewDefault(extension)
+                                                                         : contentType);
             } else if (name == L"Override" && !partName.empty() && !contentType.empty()) {
                 std::wstring resolved;
                 if (ResolvePartName(L"", partName, resolved))
@@ -232,20 +260,20 @@ bool CContentTypes::Read(const CFilePath& folder)
 
 std::wstring CContentTypes::FindContentType(const std::wstring& partName) const
 {
-    const auto exact = m_mapOverrides.find(CFilePath(partName).GetPath());
+    const std::wstring path = CFilePath(partName).GetPath();
+    const auto exact = m_mapOverrides.find(path);
     if (exact != m_mapOverrides.end())
         return exact->second.m_sType;
-    const std::wstring key = PartNameKey(partName);
-    for (const auto& entry : m_mapOverrides)
-        if (PartNameKey(entry.first) == key)
-            return entry.second.m_sType;
-    const std::wstring extension = AsciiLower(ExtensionOf(partName));
-    if (extension.empty())
-        return std::wstring();
-    for (const auto& entry : m_arrDefault)
-        if (AsciiLower(entry.m_sExtension) == extension)
-            return entry.m_sContentType;
-    return std::wstring();
+    SyncIndexes();
+    const auto same = m_overrideIndex.find(PartNameKey(path));
+    if (same != m_overrideIndex.end()) {
+        const auto entry = m_mapOverrides.find(same->second);
+        if (entry != m_mapOverrides.end())
+            return entry->second.m_sType;
+    }
+    const std::wstring extension = ExtensionOf(partName);
+    const ContentTypes::CDefault* found = extension.empty() ? nullptr : FindDefault(extension);
+    return found ? found->m_sContentType : std::wstring();
 }
 
 void CContentTypes::AddKnownDefaults(const CContentTypes& source)

@@ -89,8 +89,10 @@ public:
     std::wstring toXML() const;
 
     // Reads "[Content_Types].xml" of an unpacked package. True when it was
-    // there and readable.
+    // there and readable and held no more than kMaxEntries entries.
     bool Read(const CFilePath& folder);
+    // As many entries as a zip archive may hold.
+    static const std::size_t kMaxEntries;
     // The content type a part has by this model: its Override, else the
     // Default of its extension (both compared without regard to case);
     // empty when neither.
@@ -106,6 +108,16 @@ public:
 
 private:
     std::wstring ContentTypeForNewDefault(const std::wstring& extension) const;
+    // Rebuilds the lookup indexes when the public lists were changed directly.
+    void SyncIndexes() const;
+    const ContentTypes::CDefault* FindDefault(const std::wstring& extension) const;
+
+    // Lookups by case-free key, so a package of many entries is read and
+    // searched in linear time. Each index stands for the list of its size.
+    mutable std::map<std::wstring, std::size_t> m_defaultIndex;   // lower-case extension -> position
+    mutable std::map<std::wstring, std::wstring> m_overrideIndex; // PartNameKey -> key in m_mapOverrides
+    mutable std::size_t m_indexedDefaults = 0;
+    mutable std::size_t m_indexedOverrides = 0;
 
     std::map<std::wstring, std::wstring> m_knownDefaults; // lower-case extension -> content type
     std::unique_ptr<CPackageWriteState> m_writeState;

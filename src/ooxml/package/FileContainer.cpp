@@ -100,7 +100,7 @@ smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFi
     if (Matches(relation, FileTypes::People))
         return Make<CPeople>(path);
     if (Matches(relation, FileTypes::DiagramData))
-        return Make<Image>(path); // kept as a file reference
+        return Make<CKeptDiagramData>(path);
     if (Matches(relation, FileTypes::DiagramDrawing))
         return Make<CKeptDiagramDrawing>(path);
     return smart_ptr<File>();
@@ -220,10 +220,18 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
             return Make<CPartLink>(known->second);
         return known->second;
     }
-    const std::wstring filePath = PartFilePath(m_folderText, name);
+    std::wstring filePath = PartFilePath(m_folderText, name);
     if (!IsRegularFileInside(m_folderText, filePath)) {
-        Note(L"missing part: " + name);
-        return Make<UnknowTypeFile>();
+        // The target may differ from the file's name in case only
+        // ("Media/Image1.PNG" for media/image1.png): still the same part.
+        std::wstring actual;
+        if (FindFileIgnoringCase(name, actual))
+            filePath = PartFilePath(m_folderText, actual);
+        if (actual.empty() || !IsRegularFileInside(m_folderText, filePath)) {
+            Note(L"missing part: " + name);
+            return Make<UnknowTypeFile>();
+        }
+        name = actual;
     }
     if (m_parts.size() >= m_limits.maxParts) {
         Fail(L"too many parts");
@@ -273,6 +281,26 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
         m_loading.erase(key);
     }
     return part;
+}
+
+bool CLoadContext::FindFileIgnoringCase(const std::wstring& name, std::wstring& actual)
+{
+    if (!m_filesListed) {
+        m_filesListed = true;
+        std::wstring prefix = m_folderText;
+        if (prefix.empty() || prefix.back() != L'/')
+            prefix += L'/';
+        for (const std::wstring& path : NSCommon::GetFilesInFolder(m_folderText, true))
+            if (path.compare(0, prefix.size(), prefix) == 0) {
+                const std::wstring partName = path.substr(prefix.size());
+                m_filesByKey.emplace(PartNameKey(partName), partName); // the first of a clash counts
+            }
+    }
+    const auto found = m_filesByKey.find(PartNameKey(name));
+    if (found == m_filesByKey.end())
+        return false;
+    actual = found->second;
+    return true;
 }
 
 void CLoadContext::LoadRelationships(IFileContainer& container, const std::wstring& partName)
@@ -390,8 +418,9 @@ bool IFileContainer::Write(const CFilePath& ownerPath, const CFilePath& director
 
         auto written = state.written.find(target);
         if (written == state.written.end()) {
-            if (target != part.GetPointer())
-                continue; // a link to a part this write never reached
+            // Also the target of a link that closes a cycle: reached here
+            // before its other way in, it is written now, so this
+            // relationship keeps somewhere to point.
             const std::wstring name = ChoosePartName(*target, ownerFolder, state);
             written = state.written.emplace(target, name).first; // before writing: cycles end here
             const std::wstring filePath = PartFilePath(state.packageFolder, name);

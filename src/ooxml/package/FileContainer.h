@@ -60,9 +60,16 @@ public:
     void Note(const std::wstring& problem) { m_problems.push_back(problem); }
 
 private:
+    // The name of the package's file that equals name without regard to case
+    // (part names compare so); false when there is none.
+    bool FindFileIgnoringCase(const std::wstring& name, std::wstring& actual);
+
     CFilePath m_folder;
     std::wstring m_folderText;
     CLoadLimits m_limits;
+    std::map<std::wstring, std::wstring>
+        m_filesByKey; // PartNameKey -> name on disk, listed when first needed
+    bool m_filesListed = false;
     CContentTypes m_contentTypes;
     bool m_hasContentTypes = false;
     std::map<std::wstring, NSCommon::smart_ptr<File>> m_parts; // PartNameKey -> part

@@ -102,6 +102,14 @@ public:
     using CKeptPart::CKeptPart;
 };
 
+// Diagram data: kept with its relationships (pictures of the diagram) and the
+// content type it had.
+class CKeptDiagramData : public CKeptPart<FileTypes::DiagramData>
+{
+public:
+    using CKeptPart::CKeptPart;
+};
+
 // Headers and footers share one class; the type says which one it is.
 class CHdrFtr : public COpaqueFile
 {

@@ -303,3 +303,52 @@ TEST(SpreadsheetContainer, NumbersParts)
 }
 
 } // namespace
+
+// Diagram parts keep their relationship type, the content type they were
+// read with and their own relationships.
+TEST(IFileContainer, DiagramPartsKeepTheirTypes)
+{
+    struct Case
+    {
+        const char* relationType;
+        const char* contentType;
+    };
+    const Case cases[] = {
+        {"diagramData", "application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml"},
+        {"diagramLayout", "application/vnd.openxmlformats-officedocument.drawingml.diagramLayout+xml"},
+        {"diagramColors", "application/vnd.openxmlformats-officedocument.drawingml.diagramColors+xml"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relationType);
+        ScratchFolder scratch;
+        const std::wstring in = scratch / L"in";
+        PutFile(in, L"[Content_Types].xml",
+                std::string("<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+                            "<Override PartName=\"/word/diagrams/part1.xml\" ContentType=\"") +
+                    c.contentType + "\"/></Types>");
+        PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
+        PutFile(in, L"word/document.xml", "<d/>");
+        PutFile(in, L"word/_rels/document.xml.rels",
+                Rels(Rel("rId4", R + c.relationType, "diagrams/part1.xml")));
+        PutFile(in, L"word/diagrams/part1.xml", "<dgm/>");
+        PutFile(in, L"word/diagrams/_rels/part1.xml.rels", Rels(Rel("rId1", R + "image", "../media/p.png")));
+        PutFile(in, L"word/media/p.png", "PNG");
+
+        OOX::CDocx docx;
+        ASSERT_TRUE(docx.Read(OOX::CFilePath(in)));
+        const std::wstring out = scratch / L"out";
+        ASSERT_TRUE(docx.Write(OOX::CFilePath(out)));
+        EXPECT_NE(
+            GetFile(out + L"/[Content_Types].xml")
+                .find(std::string("PartName=\"/word/diagrams/part1.xml\" ContentType=\"") + c.contentType),
+            std::string::npos);
+        EXPECT_NE(GetFile(out + L"/word/_rels/document.xml.rels")
+                      .find("Type=\"" + R + c.relationType + "\" Target=\"diagrams/part1.xml\""),
+                  std::string::npos);
+        EXPECT_NE(GetFile(out + L"/word/diagrams/_rels/part1.xml.rels").find("Target=\"../media/p.png\""),
+                  std::string::npos);
+        EXPECT_EQ(GetFile(out + L"/word/media/p.png"), "PNG");
+    }
+}

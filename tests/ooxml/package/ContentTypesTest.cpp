@@ -177,3 +177,37 @@ TEST(CPackageWriteState, UniqueNames)
 }
 
 } // namespace
+
+// A package of very many parts is read in linear time, and one that lists
+// more entries than a zip archive may hold is refused.
+TEST(CContentTypes, EntryCountIsCapped)
+{
+    struct Case
+    {
+        std::size_t overrides;
+        bool read;
+    };
+    const Case cases[] = {{OOX::CContentTypes::kMaxEntries - 1, true},
+                          {OOX::CContentTypes::kMaxEntries, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.overrides);
+        std::string xml = "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>";
+        for (std::size_t i = 0; i < c.overrides; ++i)
+            xml += "<Override PartName=\"/p/part" + std::to_string(i) + ".xml\" ContentType=\"t" +
+                   std::to_string(i) + "\"/>";
+        xml += "</Types>";
+        ScratchFolder scratch;
+        ASSERT_TRUE(PutFile(scratch.Path(), L"[Content_Types].xml", xml));
+        OOX::CContentTypes content;
+        EXPECT_EQ(c.read, content.Read(OOX::CFilePath(scratch.Path())));
+        if (!c.read)
+            continue;
+        EXPECT_EQ(content.m_mapOverrides.size(), c.overrides);
+        EXPECT_EQ(content.FindContentType(L"p/part0.xml"), L"t0");
+        const std::string last = std::to_string(c.overrides - 1);
+        EXPECT_EQ(content.FindContentType(NSCommon::Utf8ToWide("P/PART" + last + ".XML")),
+                  NSCommon::Utf8ToWide("t" + last));
+        EXPECT_EQ(content.FindContentType(L"p/other.xml"), L"application/xml");
+    }
+}

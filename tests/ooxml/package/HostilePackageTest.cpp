@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -210,3 +211,66 @@ TEST(HostilePackage, DamagedPartsGiveAWellFormedResult)
 }
 
 } // namespace
+
+// The links of a cycle are met on write in another order than on load (the
+// root's relationships are written in identifier order): a part whose link
+// is written before its target still keeps that relationship.
+TEST(HostilePackage, CycleWrittenFromItsOtherEndKeepsEveryRelationship)
+{
+    ScratchFolder scratch;
+    const std::wstring in = scratch / L"in";
+    PutFile(in, L"_rels/.rels",
+            Rels(Rel("rId2", R + "officeDocument", "word/document.xml") +
+                 Rel("rId1", "urn:dorvex:test/custom", "custom/b.xml")));
+    PutFile(in, L"word/document.xml", "<d/>");
+    PutFile(in, L"word/_rels/document.xml.rels",
+            Rels(Rel("rId1", "urn:dorvex:test/custom", "../custom/b.xml")));
+    PutFile(in, L"custom/b.xml", "<b/>");
+    PutFile(in, L"custom/_rels/b.xml.rels", Rels(Rel("rId1", R + "officeDocument", "../word/document.xml")));
+
+    OOX::CDocx docx;
+    ASSERT_TRUE(docx.Read(OOX::CFilePath(in)));
+    const std::wstring out = scratch / L"out";
+    ASSERT_TRUE(docx.Write(OOX::CFilePath(out)));
+    ExpectCompletePackage(out, scratch);
+    EXPECT_NE(GetFile(out + L"/custom/_rels/b.xml.rels").find("Target=\"../word/document.xml\""),
+              std::string::npos);
+    EXPECT_NE(GetFile(out + L"/word/_rels/document.xml.rels").find("Target=\"../custom/b.xml\""),
+              std::string::npos);
+    const std::string root = GetFile(out + L"/_rels/.rels");
+    EXPECT_NE(root.find("Id=\"rId1\""), std::string::npos);
+    EXPECT_NE(root.find("Id=\"rId2\""), std::string::npos);
+}
+
+// Part names compare without regard to case: a target that differs from the
+// file's name in case only is the same part, kept on write; a target that is
+// truly missing is reported.
+TEST(HostilePackage, TargetsMatchPartNamesWithoutRegardToCase)
+{
+    const char* targets[] = {"Media/Image1.PNG", "MEDIA/image1.png", "/WORD/media/Image1.png"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        ScratchFolder scratch;
+        const std::wstring in = scratch / L"in";
+        PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
+        PutFile(in, L"word/document.xml", "<d/>");
+        PutFile(in, L"word/_rels/document.xml.rels",
+                Rels(Rel("rId1", R + "image", target) + Rel("rId2", R + "image", "media/none.png")));
+        PutFile(in, L"word/media/image1.png", "PNG-BYTES");
+
+        OOX::CDocx docx;
+        ASSERT_TRUE(docx.Read(OOX::CFilePath(in)));
+        ASSERT_NE(docx.m_pDocument, nullptr);
+        EXPECT_TRUE(docx.m_pDocument->image(OOX::RId(L"rId1")).IsInit());
+        const auto& problems = docx.Problems();
+        EXPECT_EQ(problems.size(), 1u);
+        EXPECT_NE(std::find(problems.begin(), problems.end(), L"missing part: word/media/none.png"),
+                  problems.end());
+
+        const std::wstring out = scratch / L"out";
+        ASSERT_TRUE(docx.Write(OOX::CFilePath(out)));
+        ExpectCompletePackage(out, scratch);
+        EXPECT_EQ(GetFile(out + L"/word/media/image1.png"), "PNG-BYTES");
+        EXPECT_NE(GetFile(out + L"/word/_rels/document.xml.rels").find("Id=\"rId1\""), std::string::npos);
+    }
+}
