@@ -2,6 +2,7 @@
 
 #include "common/Directory.h"
 #include "common/File.h"
+#include "common/FilePath.h"
 #include "common/NativePath.h"
 
 #include <ft2build.h>
@@ -197,10 +198,7 @@ std::unique_ptr<CFontCatalogEntry> DescribeFace(FT_Face face, const std::wstring
 
 bool HasFontFileExtension(const std::wstring& path)
 {
-    const std::size_t dot = path.rfind(L'.');
-    if (dot == std::wstring::npos || path.find_first_of(L"/\\", dot) != std::wstring::npos)
-        return false;
-    std::wstring extension = path.substr(dot + 1);
+    std::wstring extension = OOX::CFilePath(path).GetExtention(false);
     for (auto& unit : extension)
         if (unit >= L'A' && unit <= L'Z')
             unit = static_cast<wchar_t>(unit - L'A' + L'a');
