@@ -67,7 +67,7 @@ const DecodeCase kDecodeCases[] = {
     {"stray characters skipped", " Y\x80W*J j\r\n", 10, true, 3, "abc"},
     {"output limit: counted, not stored", "YWJj", 2, false, 3, ""},
     {"exact room", "YWJj", 3, true, 3, "abc"},
-    {"NUL at a group start ends the text", std::string("YWJj\0YWJj", 9), 10, true, 3, "abc"},
+    {"NUL ends the text", std::string("YWJj\0YWJj", 9), 10, true, 3, "abc"},
     {"single character gives nothing", "Y", 10, true, 0, ""},
     {"empty", "", 0, true, 0, ""},
 };

@@ -1,11 +1,13 @@
 #include "editor_binary/stream/FileHead.h"
 
+#include "common/CryptEncryptionInfo.h"
 #include "common/File.h"
 #include "common/NativePath.h"
 #include "common/NumberText.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -14,21 +16,6 @@ namespace NSEditorBinary {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int DecodeChar(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
 
 struct KindInfo
 {
@@ -94,31 +81,13 @@ bool Base64Decode(const char* text, std::size_t textLength, uint8_t* output, int
 {
     if (!text || !outputLength)
         return false;
-    const int64_t room = output ? std::max<int32_t>(*outputLength, 0) : 0;
-    int64_t counted = 0;
-    bool overflow = output == nullptr;
-    std::size_t i = 0;
-    while (i < textLength && text[i] != '\0') {
-        uint32_t group = 0;
-        int taken = 0;
-        for (; i < textLength && taken < 4; ++i) {
-            const int value = DecodeChar(static_cast<unsigned char>(text[i]));
-            if (value < 0)
-                continue; // padding, line breaks and stray characters count for nothing
-            group = (group << 6) | static_cast<uint32_t>(value);
-            ++taken;
-        }
-        const int bytes = taken * 6 / 8;
-        group <<= 6 * (4 - taken);
-        if (!overflow && counted + bytes > room)
-            overflow = true;
-        if (!overflow)
-            for (int b = 0; b < bytes; ++b)
-                output[counted + b] = static_cast<uint8_t>(group >> (16 - 8 * b));
-        counted += bytes;
-    }
-    *outputLength = static_cast<int32_t>(std::min<int64_t>(counted, std::numeric_limits<int32_t>::max()));
-    return !overflow;
+    const CRYPT::ByteBuffer bytes = CRYPT::Base64Decode(std::string_view(text, textLength));
+    const bool fits = output && bytes.size() <= static_cast<std::size_t>(std::max<int32_t>(*outputLength, 0));
+    if (fits && !bytes.empty())
+        std::memcpy(output, bytes.data(), bytes.size());
+    *outputLength =
+        static_cast<int32_t>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int32_t>::max()));
+    return fits;
 }
 
 std::string WriteBinaryHead(EditorBinaryKind kind, int32_t length)
@@ -232,15 +201,11 @@ BinaryHeadStatus DecodeEditorBinary(EditorBinaryKind kind, const uint8_t* file, 
     const uint64_t bound = static_cast<uint64_t>(bodyLength) * 3 / 4 + 3;
     if (declared < 0 || declared > kMaxBinarySize || static_cast<uint64_t>(declared) > bound)
         return BinaryHeadStatus::BadLength;
-    out.data.resize(static_cast<std::size_t>(declared));
-    int32_t decoded = static_cast<int32_t>(declared);
-    uint8_t none = 0; // a null output would mean "count only"
-    uint8_t* output = out.data.empty() ? &none : out.data.data();
-    if (!Base64Decode(text.data() + third + 1, bodyLength, output, &decoded)) {
-        out.data.clear();
+    // Decoded in place of a copy: the text bounds what it can give.
+    CRYPT::ByteBuffer decoded = CRYPT::Base64Decode(text.substr(third + 1));
+    if (decoded.size() > static_cast<uint64_t>(declared))
         return BinaryHeadStatus::DecodeFailed;
-    }
-    out.data.resize(static_cast<std::size_t>(decoded));
+    out.data = std::move(decoded);
     return BinaryHeadStatus::Ok;
 }
 

@@ -22,8 +22,8 @@ int32_t Base64GetEncodedLength(int32_t length, int flags);
 // Appends the padded base64 text of the bytes to out (no line breaks). False,
 // with out unchanged, for a negative length or one whose text would not fit.
 bool Base64Encode(const uint8_t* data, int32_t length, std::string& out);
-// Decodes up to textLength characters (stopping at a NUL that starts a
-// group); characters outside the alphabet are skipped. On return
+// Decodes up to textLength characters (stopping at a NUL) with the common
+// base64 decoder: characters outside the alphabet, "=" included, are skipped. On return
 // *outputLength holds the bytes counted. False when text or outputLength is
 // null, when output is null (count only), or when more bytes came than
 // *outputLength allowed (the rest was counted but not stored).
