@@ -10,8 +10,8 @@
 #include "ooxml/types/WritingElement.h"
 
 #include <cerrno>
-#include <initializer_list>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace TxtXml {
@@ -44,7 +44,7 @@ const Namespace kWpi{L"wpi", L"http://schemas.microsoft.com/office/word/2010/wor
 const Namespace kWne{L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml"};
 const Namespace kWps{L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape"};
 
-enum class NamespaceList { A, B, C, S, W };
+enum class NamespaceList { A, B, C, W };
 
 // The root start tag of a part: name, declarations, mc:Ignorable.
 std::wstring RootStart(const wchar_t* root, NamespaceList list)
@@ -73,9 +73,6 @@ std::wstring RootStart(const wchar_t* root, NamespaceList list)
     case NamespaceList::C:
         declare({&kMc, &kR, &kW, &kW14});
         ignorable = L"w14";
-        break;
-    case NamespaceList::S:
-        declare({&kW, &kM, &kO, &kV});
         break;
     case NamespaceList::W:
         declare({&kW});
@@ -120,7 +117,8 @@ std::wstring Attribute(std::wstring_view name, std::wstring_view value)
 }
 
 const wchar_t kRelationshipsNamespace[] = L"http://schemas.openxmlformats.org/package/2006/relationships";
-const wchar_t kOfficeRelationshipBase[] = L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+const wchar_t kOfficeRelationshipBase[] =
+    L"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 const wchar_t kWordContentTypeBase[] = L"application/vnd.openxmlformats-officedocument.wordprocessingml.";
 
 std::wstring OfficeRelationship(const wchar_t* kind)
@@ -133,16 +131,16 @@ std::wstring OfficeRelationship(const wchar_t* kind)
 struct LatentStyle
 {
     std::wstring name;
-    int semiHidden;      // -1: absent
-    int uiPriority;      // -1: absent
-    int unhideWhenUsed;  // -1: absent
-    int qFormat;         // -1: absent
+    int semiHidden;     // -1: absent
+    int uiPriority;     // -1: absent
+    int unhideWhenUsed; // -1: absent
+    int qFormat;        // -1: absent
 };
 
 const wchar_t* const kTableFamilies[] = {
-    L"Light Shading",  L"Light List",      L"Light Grid",    L"Medium Shading 1", L"Medium Shading 2",
-    L"Medium List 1",  L"Medium List 2",   L"Medium Grid 1", L"Medium Grid 2",    L"Medium Grid 3",
-    L"Dark List",      L"Colorful Shading", L"Colorful List", L"Colorful Grid",
+    L"Light Shading", L"Light List",       L"Light Grid",    L"Medium Shading 1", L"Medium Shading 2",
+    L"Medium List 1", L"Medium List 2",    L"Medium Grid 1", L"Medium Grid 2",    L"Medium Grid 3",
+    L"Dark List",     L"Colorful Shading", L"Colorful List", L"Colorful Grid",
 };
 constexpr int kTableFamilyCount = 14;
 
@@ -341,12 +339,15 @@ std::wstring CContentTypesWriter::ToXml() const
         {L"xlsx", L"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
     };
     static const std::pair<const wchar_t*, const wchar_t*> kOverrides[] = {
-        {L"/word/document.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+        {L"/word/document.xml",
+         L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
         {L"/word/styles.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
-        {L"/word/settings.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
+        {L"/word/settings.xml",
+         L"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
         {L"/word/webSettings.xml",
          L"application/vnd.openxmlformats-officedocument.wordprocessingml.webSettings+xml"},
-        {L"/word/fontTable.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
+        {L"/word/fontTable.xml",
+         L"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
         {L"/word/theme/theme1.xml", L"application/vnd.openxmlformats-officedocument.theme+xml"},
         {L"/docProps/core.xml", L"application/vnd.openxmlformats-package.core-properties+xml"},
         {L"/docProps/app.xml", L"application/vnd.openxmlformats-officedocument.extended-properties+xml"},
@@ -354,16 +355,18 @@ std::wstring CContentTypesWriter::ToXml() const
     std::wstring out = kDeclaration;
     out += L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
     for (const auto& entry : kDefaults)
-        out += L"<Default" + Attribute(L"Extension", entry.first) + Attribute(L"ContentType", entry.second) + L"/>";
+        out += L"<Default" + Attribute(L"Extension", entry.first) + Attribute(L"ContentType", entry.second) +
+               L"/>";
     for (const auto& entry : kOverrides)
-        out += L"<Override" + Attribute(L"PartName", entry.first) + Attribute(L"ContentType", entry.second) + L"/>";
+        out += L"<Override" + Attribute(L"PartName", entry.first) + Attribute(L"ContentType", entry.second) +
+               L"/>";
     for (const auto& entry : m_overrides) {
         bool fixed = false;
         for (const auto& known : kOverrides)
             fixed = fixed || LowerAscii(entry.first) == LowerAscii(known.first);
         if (!fixed)
-            out += L"<Override" + Attribute(L"PartName", entry.first) + Attribute(L"ContentType", entry.second) +
-                   L"/>";
+            out += L"<Override" + Attribute(L"PartName", entry.first) +
+                   Attribute(L"ContentType", entry.second) + L"/>";
     }
     out += L"</Types>";
     return out;
@@ -413,8 +416,8 @@ std::wstring CDocumentRelsWriter::ToXml() const
     out += kRelationshipsNamespace;
     out += L"\">";
     auto write = [&out](const std::wstring& id, const std::wstring& type, const std::wstring& target) {
-        out += L"<Relationship" + Attribute(L"Id", id) + Attribute(L"Type", type) + Attribute(L"Target", target) +
-               L"/>";
+        out += L"<Relationship" + Attribute(L"Id", id) + Attribute(L"Type", type) +
+               Attribute(L"Target", target) + L"/>";
     };
     write(L"rId1", OfficeRelationship(L"styles"), L"styles.xml");
     write(L"rId2", OfficeRelationship(L"settings"), L"settings.xml");
@@ -482,7 +485,8 @@ bool CHeaderFooterWriter::Write() const
                 ok = false;
                 continue;
             }
-            m_contentTypes.AddOverride(L"/word/" + item.fileName, kWordContentTypeBase + std::wstring(kind) + L"+xml");
+            m_contentTypes.AddOverride(L"/word/" + item.fileName,
+                                       kWordContentTypeBase + std::wstring(kind) + L"+xml");
             if (!item.relationshipId.empty() &&
                 m_rels.AddRelationship(OfficeRelationship(kind), item.fileName, item.relationshipId).empty())
                 ok = false;
@@ -537,9 +541,10 @@ std::wstring CStylesWriter::ToXml() const
     if (!m_runDefaults.empty())
         out += m_runDefaults;
     else
-        out += L"<w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" "
-               L"w:hAnsiTheme=\"minorHAnsi\" w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>"
-               L"<w:lang w:val=\"en-US\" w:eastAsia=\"en-US\" w:bidi=\"ar-SA\"/></w:rPr>";
+        out +=
+            L"<w:rPr><w:rFonts w:asciiTheme=\"minorHAnsi\" w:eastAsiaTheme=\"minorHAnsi\" "
+            L"w:hAnsiTheme=\"minorHAnsi\" w:cstheme=\"minorBidi\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>"
+            L"<w:lang w:val=\"en-US\" w:eastAsia=\"en-US\" w:bidi=\"ar-SA\"/></w:rPr>";
     out += L"</w:rPrDefault><w:pPrDefault>";
     if (!m_paragraphDefaults.empty())
         out += m_paragraphDefaults;
@@ -600,7 +605,10 @@ bool CFontTableWriter::Write() const
 std::wstring CSettingsWriter::ToXml() const
 {
     std::wstring out = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
-    out += RootStart(L"w:settings", NamespaceList::S);
+    // Settings text added by callers may use any prefix of the document's
+    // list (w14:docId, w15:chartTrackingRefBased, r:id ...), so the root
+    // declares all of them.
+    out += RootStart(L"w:settings", NamespaceList::B);
     if (m_editorVersion < 5 && m_headersFooters.HasEvenItem())
         out += L"<w:evenAndOddHeaders/>";
     out += m_settings;
@@ -614,7 +622,8 @@ std::wstring CSettingsWriter::ToXml() const
                Attribute(L"w:val", setting.second) + L"/>";
     out += L"</w:compat><w:themeFontLang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
            L"<w:shapeDefaults><o:shapedefaults v:ext=\"edit\" spidmax=\"1026\"/>"
-           L"<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" data=\"1\"/></o:shapelayout></w:shapeDefaults>"
+           L"<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" "
+           L"data=\"1\"/></o:shapelayout></w:shapeDefaults>"
            L"<w:decimalSymbol w:val=\".\"/><w:listSeparator w:val=\",\"/></w:settings>";
     return out;
 }
@@ -637,17 +646,20 @@ bool CCommentsWriter::Write() const
         const wchar_t* relationType;
     };
     const Part parts[] = {
-        {m_comments, L"comments.xml", L"w:comments", L"comments", L"http://schemas.openxmlformats.org/"
-                                                                  L"officeDocument/2006/relationships/comments"},
+        {m_comments, L"comments.xml", L"w:comments", L"comments",
+         L"http://schemas.openxmlformats.org/"
+         L"officeDocument/2006/relationships/comments"},
         {m_commentsExtended, L"commentsExtended.xml", L"w15:commentsEx", L"commentsExtended",
          L"http://schemas.microsoft.com/office/2011/relationships/commentsExtended"},
-        {m_people, L"people.xml", L"w15:people", L"people", L"http://schemas.microsoft.com/office/2011/relationships/people"},
+        {m_people, L"people.xml", L"w15:people", L"people",
+         L"http://schemas.microsoft.com/office/2011/relationships/people"},
     };
     bool ok = true;
     for (const Part& part : parts) {
         if (part.text.empty())
             continue;
-        const std::wstring text = PartHead(part.root, NamespaceList::B) + part.text + L"</" + part.root + L">";
+        const std::wstring text =
+            PartHead(part.root, NamespaceList::B) + part.text + L"</" + part.root + L">";
         if (!WritePartFile(Join(m_folder, std::wstring(L"word/") + part.file), text)) {
             ok = false;
             continue;
@@ -685,14 +697,17 @@ bool CChartsWriter::Write() const
 
 // ------------------------------------------------------------ the package
 
-CDocxPackageWriter::CDocxPackageWriter(const std::wstring& folder, const std::wstring& fontFolder, int32_t version,
-                                       unsigned char flag, void* dataSource, const std::wstring& secondFolder)
+CDocxPackageWriter::CDocxPackageWriter(const std::wstring& folder, const std::wstring& fontFolder,
+                                       int32_t version, unsigned char flag, void* dataSource,
+                                       const std::wstring& secondFolder)
     : m_contentTypes(folder), m_documentRels(folder), m_fontTable(folder),
-      m_headersFooters(folder, m_contentTypes, m_documentRels), m_document(folder, m_headersFooters, m_editorVersion),
-      m_styles(folder, version), m_numbering(folder, m_contentTypes, m_documentRels),
-      m_settings(folder, m_headersFooters, m_editorVersion), m_comments(folder, m_contentTypes, m_documentRels),
-      m_charts(folder, m_contentTypes), m_flag(flag), m_dataSource(dataSource), m_secondFolder(secondFolder),
-      m_folder(folder), m_fontFolder(fontFolder), m_mediaFolder(Join(folder, L"word/media"))
+      m_headersFooters(folder, m_contentTypes, m_documentRels),
+      m_document(folder, m_headersFooters, m_editorVersion), m_styles(folder, version),
+      m_numbering(folder, m_contentTypes, m_documentRels),
+      m_settings(folder, m_headersFooters, m_editorVersion),
+      m_comments(folder, m_contentTypes, m_documentRels), m_charts(folder, m_contentTypes), m_flag(flag),
+      m_dataSource(dataSource), m_secondFolder(secondFolder), m_folder(folder), m_fontFolder(fontFolder),
+      m_mediaFolder(Join(folder, L"word/media"))
 {
 }
 
@@ -710,13 +725,15 @@ bool CDocxPackageWriter::WritePackageRelationships() const
     out += L" <Relationship Id=\"rId3\" Type=\"" + OfficeRelationship(L"extended-properties") +
            L"\" Target=\"docProps/app.xml\"/>";
     out += L" </Relationships>";
-    return NSCommon::EnsureDirectory(Join(m_folder, L"_rels")) && WritePartFile(Join(m_folder, L"_rels/.rels"), out);
+    return NSCommon::EnsureDirectory(Join(m_folder, L"_rels")) &&
+           WritePartFile(Join(m_folder, L"_rels/.rels"), out);
 }
 
 bool CDocxPackageWriter::WriteWebSettings() const
 {
     std::wstring out = kDeclaration;
-    out += L" " + RootStart(L"w:webSettings", NamespaceList::W) + L" <w:optimizeForBrowser/> </w:webSettings>";
+    out +=
+        L" " + RootStart(L"w:webSettings", NamespaceList::W) + L" <w:optimizeForBrowser/> </w:webSettings>";
     return WritePartFile(Join(m_folder, L"word/webSettings.xml"), out);
 }
 
@@ -744,8 +761,8 @@ bool CDocxPackageWriter::WriteDocumentProperties() const
     OOX::CCore core;
     core.SetCreator(L"");
     core.SetLastModifiedBy(L"");
-    const bool appWritten = app.write(OOX::CFilePath(Join(m_folder, L"docProps/app.xml")),
-                                      OOX::CFilePath(L"docProps"), scratch);
+    const bool appWritten =
+        app.write(OOX::CFilePath(Join(m_folder, L"docProps/app.xml")), OOX::CFilePath(L"docProps"), scratch);
     const bool coreWritten = core.write(OOX::CFilePath(Join(m_folder, L"docProps/core.xml")),
                                         OOX::CFilePath(L"docProps"), scratch);
     return appWritten && coreWritten;

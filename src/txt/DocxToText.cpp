@@ -28,7 +28,6 @@ constexpr int kMaxNoteNesting = 1;
 // w:basedOn chains are followed this far (they may loop).
 constexpr int kMaxStyleHops = 32;
 
-
 const wchar_t kNotesSeparator[] = L"---------------------------";
 
 // The file of a part: its name joined to the package folder.
@@ -100,8 +99,8 @@ void ReadNumPr(XmlUtils::CXmlLiteReader& reader, std::optional<int>& numId, std:
 // Block containers whose children are blocks again.
 bool IsBlockContainer(const OOX::XmlName& name)
 {
-    static const wchar_t* const kContainers[] = {L"tbl", L"tr", L"tc", L"sdt", L"sdtContent", L"customXml",
-                                                 L"smartTag", L"ins", L"moveTo"};
+    static const wchar_t* const kContainers[] = {L"tbl",       L"tr",       L"tc",  L"sdt",   L"sdtContent",
+                                                 L"customXml", L"smartTag", L"ins", L"moveTo"};
     if (name.ns != ENamespace::W)
         return false;
     for (const wchar_t* container : kContainers)
@@ -176,9 +175,15 @@ private:
         } else if (dynamic_cast<const Logic::CDel*>(&item) != nullptr ||
                    dynamic_cast<const Logic::CMoveFrom*>(&item) != nullptr) {
             // Deleted and moved-away content is not part of the text.
+        } else if (const auto* alternate = dynamic_cast<const Logic::CAlternateContent*>(&item)) {
+            // One object in several forms: only the chosen one is text.
+            if (const Logic::ElementList* content = alternate->SelectedContent())
+                Items(*content);
         } else if (const auto* raw = dynamic_cast<const Logic::CRawElement*>(&item)) {
             if (raw->Is(ENamespace::W, L"sdt"))
-                InlineContentControl(raw->m_sXml);
+                KeptElementContent(raw->m_sXml, L"sdt", L"sdtContent");
+            else if (raw->Is(ENamespace::W, L"ruby"))
+                KeptElementContent(raw->m_sXml, L"ruby", L"rubyBase");
         } else if (const auto* container =
                        dynamic_cast<const OOX::WritingElementWithChilds<WritingElement>*>(&item)) {
             // Hyperlinks, simple fields (their runs are the result), smart
@@ -187,7 +192,7 @@ private:
         } else if (item.getType() == OOX::et_Logic_Sdt) {
             // A content control holds its content in a member of its own;
             // its XML says the same whatever class models it.
-            InlineContentControl(item.toXML());
+            KeptElementContent(item.toXML(), L"sdt", L"sdtContent");
         }
     }
 
@@ -218,26 +223,25 @@ private:
         m_owner.ConvertNote(footnote, id);
     }
 
-    // An inline w:sdt, kept by the flow model as XML: its w:sdtContent holds
-    // the runs.
-    void InlineContentControl(const std::wstring& xml)
+    // An element the flow model keeps as XML whose text is the content of
+    // one of its children: the w:sdtContent of an inline w:sdt, the
+    // w:rubyBase of a w:ruby (the annotation above the base, w:rt, is not
+    // text).
+    void KeptElementContent(const std::wstring& xml, std::wstring_view element, std::wstring_view content)
     {
-        Logic::ReadXmlThroughReader(xml, [&](XmlUtils::CXmlLiteReader& reader) { ContentControlChildren(reader); });
-    }
-
-    void ContentControlChildren(XmlUtils::CXmlLiteReader& reader)
-    {
-        if (!ReaderIsW(reader, L"sdt"))
-            return;
-        ForEachChild(reader, [&] {
-            if (!ReaderIsW(reader, L"sdtContent")) {
-                Logic::SkipElement(reader);
+        Logic::ReadXmlThroughReader(xml, [&](XmlUtils::CXmlLiteReader& reader) {
+            if (!ReaderIsW(reader, element))
                 return;
-            }
             ForEachChild(reader, [&] {
-                const std::unique_ptr<WritingElement> child = Logic::CreateFlowContent(reader);
-                if (child)
-                    Item(*child);
+                if (!ReaderIsW(reader, content)) {
+                    Logic::SkipElement(reader);
+                    return;
+                }
+                ForEachChild(reader, [&] {
+                    const std::unique_ptr<WritingElement> child = Logic::CreateFlowContent(reader);
+                    if (child)
+                        Item(*child);
+                });
             });
         });
     }
@@ -269,9 +273,10 @@ bool CDocxTextReader::ReadDocx(const std::wstring& folder)
     // stands beside the reader's.
     std::wstring numberingPath, stylesPath, footnotesPath, endnotesPath;
     {
+        // A package whose relationships could not all be read would lose
+        // its numbering, styles or notes without a word: it is a failure.
         OOX::CDocx docx;
-        docx.Read(OOX::CFilePath(folder));
-        if (docx.m_pDocument == nullptr)
+        if (!docx.Read(OOX::CFilePath(folder)) || docx.m_pDocument == nullptr)
             return false;
         m_documentPath = PartFilePath(folder, docx.m_pDocument);
         numberingPath = PartFilePath(folder, docx.m_pNumbering);
@@ -296,8 +301,8 @@ bool CDocxTextReader::ReadDocx(const std::wstring& folder)
 void CDocxTextReader::ReadStyles(const std::vector<unsigned char>& bytes)
 {
     XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !reader.ReadNextElement() ||
-        !ReaderIsW(reader, L"styles"))
+    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
+        !reader.ReadNextElement() || !ReaderIsW(reader, L"styles"))
         return;
     ForEachChild(reader, [&] {
         if (!ReaderIsW(reader, L"style"))
@@ -321,8 +326,8 @@ void CDocxTextReader::ReadStyles(const std::vector<unsigned char>& bytes)
 void CDocxTextReader::ReadNotes(const std::vector<unsigned char>& bytes, bool footnotes)
 {
     XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) || !reader.ReadNextElement() ||
-        !ReaderIsW(reader, footnotes ? L"footnotes" : L"endnotes"))
+    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
+        !reader.ReadNextElement() || !ReaderIsW(reader, footnotes ? L"footnotes" : L"endnotes"))
         return;
     auto& notes = footnotes ? m_footnotes : m_endnotes;
     ForEachChild(reader, [&] {
@@ -390,7 +395,8 @@ void CDocxTextReader::ParagraphToText(const Logic::CParagraph& paragraph, std::v
     walker.Finish();
 }
 
-void CDocxTextReader::ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines, int nesting)
+void CDocxTextReader::ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines,
+                                    int nesting)
 {
     ForEachChild(reader, [&] {
         const OOX::XmlName name = OOX::ReaderName(reader);
@@ -399,9 +405,39 @@ void CDocxTextReader::ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vecto
             ParagraphToText(paragraph, lines);
         } else if (IsBlockContainer(name) && nesting < kMaxBlockNesting) {
             ConvertBlocks(reader, lines, nesting + 1);
+        } else if (name.Is(ENamespace::MC, L"AlternateContent") && nesting < kMaxBlockNesting) {
+            ConvertAlternateBlocks(reader, lines, nesting + 1);
         } else {
             Logic::SkipElement(reader);
         }
+    });
+}
+
+void CDocxTextReader::ConvertAlternateBlocks(XmlUtils::CXmlLiteReader& reader,
+                                             std::vector<std::wstring>& lines, int nesting)
+{
+    // The first mc:Choice whose requirements the model understands, else the
+    // mc:Fallback, as the element model selects.
+    bool converted = false;
+    ForEachChild(reader, [&] {
+        const OOX::XmlName name = OOX::ReaderName(reader);
+        bool take = false;
+        if (!converted && name.Is(ENamespace::MC, L"Choice")) {
+            std::optional<std::wstring> requirements;
+            OOX::ForEachAttribute(reader, [&](const OOX::XmlName& attribute, const std::wstring& text) {
+                if (attribute.Is(ENamespace::None, L"Requires"))
+                    requirements = text;
+            });
+            take = requirements && Logic::CAlternateContent::RequirementsUnderstood(*requirements);
+        } else if (!converted && name.Is(ENamespace::MC, L"Fallback")) {
+            take = true;
+        }
+        if (!take) {
+            Logic::SkipElement(reader);
+            return;
+        }
+        converted = true;
+        ConvertBlocks(reader, lines, nesting);
     });
 }
 
@@ -439,13 +475,12 @@ bool CDocxTextReader::ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlE
     const OOX::XmlName root = OOX::ReaderName(reader);
     if (!root.Is(ENamespace::W, L"document"))
         return false;
-    bool body = false;
+    // Every w:body counts: the round trip through the model keeps them all.
     ForEachChild(reader, [&] {
-        if (!ReaderIsW(reader, L"body") || body) {
+        if (!ReaderIsW(reader, L"body")) {
             Logic::SkipElement(reader);
             return;
         }
-        body = true;
         ConvertBlocks(reader, lines, 0);
     });
     if (reader.HasError())

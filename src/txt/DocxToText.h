@@ -46,7 +46,7 @@ public:
 
     // Loads the package's relationships and the parts the text needs
     // (styles, numbering, notes). False when the folder holds no main
-    // document.
+    // document or a relationship part of the package cannot be read.
     bool ReadDocx(const std::wstring& folder);
 
     // Converts the main document into lines, reporting progress between
@@ -75,10 +75,15 @@ private:
     void ReadNotes(const std::vector<unsigned char>& bytes, bool footnotes);
     // Converts the block children of the element the reader stands on.
     void ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines, int nesting);
+    // Converts the branch of the mc:AlternateContent the reader stands on
+    // that the model selects.
+    void ConvertAlternateBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines,
+                                int nesting);
     void ConvertNote(bool footnote, int id);
     std::wstring LabelOf(const OOX::Logic::CParagraph& paragraph);
     // Numbering of a style, following w:basedOn.
-    void StyleNumbering(const std::wstring& styleId, std::optional<int>& numId, std::optional<int>& level) const;
+    void StyleNumbering(const std::wstring& styleId, std::optional<int>& numId,
+                        std::optional<int>& level) const;
 
     class CInline;
     friend class CInline;

@@ -54,7 +54,8 @@ std::string WithoutBom(const std::string& bytes)
 }
 
 // The bytes of text in another encoding, by iconv.
-std::string Iconv(const std::string& bytes, const std::string& from, const std::string& to, const fs::path& work)
+std::string Iconv(const std::string& bytes, const std::string& from, const std::string& to,
+                  const fs::path& work)
 {
     WriteFile(work / "iconv-in", bytes);
     EXPECT_EQ(Shell("iconv -f " + from + " -t " + to + " " + Quote(work / "iconv-in") + " > " +
@@ -171,28 +172,31 @@ TEST_F(TxtEndToEnd, CodePagesThroughParametersFileConvertExactly)
 
 TEST_F(TxtEndToEnd, EncodedOutputEqualsIconvOfExpectedText)
 {
-    const std::string expected = WithoutBom(ReadFile(Data("docx/pandoc.expected.txt")));
     struct Case
     {
+        const char* fixture; // its expected text holds what the encoding can say
         int row;
         const char* iconvName;
         std::string mark;
     };
     const Case cases[] = {
-        {14, "CP1251", ""},
-        {46, "UTF-8", kBomUtf8},
-        {48, "UTF-16LE", "\xFF\xFE"},
-        {49, "UTF-16BE", "\xFE\xFF"},
+        {"pandoc", 14, "CP1251", ""},           {"cyrillic", 14, "CP1251", ""},
+        {"cyrillic", 46, "UTF-8", kBomUtf8},    {"cyrillic", 48, "UTF-16LE", "\xFF\xFE"},
+        {"pandoc", 49, "UTF-16BE", "\xFE\xFF"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(DocxToText(Data("docx/pandoc.docx"), m_dir / "out.txt", c.row), 0) << c.row;
-        EXPECT_EQ(ReadFile(m_dir / "out.txt"), c.mark + Iconv(expected, "UTF-8", c.iconvName, m_dir)) << c.row;
+        const std::string expected =
+            WithoutBom(ReadFile(Data(std::string("docx/") + c.fixture + ".expected.txt")));
+        ASSERT_EQ(DocxToText(Data(std::string("docx/") + c.fixture + ".docx"), m_dir / "out.txt", c.row), 0)
+            << c.fixture << " " << c.row;
+        EXPECT_EQ(ReadFile(m_dir / "out.txt"), c.mark + Iconv(expected, "UTF-8", c.iconvName, m_dir))
+            << c.fixture << " " << c.row;
     }
 }
 
 TEST_F(TxtEndToEnd, DocxFixturesThroughTheBinary)
 {
-    for (const std::string name : {"pandoc", "libreoffice", "flow"}) {
+    for (const std::string name : {"pandoc", "libreoffice", "flow", "cyrillic"}) {
         ASSERT_EQ(DocxToText(Data("docx/" + name + ".docx"), m_dir / "out.txt"), 0) << name;
         EXPECT_EQ(ReadFile(m_dir / "out.txt"), ReadFile(Data("docx/" + name + ".expected.txt"))) << name;
     }
@@ -200,7 +204,8 @@ TEST_F(TxtEndToEnd, DocxFixturesThroughTheBinary)
 
 TEST_F(TxtEndToEnd, RoundTripIsStable)
 {
-    WriteFile(m_dir / "t0.txt", kBomUtf8 + "first\n\n\ttabbed\tline\r\n  blanks  \r<&>\"'\n😀 last without break");
+    WriteFile(m_dir / "t0.txt",
+              kBomUtf8 + "first\n\n\ttabbed\tline\r\n  blanks  \r<&>\"'\n😀 last without break");
     fs::path text = m_dir / "t0.txt";
     std::vector<std::string> texts;
     for (int pass = 1; pass <= 3; ++pass) {
@@ -211,7 +216,8 @@ TEST_F(TxtEndToEnd, RoundTripIsStable)
         texts.push_back(ReadFile(next));
         text = next;
     }
-    EXPECT_EQ(texts[0], kBomUtf8 + "first\r\n\r\n\ttabbed\tline\r\n  blanks  \r\n<&>\"'\r\n😀 last without break\r\n");
+    EXPECT_EQ(texts[0],
+              kBomUtf8 + "first\r\n\r\n\ttabbed\tline\r\n  blanks  \r\n<&>\"'\r\n😀 last without break\r\n");
     EXPECT_EQ(texts[1], texts[2]);
     EXPECT_EQ(texts[0], texts[1]);
 }
@@ -223,5 +229,14 @@ TEST_F(TxtEndToEnd, FailuresLeaveNoOutput)
     EXPECT_FALSE(fs::exists(m_dir / "out.docx"));
     WriteFile(m_dir / "broken.docx", "PK not really a package");
     EXPECT_NE(DocxToText(m_dir / "broken.docx", m_dir / "out.txt"), 0);
+    EXPECT_FALSE(fs::exists(m_dir / "out.txt"));
+    // A package whose main document's relationships cannot be read would
+    // convert without its numbering.
+    ASSERT_EQ(Shell("cd " + Quote(m_dir) + " && mkdir unpacked && cd unpacked && unzip -q " +
+                    Quote(Data("docx/flow.docx")) +
+                    " && printf '<Relationships' > word/_rels/document.xml.rels" +
+                    " && zip -qr ../bad-rels.docx ."),
+              0);
+    EXPECT_EQ(DocxToText(m_dir / "bad-rels.docx", m_dir / "out.txt"), 80);
     EXPECT_FALSE(fs::exists(m_dir / "out.txt"));
 }
