@@ -1,6 +1,7 @@
 // The dump tool is the independent check of the framing that every later
 // writer of editor binaries runs on its output: it must pass what the stream
 // writer produces and catch each kind of framing fault.
+#include "EditorBinaryDump.h"
 #include "editor_binary/stream/BinaryStreamWriter.h"
 #include "editor_binary/stream/FileHead.h"
 
@@ -35,26 +36,12 @@ protected:
         rmdir(m_folder.c_str());
     }
 
-    // Exit status of the tool in check mode on the given file content; its
-    // report goes to output.
-    int Run(const std::string& content, const std::string& options = "", std::string* output = nullptr)
+    // The tool on a file of the given content.
+    int Run(const std::string& content, const std::string& options = "", std::string* report = nullptr)
     {
         const std::string path = m_folder + "/Editor.bin";
         EXPECT_TRUE(NSCommon::WriteAllBytes(NSCommon::FromNativePath(path), content.data(), content.size()));
-        const std::string command = "/usr/bin/python3 " DORVEX_SOURCE_DIR
-                                    "/tools/editor-binary-dump/editor-binary-dump.py --check " +
-                                    options + " '" + path + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return -1;
-        std::string text;
-        char chunk[4096];
-        for (std::size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-            text.append(chunk, n);
-        const int status = pclose(pipe);
-        if (output)
-            *output = text;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return RunEditorBinaryDump(path, report, options);
     }
 
     std::string m_folder;
@@ -200,12 +187,9 @@ TEST_F(DumpTool, CatchesFramingFaults)
 
 TEST_F(DumpTool, UnreadableFileIsAUsageError)
 {
-    const std::string command = "/usr/bin/python3 " DORVEX_SOURCE_DIR
-                                "/tools/editor-binary-dump/editor-binary-dump.py '" +
-                                m_folder + "/missing.bin' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::string report;
+    EXPECT_EQ(RunEditorBinaryDump(m_folder + "/missing.bin", &report), 2);
+    EXPECT_NE(report.find("cannot read"), std::string::npos) << report;
 }
 
 } // namespace
