@@ -29,8 +29,9 @@ Framing checked (any fault gives exit status 1):
            22, 23 and 24 after a 4-byte count of them, sections 40 to 44 by
            one record of their own type.
   VUZA     the head only.
-Nested items are shown where a body is itself exactly a run of items or of
-properties; that reading is a guess, so it is never reported as a fault.
+Nested items are shown where a body is itself exactly a run of items, or,
+unless it reads as UTF-16 text, of properties (type byte, length kind, value);
+that reading is a guess, so it is never reported as a fault.
 
 Exit status: 0 sound, 1 framing fault, 2 usage error or unreadable file.
 """
@@ -69,16 +70,23 @@ def long_at(data, offset):
     return struct.unpack_from("<i", data, offset)[0]
 
 
+def printable_text(body):
+    """The body as UTF-16LE text when it reads as printable text, else None."""
+    if len(body) < 2 or len(body) % 2:
+        return None
+    try:
+        text = body.decode("utf-16-le")
+    except UnicodeDecodeError:
+        return None
+    return text if text.isprintable() else None
+
+
 def preview(body):
-    shown = body[:16].hex(" ")
-    if len(body) >= 2 and len(body) % 2 == 0:
-        try:
-            text = body.decode("utf-16-le")
-            if text.isprintable():
-                shown += '  "%s"' % (text[:40] + ("..." if len(text) > 40 else ""))
-        except UnicodeDecodeError:
-            pass
-    return shown + (" ..." if len(body) > 16 else "")
+    shown = body[:16].hex(" ") + (" ..." if len(body) > 16 else "")
+    text = printable_text(body)
+    if text is not None:
+        shown += '  "%s"' % (text[:40] + ("..." if len(text) > 40 else ""))
+    return shown
 
 
 def split_items(body):
@@ -129,6 +137,9 @@ def show_body(report, body, depth, max_depth):
         for kind, start, length in items:
             report.line(depth, "item %d, %d bytes" % (kind, length))
             show_body(report, body[start:start + length], depth + 1, max_depth)
+        return
+    if printable_text(body) is not None:
+        report.line(depth, "bytes " + preview(body))
         return
     props = split_properties(body)
     if props:
