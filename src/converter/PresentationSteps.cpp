@@ -91,7 +91,8 @@ ConversionResult ConvertPpsxToPptxFolder(const Path& S, const Path& X, const CCo
     if (!NSCommon::FileExists(contentTypes) || !NSCommon::ReadAllTextUtf8(contentTypes, text))
         return kResultConvertFailed;
     ReplaceAll(text, kSlideShowMainType, kPresentationMainType);
-    const std::string bytes = NSCommon::WideToUtf8String(text, true);
+    // Parts are written without a byte-order mark, as every other part is.
+    const std::string bytes = NSCommon::WideToUtf8String(text, false);
     return NSCommon::WriteAllBytes(contentTypes, bytes.data(), bytes.size()) ? kResultOk
                                                                              : kResultConvertFailed;
 }

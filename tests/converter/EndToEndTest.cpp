@@ -364,7 +364,7 @@ TEST_F(EndToEnd, SlideShowContentTypeIsRewritten)
     ASSERT_EQ(r.status, 0) << r.err;
     const auto entries = PackageEntries(m_dir / "show.pptx", m_dir / "x");
     const std::string& types = entries.at("[Content_Types].xml");
-    EXPECT_EQ(types.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(types.rfind("\xEF\xBB\xBF", 0), 0u); // no byte-order mark
     EXPECT_NE(types.find(kPresentationMain), std::string::npos);
     EXPECT_EQ(types.find(kSlideShowMain), std::string::npos);
 }
