@@ -42,9 +42,12 @@ public:
     int PackFolderOrFile(const std::wstring& source, const std::wstring& archive, short level = -1);
 
     // Unpacks every entry below folder, which must exist. password may be
-    // null. With withoutPaths > 0 every file lands directly in folder. Any
-    // entry that cannot be unpacked safely and whole fails the call; the
-    // entries before it stay written.
+    // null. With withoutPaths > 0 every file lands directly in folder. An
+    // archive whose entries share data or declare more than the limits allow
+    // fails before anything is written; any entry that cannot be unpacked
+    // safely and whole fails the call, the entries before it staying written.
+    // Whatever has an entry's name already must be a regular file with no
+    // other name: a link, a FIFO or a device fails the call untouched.
     int UnpackToFolder(const std::wstring& archive, const std::wstring& folder,
                        const wchar_t* password = nullptr, short withoutPaths = 0);
 
