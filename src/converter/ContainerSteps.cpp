@@ -1,6 +1,7 @@
 #include "converter/ConversionDirection.h"
 #include "converter/DriverFiles.h"
 #include "converter/FormatId.h"
+#include "converter/Report.h"
 #include "converter/Steps.h"
 
 #include "converter/StepStages.h"
@@ -50,7 +51,10 @@ Path FolderOfPathOrCurrent(const Path& path)
 ConversionResult UnpackToWorkFolder(const Path& archivePath, const Path& folder)
 {
     CArchiveHelper archive;
-    return archive.UnpackToFolder(archivePath, folder) == 0 ? kResultOk : kResultConvertFailed;
+    if (archive.UnpackToFolder(archivePath, folder) == 0)
+        return kResultOk;
+    NoteFailureCause("the package could not be unpacked (damaged or not a zip archive)");
+    return kResultConvertFailed;
 }
 
 ConversionResult PackAfterStage(ConversionResult stage, const Path& folder, const Path& destination)
@@ -98,6 +102,21 @@ void MakeOriginCopy(const Path& source, const CConversionParams& P)
         CopySourceAsOrigin(source, P.m_sFileTo.value_or(Path()));
 }
 
+ConversionResult ReaderAnswerToResult(uint32_t answer, const Path& source, const CConversionParams& P)
+{
+    switch (answer) {
+    case 0:
+        return kResultOk;
+    case kReaderPasswordNeeded:
+        MakeOriginCopy(source, P);
+        return kResultPasswordNeeded;
+    case kReaderPasswordWrong:
+        return kResultPasswordWrong;
+    default:
+        return kResultConvertFailed;
+    }
+}
+
 void InitApplicationFonts(CApplicationFonts& fonts, const CConversionParams& P)
 {
     const std::wstring folder = P.GetFontDir();
@@ -125,7 +144,7 @@ bool CopySourceAsOrigin(const Path& source, const Path& destination)
 
 ConversionResult ReportNotAvailable(const char* what)
 {
-    std::fprintf(stderr, "%s: not available in this build\n", what);
+    ReportLine(std::string(what) + ": not available in this build");
     return kResultConvertFailed;
 }
 
@@ -137,9 +156,8 @@ ConversionResult ConvertFolderToZip(const Path& folder, const Path& destination)
 
 ConversionResult ConvertZipToFolder(const Path& archivePath, const Path& folder)
 {
-    CArchiveHelper archive;
     if (Files::IsFolder(folder))
-        return archive.UnpackToFolder(archivePath, folder) == 0 ? kResultOk : kResultConvertFailed;
+        return UnpackToWorkFolder(archivePath, folder);
 
     // A new destination folder appears whole or not at all: unpack beside it
     // under a private name and rename it into place.
@@ -147,7 +165,7 @@ ConversionResult ConvertZipToFolder(const Path& archivePath, const Path& folder)
     const Path staging = Files::MakeUniqueFolder(parent, L".dorvex-");
     if (staging.empty())
         return kResultConvertFailed;
-    if (archive.UnpackToFolder(archivePath, staging) == 0 && Files::RenamePath(staging, folder))
+    if (UnpackToWorkFolder(archivePath, staging) == kResultOk && Files::RenamePath(staging, folder))
         return kResultOk;
     Files::RemoveTree(staging);
     return kResultConvertFailed;

@@ -1,6 +1,7 @@
 #include "converter/ConversionParams.h"
 
 #include "common/NumberText.h"
+#include "common/WideString.h"
 #include "common/XmlNode.h"
 
 #include <variant>
@@ -177,7 +178,8 @@ std::wstring CConversionParams::GetXmlOptions() const
     text += L"' codePage='";
     text += NSCommon::IntToWide(codePage);
     text += L"' delimiter='";
-    text += delimiter;
+    // Through the escaper: a raw TAB in an attribute would reach the reader as a blank.
+    text += NSCommon::EscapeXmlText(std::wstring_view(&delimiter, 1), NSCommon::XmlEscapeContext::Attribute);
     text += L"' ";
     text += extra;
     text += L" /><TXTOptions><Encoding>";

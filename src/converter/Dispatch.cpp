@@ -1,8 +1,9 @@
 #include "converter/Dispatch.h"
 
+#include "converter/Report.h"
 #include "converter/Steps.h"
 
-#include <cstdio>
+#include <string>
 
 namespace NSConverter {
 
@@ -130,8 +131,7 @@ ConversionResult RunConversionStep(int32_t direction, const StepContext& context
 {
     const DispatchRow* row = FindDispatchRow(direction);
     if (!row) {
-        std::fprintf(stderr, "No conversion step for direction %d in this build\n",
-                     static_cast<int>(direction));
+        ReportLine("No conversion step for direction " + std::to_string(direction) + " in this build");
         return kResultConvertFailed;
     }
     return row->step(context);

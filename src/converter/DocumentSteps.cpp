@@ -139,16 +139,7 @@ ConversionResult ConvertDocFileToDocxFolder(const Path& S, const Path& X, const 
     if (!reader)
         return kResultConvertFailed;
     reader->m_sTempFolder = T;
-    const uint32_t answer = reader->LoadFromFile(S, X, P.GetPassword(), nullptr);
-    if (answer == 0)
-        return kResultOk;
-    if (answer == kReaderPasswordNeeded) {
-        MakeOriginCopy(S, P);
-        return kResultPasswordNeeded;
-    }
-    if (answer == kReaderPasswordWrong)
-        return kResultPasswordWrong;
-    return kResultConvertFailed;
+    return ReaderAnswerToResult(reader->LoadFromFile(S, X, P.GetPassword(), nullptr), S, P);
 }
 
 ConversionResult ConvertRtfToDocxFolder(const Path& S, const Path& X, const Path& T)
@@ -174,8 +165,7 @@ ConversionResult ConvertOdfToOoxFolder(const Path& S, const Path& X, const Path&
     const Path odf = MakeWorkFolder(T, OdfUnpacked);
     if (UnpackToWorkFolder(S, odf) != kResultOk)
         return kResultConvertFailed;
-    return Fronts().ConvertOdfToOox(odf, X, P.GetFontDir(), false, nullptr) == 0 ? kResultOk
-                                                                                 : kResultConvertFailed;
+    return ReaderAnswerToResult(Fronts().ConvertOdfToOox(odf, X, P.GetFontDir(), false, nullptr), S, P);
 }
 
 ConversionResult ConvertDocxFolderToAny(const Path& X, const Path& D, int32_t G, const Path& T, const Path& H,
@@ -228,12 +218,12 @@ ConversionResult ConvertDocxToBin(const Path& S, const Path& D, const Path& T, c
     if (UnpackToWorkFolder(S, folder) == kResultOk)
         return ConvertDocxFolderToBin(folder, D, P);
 
+    // A package that did not unpack whole is never converted in part; only a
+    // protected package, which is no zip at all, goes on.
     CFileFormatChecker checker;
-    if (!checker.CheckFile(S) || checker.m_nFileType == 0)
-        return kResultConvertFailed;
-    if (checker.m_nFileType == Format::EncryptedPackage)
+    if (checker.CheckFile(S) && checker.m_nFileType == Format::EncryptedPackage)
         return ConvertCryptToBin(S, D, T, P);
-    return ConvertDocxFolderToBin(folder, D, P);
+    return kResultConvertFailed;
 }
 
 ConversionResult ConvertBinToDocx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
@@ -381,8 +371,9 @@ ConversionResult ConvertOdfToContainer(const Path& S, const Path& D, const Path&
 ConversionResult ConvertOdfToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P)
 {
     const Path oox = MakeWorkFolder(T, OoxUnpacked);
-    if (ConvertOdfToOoxFolder(S, oox, T, P) != kResultOk)
-        return kResultConvertFailed;
+    const ConversionResult read = ConvertOdfToOoxFolder(S, oox, T, P);
+    if (read != kResultOk)
+        return read;
     switch (UnpackedPackageFamily(oox)) {
     case Format::FamilySpreadsheet:
         return ConvertXlsxFolderToBin(oox, D, P);

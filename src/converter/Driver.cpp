@@ -4,136 +4,261 @@
 #include "converter/ConversionParams.h"
 #include "converter/Dispatch.h"
 #include "converter/DriverFiles.h"
+#include "converter/FormatChecker.h"
 #include "converter/FormatId.h"
+#include "converter/Report.h"
 #include "converter/ResultCodes.h"
+#include "converter/StagedOutput.h"
+#include "converter/Steps.h"
 #include "converter/Usage.h"
 #include "converter/fronts/ScriptRenderer.h"
 
 #include "common/NativePath.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace NSConverter {
 
 namespace {
-
-void PrintError(const char* message)
-{
-    std::fprintf(stderr, "%s\n", message);
-}
 
 bool EndsWithXml(const std::wstring& argument)
 {
     return argument.size() >= 4 && argument.compare(argument.size() - 4, 4, L".xml") == 0;
 }
 
-// The work folder of one run. "Temp" beside the source when there is none
-// yet; otherwise a fresh "Temp-..." sibling, so a user's own "Temp" and the
-// folders of other runs are never touched. Only what the run made is deleted.
+// The work folder of one run: beside the source when its folder can hold it
+// (read-only inputs cannot), else beside the destination, else in the
+// system's temporary folder. Only what the run made is deleted.
 class CRunTempFolder
 {
 public:
-    explicit CRunTempFolder(const std::wstring& source)
+    CRunTempFolder(const std::wstring& source, const std::wstring& destination)
     {
-        std::wstring parent = Files::GetFolderOfPath(source);
-        if (parent.empty() && !source.empty() && (source[0] == L'/' || source[0] == L'\\'))
-            parent = L"/";
-        if (parent.empty())
-            parent = Files::CurrentFolder();
-        if (parent.empty())
-            return;
-
-        const std::wstring plain = Files::JoinPath(parent, L"Temp");
-        switch (Files::MakeFolder(plain)) {
-        case Files::FolderState::Created:
-            // Decrypted packages and work files of the run are nobody else's to read.
-            m_path = Files::RestrictToOwner(plain) ? plain : std::wstring();
-            if (m_path.empty())
-                Files::RemoveTree(plain);
-            break;
-        case Files::FolderState::Existed:
-            m_path = Files::MakeUniqueFolder(parent, L"Temp-");
-            break;
-        case Files::FolderState::Failed:
-            break;
-        }
+        std::wstring sourceFolder = Files::GetFolderOfPath(source);
+        if (sourceFolder.empty() && !source.empty() && (source[0] == L'/' || source[0] == L'\\'))
+            sourceFolder = L"/";
+        if (sourceFolder.empty())
+            sourceFolder = Files::CurrentFolder();
+        std::wstring destinationFolder = Files::GetDirectoryFromPath(destination);
+        if (destinationFolder.empty())
+            destinationFolder = Files::CurrentFolder();
+        m_path = Files::MakeRunFolder({sourceFolder, destinationFolder, Files::SystemTempFolder()});
     }
-    ~CRunTempFolder()
-    {
-        if (!m_path.empty())
-            Files::RemoveTree(m_path);
-    }
+    ~CRunTempFolder() { Remove(); }
     CRunTempFolder(const CRunTempFolder&) = delete;
     CRunTempFolder& operator=(const CRunTempFolder&) = delete;
 
     const std::wstring& Path() const { return m_path; }
+    void Remove()
+    {
+        if (!m_path.empty())
+            Files::RemoveTree(m_path);
+        m_path.clear();
+    }
 
 private:
     std::wstring m_path;
 };
 
-// Directions whose destination is not one file written by the step.
-bool WritesOneDestinationFile(int32_t direction, int32_t formatTo)
+// The line of a failed run when no stage printed its own.
+std::string CauseOfResult(ConversionResult result)
 {
-    switch (direction) {
-    case Direction::ZipToFolder:
-    case Direction::ContainerToBinary:
-    case Direction::MailMerge:
-        return false;
-    case Direction::EditorContainerToAny:
-        return (formatTo & Format::FamilyEditorBinary) == 0;
+    switch (result) {
+    case kResultPasswordNeeded:
+        return "the document is protected and needs a password";
+    case kResultPasswordWrong:
+        return "the password is wrong";
+    case kResultChangesPartial:
+        return "the collaborative changes were applied only in part";
     default:
-        return true;
+        break;
     }
+    const char* cause = FailureCause();
+    return cause ? std::string("conversion failed: ") + cause : std::string("conversion failed");
 }
 
-// The destination file appears whole or not at all: the step writes a
-// private name in the destination's folder, renamed into place on success.
-class CStagedDestination
+// The second line after a fixed usage message: why the source gave no direction.
+void ExplainSourceWithoutDirection(const std::wstring& source, const std::wstring& destination)
+{
+    if (!Files::PathExists(source)) {
+        ReportFailure(source, "the source file does not exist");
+        return;
+    }
+    CFileFormatChecker checker;
+    if (checker.CheckFile(source) && checker.UnreadableReason()) {
+        ReportFailure(source, checker.UnreadableReason());
+        return;
+    }
+    const std::wstring name = Files::GetFileName(destination);
+    const std::size_t dot = name.rfind(L'.');
+    ReportFailure(source, "its content has no conversion to \"" +
+                              NSCommon::ToNativePath(dot == std::wstring::npos ? name : name.substr(dot)) +
+                              "\" files");
+}
+
+// Directions that read the source as a document of some format (not a folder or plain zip).
+bool ReadsSourceFormat(int32_t direction)
+{
+    return direction != Direction::FolderToZip && direction != Direction::ZipToFolder &&
+           direction != Direction::ContainerToBinary && direction != Direction::BinaryToContainer;
+}
+
+bool IsTextSourceDirection(int32_t direction)
+{
+    return direction == 41 || direction == 42 || direction == 43;
+}
+
+// The conversion itself, once the work folder is made: the step, the check
+// of its output and the line of a failure.
+int ConvertInRun(int32_t direction, const CConversionParams& params, const std::wstring& temp,
+                 CStagedDestination& output, const OutputPlan& plan)
+{
+    const std::wstring source = params.m_sFileFrom.value_or(std::wstring());
+    const std::wstring destination = params.m_sFileTo.value_or(std::wstring());
+    const long long started = static_cast<long long>(std::time(nullptr));
+
+    CConversionParams stepParams = params;
+    stepParams.m_sFileTo = output.Working();
+    StepContext context;
+    context.source = source;
+    context.destination = output.Working();
+    context.temp = temp;
+    context.params = &stepParams;
+    context.fromChanges = params.m_bFromChanges.value_or(false);
+    context.themeDir = params.m_sThemeDir.value_or(std::wstring());
+    context.formatFrom = params.m_nFormatFrom.value_or(0);
+    context.formatTo = params.m_nFormatTo.value_or(0);
+
+    ConversionResult result = RunConversionStep(direction, context);
+    if (IsStageSuccess(result)) {
+        // No output is no success: look where the step's output is documented to be.
+        std::string cause = output.Commit();
+        std::wstring failed = destination;
+        if (cause.empty() && !plan.unchecked) {
+            if (!plan.elsewhere.empty()) {
+                if (Files::ModificationTime(plan.elsewhere) < started - 1) {
+                    cause = "the conversion wrote no output";
+                    failed = plan.elsewhere;
+                }
+            } else if (!Files::PathExists(destination)) {
+                cause = "the conversion wrote no output";
+            }
+        }
+        if (!cause.empty()) {
+            ReportFailure(failed, cause);
+            result = kResultConvertFailed;
+        }
+    }
+    output.Discard();
+    NSDocqRenderer::CScrivane::Dispose();
+
+    const int status = ResultToExitStatus(result);
+    if (status != 0 && !WasReported())
+        ReportFailure(source, CauseOfResult(result));
+    return status;
+}
+
+// Runs the conversion in a child process, so that SIGTERM, SIGINT or SIGHUP
+// can end it at any point: the parent then removes the run's work folder and
+// staged output, and ends itself by the same signal. Waiting with sigwaitinfo
+// keeps every step of that out of signal handlers.
+class CSignalGuard
 {
 public:
-    CStagedDestination(const std::wstring& destination, bool staged) : m_final(destination)
+    CSignalGuard()
     {
-        if (!staged) {
-            m_working = destination;
-            return;
-        }
-        m_working = Files::MakeUniqueName(Files::GetDirectoryFromPath(destination), L".dorvex-",
-                                          L"-" + Files::GetFileName(destination));
+        sigemptyset(&m_stops);
+        sigaddset(&m_stops, SIGTERM);
+        sigaddset(&m_stops, SIGINT);
+        sigaddset(&m_stops, SIGHUP);
+        m_waited = m_stops;
+        sigaddset(&m_waited, SIGCHLD);
+        // A child that is reaped automatically could not be waited for.
+        std::signal(SIGCHLD, SIG_DFL);
+        m_active = sigprocmask(SIG_BLOCK, &m_waited, &m_previous) == 0;
     }
-    ~CStagedDestination() { Discard(); }
-    CStagedDestination(const CStagedDestination&) = delete;
-    CStagedDestination& operator=(const CStagedDestination&) = delete;
-
-    const std::wstring& Working() const { return m_working; }
-
-    // False when a written destination could not be put in place.
-    bool Commit()
+    ~CSignalGuard()
     {
-        if (m_working == m_final)
-            return true;
-        bool ok = true;
-        if (Files::PathExists(m_working))
-            ok = Files::RenamePath(m_working, m_final);
-        Discard();
-        m_working = m_final;
-        return ok;
+        if (m_active)
+            sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    CSignalGuard(const CSignalGuard&) = delete;
+    CSignalGuard& operator=(const CSignalGuard&) = delete;
+
+    // Runs work in a child and gives its status. cleanup runs in this process
+    // when a signal ends the run (the child is stopped first).
+    template <class Work, class Cleanup> int Run(Work work, Cleanup cleanup)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = m_active ? ::fork() : -1;
+        if (child < 0) {
+            Release();
+            return work();
+        }
+        if (child == 0) {
+            Release();
+            const int status = work();
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::exit(status);
+        }
+        for (;;) {
+            siginfo_t info;
+            const int signal = sigwaitinfo(&m_waited, &info);
+            if (signal < 0 && errno == EINTR)
+                continue;
+            int raw = 0;
+            if (signal == SIGCHLD || signal < 0) {
+                const pid_t done = ::waitpid(child, &raw, signal < 0 ? 0 : WNOHANG);
+                if (done == 0)
+                    continue;
+                if (done == child && WIFEXITED(raw))
+                    return WEXITSTATUS(raw);
+                cleanup();
+                // A child ended by a signal (a crash included) ends this run the same way.
+                EndBySignal(done == child && WIFSIGNALED(raw) ? WTERMSIG(raw) : SIGABRT);
+            }
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
+            }
+            cleanup();
+            EndBySignal(signal);
+        }
     }
 
 private:
-    void Discard()
+    void Release()
     {
-        if (m_working == m_final || !Files::PathExists(m_working))
-            return;
-        if (Files::IsFolder(m_working))
-            Files::RemoveTree(m_working);
-        else
-            Files::RemoveFile(m_working);
+        if (m_active)
+            sigprocmask(SIG_SETMASK, &m_previous, nullptr);
+        m_active = false;
     }
 
-    std::wstring m_final;
-    std::wstring m_working;
+    [[noreturn]] void EndBySignal(int signal)
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::signal(signal, SIG_DFL);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, signal);
+        sigprocmask(SIG_UNBLOCK, &only, nullptr);
+        ::raise(signal);
+        std::_Exit(128 + signal);
+    }
+
+    sigset_t m_stops;
+    sigset_t m_waited;
+    sigset_t m_previous;
+    bool m_active = false;
 };
 
 } // namespace
@@ -155,9 +280,12 @@ int RunConverter(const std::vector<std::wstring>& arguments)
 
     CConversionParams params;
     int32_t direction = Direction::None;
-    if (EndsWithXml(arguments[0])) {
+    const bool paramsForm = EndsWithXml(arguments[0]);
+    if (paramsForm) {
         if (!params.FromXmlFile(arguments[0])) {
-            PrintError("Couldn't read the parameters file");
+            ReportLine("Couldn't read the parameters file");
+            ReportFailure(arguments[0], Files::PathExists(arguments[0]) ? "not a well-formed XML file"
+                                                                        : "the file does not exist");
             return kExitUsage;
         }
         direction = GetConversionDirection(params);
@@ -176,54 +304,83 @@ int RunConverter(const std::vector<std::wstring>& arguments)
     const int32_t formatTo = params.m_nFormatTo.value_or(0);
 
     if (direction == Direction::None) {
-        if (formatFrom == Format::Txt || formatFrom == Format::Csv)
+        if (formatFrom == Format::Txt || formatFrom == Format::Csv) {
+            ReportFailure(source,
+                          formatFrom == Format::Txt
+                              ? "the text has no byte-order mark: m_nCsvTxtEncoding must name its encoding"
+                              : "m_nCsvTxtEncoding and m_nCsvDelimiter must name the encoding and "
+                                "delimiter of the CSV source");
             return kExitTxtCsvOptionsNeeded;
-        PrintError("Couldn't recognize conversion direction from an argument");
+        }
+        ReportLine("Couldn't recognize conversion direction from an argument");
         return kExitUsage;
     }
     if (source.empty() || destination.empty()) {
-        PrintError("Empty sFileFrom or sFileTo");
+        ReportLine("Empty sFileFrom or sFileTo");
         return kExitUsage;
     }
     if (direction == Direction::FromExtensions) {
         direction = GetDirectionFromExtensions(source, destination);
         if (direction == Direction::None) {
-            PrintError("Couldn't automatically recognize conversion direction from extensions");
+            ReportLine("Couldn't automatically recognize conversion direction from extensions");
+            ExplainSourceWithoutDirection(source, destination);
             return kExitUsage;
         }
     }
 
-    CRunTempFolder temp(source);
-    if (temp.Path().empty()) {
-        PrintError("Couldn't create temp folder");
-        return kExitTempFolder;
+    // The two-path form found its direction from the content already; a named
+    // format never makes a file that no reader takes into a document.
+    if (paramsForm && ReadsSourceFormat(direction)) {
+        CFileFormatChecker checker;
+        if (checker.CheckFile(source) && checker.UnreadableReason()) {
+            ReportFailure(source, checker.UnreadableReason());
+            return kExitConvertFailed;
+        }
+    }
+    if (Files::IsSameFile(source, destination)) {
+        ReportFailure(destination, "the source and the destination are the same file");
+        return kExitConvertFailed;
+    }
+    // The two-path form names no encoding: a text without a byte-order mark
+    // must be UTF-8, or the service is asked for its encoding.
+    if (!paramsForm && IsTextSourceDirection(direction) && DetectTextEncoding(params) == -1 &&
+        !Files::IsUtf8File(source)) {
+        CopySourceAsOrigin(source, destination);
+        ReportFailure(source, "the text is not UTF-8 and has no byte-order mark: a parameters file must name "
+                              "its encoding (m_nCsvTxtEncoding)");
+        return kExitTxtCsvOptionsNeeded;
     }
 
-    ConversionResult result = kResultConvertFailed;
-    {
-        CStagedDestination output(destination, WritesOneDestinationFile(direction, formatTo));
-        CConversionParams stepParams = params;
-        stepParams.m_sFileTo = output.Working();
-
-        StepContext context;
-        context.source = source;
-        context.destination = output.Working();
-        context.temp = temp.Path();
-        context.params = &stepParams;
-        context.fromChanges = params.m_bFromChanges.value_or(false);
-        context.themeDir = params.m_sThemeDir.value_or(std::wstring());
-        context.formatFrom = formatFrom;
-        context.formatTo = formatTo;
-
-        result = RunConversionStep(direction, context);
-        if (IsStageSuccess(result) && !output.Commit()) {
-            PrintError("Couldn't write the destination file");
-            result = kResultConvertFailed;
+    const OutputPlan plan = PlanOutput(direction, formatFrom, formatTo, destination);
+    if (plan.staged) {
+        std::wstring folder = Files::GetDirectoryFromPath(destination);
+        if (folder.empty())
+            folder = L".";
+        if (!Files::IsFolder(folder)) {
+            ReportFailure(destination, "the destination folder does not exist");
+            return kExitConvertFailed;
+        }
+        if (!Files::IsWritableFolder(folder)) {
+            ReportFailure(destination, "the destination folder is not writable");
+            return kExitConvertFailed;
         }
     }
 
-    NSDocqRenderer::CScrivane::Dispose();
-    return ResultToExitStatus(result);
+    CSignalGuard guard;
+    CRunTempFolder temp(source, destination);
+    if (temp.Path().empty()) {
+        ReportLine("Couldn't create temp folder");
+        ReportFailure(source,
+                      "no work folder could be made beside the source, beside the destination or in " +
+                          NSCommon::ToNativePath(Files::SystemTempFolder()));
+        return kExitTempFolder;
+    }
+    CStagedDestination output(destination, plan);
+    return guard.Run([&] { return ConvertInRun(direction, params, temp.Path(), output, plan); },
+                     [&] {
+                         output.Discard();
+                         temp.Remove();
+                     });
 }
 
 } // namespace NSConverter

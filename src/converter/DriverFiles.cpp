@@ -1,6 +1,7 @@
 #include "converter/DriverFiles.h"
 
 #include "common/NativePath.h"
+#include "common/WideString.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -86,6 +87,24 @@ template <class Fill> bool WriteAtomically(const std::wstring& path, Fill fill)
     return ok;
 }
 
+// Hands every block of the file to consume until the end; false on a read
+// error or when consume answers false.
+template <class Consume> bool ReadBlocks(int fd, Consume consume)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!consume(buffer, static_cast<std::size_t>(n)))
+            return false;
+    }
+}
+
 int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*)
 {
     if (type == FTW_DP)
@@ -150,18 +169,8 @@ bool CopyWholeFile(const std::wstring& from, const std::wstring& to)
     if (in.fd < 0)
         return false;
     return WriteAtomically(to, [&](int fd) {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(in.fd, buffer, sizeof(buffer));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return false;
-            if (n == 0)
-                return true;
-            if (!WriteAll(fd, buffer, static_cast<std::size_t>(n)))
-                return false;
-        }
+        return ReadBlocks(in.fd,
+                          [&](const char* block, std::size_t size) { return WriteAll(fd, block, size); });
     });
 }
 
@@ -218,6 +227,89 @@ std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& pref
             break;
     }
     return path;
+}
+
+std::wstring MakeRunFolder(const std::vector<std::wstring>& parents)
+{
+    for (const auto& parent : parents) {
+        if (parent.empty())
+            continue;
+        const std::wstring plain = JoinPath(parent, L"Temp");
+        if (!PathExists(plain) && MakeFolder(plain) == FolderState::Created) {
+            // Decrypted packages and work files of the run are nobody else's to read.
+            if (RestrictToOwner(plain))
+                return plain;
+            RemoveTree(plain);
+            continue;
+        }
+        // Anything named "Temp" belongs to someone else; a fresh sibling is ours alone.
+        std::wstring unique = MakeUniqueFolder(parent, L"Temp-");
+        if (!unique.empty())
+            return unique;
+    }
+    return std::wstring();
+}
+
+std::wstring SystemTempFolder()
+{
+    const char* setting = std::getenv("TMPDIR");
+    if (setting && setting[0] == '/')
+        return NSCommon::FromNativePath(std::string(setting));
+    return L"/tmp";
+}
+
+bool IsSameFile(const std::wstring& a, const std::wstring& b)
+{
+    struct stat first, second;
+    return !a.empty() && !b.empty() && ::stat(Native(a).c_str(), &first) == 0 &&
+           ::stat(Native(b).c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+bool IsWritableFolder(const std::wstring& folder)
+{
+    return IsFolder(folder) && ::access(Native(folder).c_str(), W_OK | X_OK) == 0;
+}
+
+bool IsUtf8File(const std::wstring& path)
+{
+    if (!IsRegularFile(path))
+        return false;
+    FdCloser in{::open(Native(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (in.fd < 0)
+        return false;
+    // A sequence cut by the end of a block is completed by the next block.
+    std::string data;
+    const bool read = ReadBlocks(in.fd, [&](const char* block, std::size_t size) {
+        data.append(block, size);
+        std::size_t at = 0;
+        while (at < data.size()) {
+            const unsigned char lead = static_cast<unsigned char>(data[at]);
+            const int length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+            if (length == 0)
+                return false;
+            if (at + static_cast<std::size_t>(length) > data.size())
+                break;
+            if (!NSCommon::IsLegalUtf8(reinterpret_cast<const unsigned char*>(data.data()) + at, length))
+                return false;
+            at += static_cast<std::size_t>(length);
+        }
+        data.erase(0, at);
+        return true;
+    });
+    return read && data.empty();
+}
+
+long long ModificationTime(const std::wstring& path)
+{
+    struct stat st;
+    if (path.empty() || ::stat(Native(path).c_str(), &st) != 0)
+        return -1;
+    return static_cast<long long>(st.st_mtime);
 }
 
 std::wstring GetFolderOfPath(const std::wstring& path)

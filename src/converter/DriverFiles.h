@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NSConverter::Files {
 
@@ -33,6 +34,21 @@ std::wstring MakeUniqueFolder(const std::wstring& parent, const std::wstring& pr
 // A name "<prefix><random letters><suffix>" in folder that did not exist when chosen.
 std::wstring MakeUniqueName(const std::wstring& folder, const std::wstring& prefix,
                             const std::wstring& suffix);
+
+// The private work folder of one run inside the first of the parents that can
+// hold it: "Temp" when nothing of that name exists there (a folder, a file or
+// a dangling link), else a fresh "Temp-" sibling. Empty when none can.
+std::wstring MakeRunFolder(const std::vector<std::wstring>& parents);
+// $TMPDIR when it is an absolute path, else "/tmp".
+std::wstring SystemTempFolder();
+// True when both paths name one existing file or folder (links and hard links included).
+bool IsSameFile(const std::wstring& a, const std::wstring& b);
+// True when the folder exists and this process may create files in it.
+bool IsWritableFolder(const std::wstring& folder);
+// True when every byte of the file forms well-formed UTF-8; false when it does not open.
+bool IsUtf8File(const std::wstring& path);
+// The modification time of a path in seconds; -1 when it does not exist.
+long long ModificationTime(const std::wstring& path);
 
 // The text before the last "\" (or, when there is none, the last "/"); empty without either.
 std::wstring GetFolderOfPath(const std::wstring& path);

@@ -91,6 +91,7 @@ int32_t DetectZipPackage(const std::wstring& path)
 bool CFileFormatChecker::CheckFile(const std::wstring& path)
 {
     m_bByExtension = false;
+    m_unreadable = nullptr;
     // Only regular files have a format; a folder or a device never settles one.
     std::string head;
     if (!Files::ReadHead(path, kLeadingBytes, head))
@@ -100,6 +101,10 @@ bool CFileFormatChecker::CheckFile(const std::wstring& path)
         m_nFileType = format;
         return true;
     }
+    // A compound file is never plain text, whatever its streams and its name.
+    if (NSFormatDetect::IsCompoundFileHead(head))
+        return Unreadable(
+            "a compound file that holds no document, workbook or presentation that a reader takes");
     if (const int32_t format = DetectZipPackage(path)) {
         m_nFileType = format;
         return true;
@@ -108,8 +113,20 @@ bool CFileFormatChecker::CheckFile(const std::wstring& path)
         m_nFileType = format;
         return true;
     }
+    if (NSFormatDetect::IsEarlyWordProcessingHead(head))
+        return Unreadable("an early binary word-processing document (header DB A5), which no reader takes");
+    if (NSFormatDetect::HasBinaryFormatExtension(path))
+        return Unreadable(head.empty() ? "the file is empty, which is no document of its extension"
+                                       : "the content is not of the kind its extension names");
     m_nFileType = NSFormatDetect::FromExtension(path);
     m_bByExtension = true;
+    return true;
+}
+
+bool CFileFormatChecker::Unreadable(const char* reason)
+{
+    m_nFileType = 0;
+    m_unreadable = reason;
     return true;
 }
 

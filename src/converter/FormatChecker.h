@@ -21,8 +21,17 @@ public:
     // extension rule gave the format.
     bool DetectedByExtensionOnly() const { return m_bByExtension; }
 
+    // Why no reader takes the file, when its content settles that it is no
+    // plain text and no format that a step reads (a compound file of no known
+    // kind, an early binary document, a ".doc" whose content is not one);
+    // null otherwise. m_nFileType is 0 then.
+    const char* UnreadableReason() const { return m_unreadable; }
+
 private:
+    bool Unreadable(const char* reason);
+
     bool m_bByExtension = false;
+    const char* m_unreadable = nullptr;
 };
 
 // The single tests of the detection, on bytes already read. Each returns the
@@ -44,6 +53,13 @@ bool IsXpsRootRelationships(std::string_view rels);
 int32_t FromLeadingBytes(std::string_view bytes);
 // The extension rule: everything that is not otherwise known is plain text.
 int32_t FromExtension(const std::wstring& path);
+// True when the extension names a binary or package format (".doc", ".xlsx",
+// ".pdf" ...): such a file whose content was not recognised is never read as text.
+bool HasBinaryFormatExtension(const std::wstring& path);
+// The header of a compound file.
+bool IsCompoundFileHead(std::string_view bytes);
+// The header of an early binary word-processing document (DB A5), which no reader takes.
+bool IsEarlyWordProcessingHead(std::string_view bytes);
 
 } // namespace NSFormatDetect
 

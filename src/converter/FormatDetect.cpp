@@ -161,13 +161,50 @@ int32_t FromLeadingBytes(std::string_view bytes)
     return 0;
 }
 
-int32_t FromExtension(const std::wstring& path)
+namespace {
+
+// The extension with its dot, in lower case; "unknown" without one.
+std::wstring LowerExtension(const std::wstring& path)
 {
     const std::size_t dot = path.rfind(L'.');
     std::wstring ext = dot == std::wstring::npos ? std::wstring(L"unknown") : path.substr(dot);
     for (auto& c : ext)
         if (c >= L'A' && c <= L'Z')
             c = static_cast<wchar_t>(c - L'A' + L'a');
+    return ext;
+}
+
+constexpr const wchar_t* kBinaryFormatExtensions[] = {
+    L".doc",  L".dot",  L".docx", L".docm", L".dotx", L".dotm", L".xls",  L".xlt",  L".xlsx",
+    L".xlsm", L".xltx", L".xltm", L".xlsb", L".ppt",  L".pps",  L".pot",  L".pptx", L".pptm",
+    L".ppsx", L".ppsm", L".potx", L".potm", L".odt",  L".ott",  L".ods",  L".ots",  L".odp",
+    L".otp",  L".rtf",  L".pdf",  L".djvu", L".xps",  L".oxps", L".epub", L".xlsq", L".pptq",
+};
+
+} // namespace
+
+bool HasBinaryFormatExtension(const std::wstring& path)
+{
+    const std::wstring ext = LowerExtension(path);
+    for (const wchar_t* known : kBinaryFormatExtensions)
+        if (ext == known)
+            return true;
+    return false;
+}
+
+bool IsCompoundFileHead(std::string_view bytes)
+{
+    return StartsWith(bytes, std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+}
+
+bool IsEarlyWordProcessingHead(std::string_view bytes)
+{
+    return StartsWith(bytes, std::string_view("\xDB\xA5", 2));
+}
+
+int32_t FromExtension(const std::wstring& path)
+{
+    const std::wstring ext = LowerExtension(path);
     if (ext == L".mht")
         return Format::Mht;
     if (ext == L".csv")

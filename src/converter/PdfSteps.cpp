@@ -25,11 +25,6 @@ namespace {
 constexpr const wchar_t* kDrawingFile = L"pdf.bin";
 constexpr const wchar_t* kMailMergeDatabase = L"Editor.json";
 
-void PrintRendererError(const std::wstring& errorText)
-{
-    std::fprintf(stderr, "DocqRenderer:%s\n", NSCommon::WideToUtf8(errorText).c_str());
-}
-
 // A drawing-command file turned into PDF by the closed writer.
 ConversionResult DrawingFileToPdf(const Path& drawingFile, const Path& pdf, const Path& T, const Path& H,
                                   const CConversionParams& P)

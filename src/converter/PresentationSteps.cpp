@@ -135,12 +135,12 @@ ConversionResult ConvertPptxToBin(const Path& S, const Path& D, const Path& T, c
     if (UnpackToWorkFolder(S, folder) == kResultOk)
         return ConvertPptxFolderToBin(folder, D, P);
 
+    // A package that did not unpack whole is never converted in part; only a
+    // protected package, which is no zip at all, goes on.
     CFileFormatChecker checker;
-    if (!checker.CheckFile(S) || checker.m_nFileType == 0)
-        return kResultConvertFailed;
-    if (checker.m_nFileType == Format::EncryptedPackage)
+    if (checker.CheckFile(S) && checker.m_nFileType == Format::EncryptedPackage)
         return ConvertCryptToBin(S, D, T, P);
-    return ConvertPptxFolderToBin(folder, D, P);
+    return kResultConvertFailed;
 }
 
 ConversionResult ConvertBinToPptx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,

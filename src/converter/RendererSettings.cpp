@@ -1,6 +1,7 @@
 #include "converter/RendererSettings.h"
 
 #include "converter/DriverFiles.h"
+#include "converter/Report.h"
 #include "converter/StepStages.h"
 #include "converter/fronts/FrontFactory.h"
 #include "converter/fronts/ScriptRenderer.h"
@@ -23,11 +24,6 @@ constexpr const wchar_t* kChangesFolder = L"changes";
 constexpr const wchar_t* kChangedBinary = L"EditorWithChanges.bin";
 constexpr const wchar_t* kChangesZip = L"changes.zip";
 constexpr const wchar_t* kChangesStaging = L"changes_zip";
-
-void PrintRendererError(const std::wstring& errorText)
-{
-    std::fprintf(stderr, "DocqRenderer:%s\n", NSCommon::WideToUtf8(errorText).c_str());
-}
 
 bool IsRendererError(const std::wstring& errorText)
 {
@@ -176,6 +172,11 @@ ConversionResult ApplyChangesToBin(const Path& B, const Path& D, int type, const
     if (!D.empty() && !P.DontSaveAdditional())
         WriteChangesZip(folder, D, T, imagesInChanges);
     return result;
+}
+
+void PrintRendererError(const std::wstring& errorText)
+{
+    ReportLine("DocqRenderer:" + NSCommon::WideToUtf8(errorText));
 }
 
 } // namespace NSConverter

@@ -35,6 +35,8 @@ void SortChangeFiles(std::vector<std::wstring>& files);
 // The number in double quotes after "index" in a renderer error text; 0 when
 // there is none.
 int32_t ReadFailedChangeIndex(const std::wstring& errorText);
+// The renderer's error text as one line on standard error.
+void PrintRendererError(const std::wstring& errorText);
 
 // Applies the changes of the "changes" folder beside the binary B. changedBinary
 // becomes the binary to read: B itself when nothing was applied, else a file in

@@ -123,24 +123,13 @@ ConversionResult RunXlsConverter(const Path& S, const Path& X, const std::wstrin
             return password.empty() ? kReaderPasswordNeeded : kReaderPasswordWrong;
         return kXlsReadFailed;
     }
-    converter->convert();
-    converter->write();
-    return kResultOk;
+    return converter->convert() && converter->write() ? kResultOk : kXlsReadFailed;
 }
 
 ConversionResult ConvertXlsFileToXlsxFolder(const Path& S, const Path& X, const Path&,
                                             const CConversionParams& P)
 {
-    const ConversionResult answer = RunXlsConverter(S, X, P.GetPassword(), P.GetFontDir());
-    if (answer == 0)
-        return kResultOk;
-    if (answer == kReaderPasswordNeeded) {
-        MakeOriginCopy(S, P);
-        return kResultPasswordNeeded;
-    }
-    if (answer == kReaderPasswordWrong)
-        return kResultPasswordWrong;
-    return kResultConvertFailed;
+    return ReaderAnswerToResult(RunXlsConverter(S, X, P.GetPassword(), P.GetFontDir()), S, P);
 }
 
 ConversionResult ConvertXlsxFolderToAny(const Path& X, const Path& D, int32_t G, const Path& T, const Path& H,
@@ -186,12 +175,12 @@ ConversionResult ConvertXlsxToBin(const Path& S, const Path& D, const Path& T, c
     if (UnpackToWorkFolder(S, folder) == kResultOk)
         return ConvertXlsxFolderToBin(folder, D, P);
 
+    // A package that did not unpack whole is never converted in part; only a
+    // protected package, which is no zip at all, goes on.
     CFileFormatChecker checker;
-    if (!checker.CheckFile(S) || checker.m_nFileType == 0)
-        return kResultConvertFailed;
-    if (checker.m_nFileType == Format::EncryptedPackage)
+    if (checker.CheckFile(S) && checker.m_nFileType == Format::EncryptedPackage)
         return ConvertCryptToBin(S, D, T, P);
-    return ConvertXlsxFolderToBin(folder, D, P);
+    return kResultConvertFailed;
 }
 
 ConversionResult ConvertBinToXlsx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
@@ -259,21 +248,21 @@ ConversionResult ConvertXlsFileToXlsq(const Path& S, const Path& D, const Path& 
     return PackAfterStage(ConvertXlsFileToBin(S, EditorBinIn(folder), T, P), folder, D);
 }
 
+// A protected workbook answers 90 or 91 here as in every other family, so the
+// service can ask for the password instead of reporting a broken file.
 ConversionResult ConvertXlsFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P)
 {
     const Path folder = MakeWorkFolder(T, XlsxUnpacked);
-    if (RunXlsConverter(S, folder, P.GetPassword(), P.GetFontDir()) != 0)
-        return kResultConvertFailed;
+    const ConversionResult result = ConvertXlsFileToXlsxFolder(S, folder, T, P);
+    if (!IsStageSuccess(result))
+        return result;
     return ConvertXlsxFolderToBin(folder, D, P);
 }
 
 ConversionResult ConvertXlsFileToXlsx(const Path& S, const Path& D, const Path& T, const CConversionParams& P)
 {
     const Path folder = MakeWorkFolder(T, XlsxUnpacked);
-    const ConversionResult result = ConvertXlsFileToXlsxFolder(S, folder, T, P);
-    if (!IsStageSuccess(result))
-        return kResultConvertFailed;
-    return PackAfterStage(result, folder, D);
+    return PackAfterStage(ConvertXlsFileToXlsxFolder(S, folder, T, P), folder, D);
 }
 
 ConversionResult ConvertXlsxToOds(const Path& S, const Path& D, const Path& T, const CConversionParams& P)

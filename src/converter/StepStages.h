@@ -39,6 +39,10 @@ ConversionResult UnpackEditorContainer(const Path& archive, const Path& folder, 
 bool IsBareFileName(const std::wstring& name);
 // The origin copy, unless the parameters ask for no side files.
 void MakeOriginCopy(const Path& source, const CConversionParams& P);
+// The answer of a legacy reader (DOC, XLS, OpenDocument) as a result: 0 stays
+// 0, a needed password gives the origin copy and 90, a wrong one 91, anything
+// else 80.
+ConversionResult ReaderAnswerToResult(uint32_t answer, const Path& source, const CConversionParams& P);
 // Fills the font catalogue from the parameters' font folder or the system's.
 void InitApplicationFonts(CApplicationFonts& fonts, const CConversionParams& P);
 

@@ -1,105 +1,12 @@
 // Runs the dorvex binary as the document service would and checks the exit
 // status, the messages and what is left on disk.
+#include "EndToEndSupport.h"
+
 #include "converter/Usage.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <vector>
-
-namespace fs = std::filesystem;
+using namespace EndToEndSupport;
 
 namespace {
-
-struct RunResult
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-std::string Quote(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
-class EndToEnd : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/dorvex-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    // Runs dorvex in the test folder with these arguments.
-    RunResult Run(const std::vector<std::string>& args, const std::string& env = std::string())
-    {
-        std::string command = "cd " + Quote(m_dir.string()) + " && " + env + " " + Quote(DORVEX_BINARY);
-        for (const auto& arg : args)
-            command += " " + Quote(arg);
-        command += " >" + Quote((m_dir / ".stdout").string()) + " 2>" + Quote((m_dir / ".stderr").string());
-        RunResult result;
-        const int raw = std::system(command.c_str());
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadText(m_dir / ".stdout");
-        result.err = ReadText(m_dir / ".stderr");
-        fs::remove(m_dir / ".stdout");
-        fs::remove(m_dir / ".stderr");
-        return result;
-    }
-
-    std::string Fixture(const char* name) const { return std::string(DORVEX_TEST_DATA) + "/detect/" + name; }
-
-    std::string WriteParams(const std::string& name, const std::string& body)
-    {
-        WriteText(m_dir / name, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TaskQueueDataConvert>" + body +
-                                    "</TaskQueueDataConvert>\n");
-        return (m_dir / name).string();
-    }
-
-    // Names in the test folder, sorted.
-    std::vector<std::string> Listing(const fs::path& folder) const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_dir;
-};
 
 TEST_F(EndToEnd, NoArgumentPrintsUsage)
 {
@@ -124,10 +31,12 @@ TEST_F(EndToEnd, CommandLineMessages)
         {{"PARAMS.XML"}, 88, "Empty sFileFrom or sFileTo\n"},
         {{Fixture("docx.docx"), "out.unknown"},
          88,
-         "Couldn't automatically recognize conversion direction from extensions\n"},
+         "Couldn't automatically recognize conversion direction from extensions\n" + Fixture("docx.docx") +
+             ": its content has no conversion to \".unknown\" files\n"},
         {{"missing.docx", "out.bin"},
          88,
-         "Couldn't automatically recognize conversion direction from extensions\n"},
+         "Couldn't automatically recognize conversion direction from extensions\n"
+         "missing.docx: the source file does not exist\n"},
         {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"},
          80,
          "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
@@ -163,11 +72,13 @@ TEST_F(EndToEnd, ParametersFileMessages)
              "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
              "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
          80, "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
-        // The source's folder is a file: no work folder can be made there.
+        // The source's folder is a file: the work folder goes beside the destination.
         {"<m_sFileFrom>" + Fixture("plain.txt") +
              "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
              "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
-         1, "Couldn't create temp folder\n"},
+         80,
+         Fixture("plain.txt") + "/in.docx: conversion failed: the package could not be unpacked (damaged or "
+                                "not a zip archive)\n"},
     };
     for (const auto& c : cases) {
         const std::string params = WriteParams("params.xml", c.body);
@@ -183,7 +94,7 @@ TEST_F(EndToEnd, MalformedParametersFile)
     WriteText(m_dir / "cut.xml", "<?xml version=\"1.0\"?><root><m_sFileFrom>a.docx</m_sFileFrom><m_sFil");
     const RunResult r = Run({"cut.xml"});
     EXPECT_EQ(r.status, 88);
-    EXPECT_EQ(r.err, "Couldn't read the parameters file\n");
+    EXPECT_EQ(r.err, "Couldn't read the parameters file\ncut.xml: not a well-formed XML file\n");
 }
 
 TEST_F(EndToEnd, CsvWithoutOptionsWritesSideFiles)
@@ -195,14 +106,16 @@ TEST_F(EndToEnd, CsvWithoutOptionsWritesSideFiles)
                              (m_dir / "out/x.xlsx").string() +
                              "</m_sFileTo><m_nFormatFrom>260</m_nFormatFrom><m_nFormatTo>257</m_nFormatTo>";
 
+    const std::string line = csv + ": m_nCsvTxtEncoding and m_nCsvDelimiter must name the encoding and "
+                                   "delimiter of the CSV source\n";
     RunResult r = Run({WriteParams("p.xml", base + "<m_bDontSaveAdditional>true</m_bDontSaveAdditional>")});
     EXPECT_EQ(r.status, 89);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, line);
     EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
 
     r = Run({WriteParams("p.xml", base)});
     EXPECT_EQ(r.status, 89);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, line);
     EXPECT_EQ(Listing(m_dir / "out"), (std::vector<std::string>{"origin.csv", "settings.json"}));
     EXPECT_EQ(ReadText(m_dir / "out/settings.json"), "{\"codepage\":46,\"delimiter\":2}");
     EXPECT_EQ(ReadText(m_dir / "out/origin.csv"), "a;b;c,d\n1;2;3\n");
@@ -310,21 +223,6 @@ TEST_F(EndToEnd, ConcurrentRunsInOneFolder)
         EXPECT_NE(name.rfind("Temp", 0), 0u) << name;
 }
 
-// The unzipped entries of a package, name to bytes.
-std::map<std::string, std::string> PackageEntries(const fs::path& archive, const fs::path& scratch)
-{
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    const std::string command = "unzip -qq -o " + Quote(archive.string()) + " -d " + Quote(scratch.string());
-    EXPECT_EQ(std::system(command.c_str()), 0) << archive;
-    std::map<std::string, std::string> entries;
-    for (const auto& e : fs::recursive_directory_iterator(scratch))
-        if (e.is_regular_file())
-            entries[fs::relative(e.path(), scratch).string()] = ReadText(e.path());
-    fs::remove_all(scratch);
-    return entries;
-}
-
 const char* kPresentationMain = "presentationml.presentation.main+xml";
 const char* kSlideShowMain = "presentationml.slideshow.main+xml";
 
@@ -406,7 +304,7 @@ TEST_F(EndToEnd, ProtectedPackagesWithParameters)
         fs::remove(target);
         r = Run({WriteParams("p.xml", base)});
         EXPECT_EQ(r.status, 90);
-        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.err, source.string() + ": the document is protected and needs a password\n");
         EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{std::string("origin") + c.extension});
         EXPECT_EQ(ReadText(m_dir / "out" / (std::string("origin") + c.extension)), ReadText(source));
 
@@ -414,6 +312,7 @@ TEST_F(EndToEnd, ProtectedPackagesWithParameters)
         fs::create_directories(m_dir / "out");
         r = Run({WriteParams("p.xml", base + "<m_sPassword>Password</m_sPassword>")});
         EXPECT_EQ(r.status, 91);
+        EXPECT_EQ(r.err, source.string() + ": the password is wrong\n");
         EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
         // No work folder and no decrypted copy stay behind.
         for (const auto& name : Listing(m_dir))
@@ -427,7 +326,12 @@ TEST_F(EndToEnd, ClosedLibraryDirectionsFailWithOneLine)
     WriteText(m_dir / "drawing.bin", "drawing commands");
     WriteText(m_dir / "page.mht", "MIME-Version: 1.0\r\n\r\n");
     WriteText(m_dir / "scan.pdf", "%PDF-1.4\n%%EOF\n");
-    WriteText(m_dir / "pages.xps", "not really");
+    fs::create_directories(m_dir / "xps/_rels");
+    WriteText(m_dir / "xps/_rels/.rels",
+              "<Relationships><Relationship Type=\"http://schemas.microsoft.com/xps/2005/06/"
+              "fixedrepresentation\" Target=\"/FixedDocSeq.fdseq\" Id=\"R0\"/></Relationships>");
+    ASSERT_EQ(std::system(("cd " + Quote((m_dir / "xps").string()) + " && zip -qr ../pages.xps .").c_str()),
+              0);
     fs::create_directories(m_dir / "book/META-INF");
     WriteText(m_dir / "book/mimetype", "application/epub+zip");
     WriteText(m_dir / "book/content.xhtml", "<html/>");

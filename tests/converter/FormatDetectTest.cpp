@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace NSConverter;
@@ -49,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"xls.xls", Format::Xls, false}, FixtureCase{"ppt.ppt", Format::Ppt, false},
         FixtureCase{"encrypted.docx", Format::EncryptedPackage, false},
         FixtureCase{"doc-with-dataspaces.doc", Format::EncryptedPackage, false},
-        // An empty Word stream settles nothing; ".doc" is no known extension.
-        FixtureCase{"empty-worddocument.doc", Format::Txt, true}, FixtureCase{"rtf.rtf", Format::Rtf, false},
+        // An empty Word stream settles nothing, and a compound file is never text.
+        FixtureCase{"empty-worddocument.doc", 0, false}, FixtureCase{"rtf.rtf", Format::Rtf, false},
         FixtureCase{"document.bin", Format::DocumentBinary, false},
         FixtureCase{"spreadsheet.bin", Format::SpreadsheetBinary, false},
         FixtureCase{"presentation.bin", Format::PresentationBinary, false},
@@ -58,9 +60,49 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase{"container.docq", Format::Docq, false},
         FixtureCase{"container.xlsq", Format::Xlsq, false},
         FixtureCase{"container.pptq", Format::Pptq, false}, FixtureCase{"pdf-blanks.pdf", Format::Pdf, false},
-        FixtureCase{"pdf-too-late.pdf", Format::Txt, true}, FixtureCase{"page.html", Format::Html, false},
+        FixtureCase{"pdf-too-late.pdf", 0, false}, FixtureCase{"page.html", Format::Html, false},
         FixtureCase{"plain.txt", Format::Txt, true}, FixtureCase{"table.csv", Format::Csv, true},
         FixtureCase{"plain.zip", Format::Txt, true}));
+
+// Files that no reader takes are never plain text: the checker settles on no
+// format and says why, while text under any other name stays text.
+TEST(DetectFile, UnreadableContentIsNeverText)
+{
+    char pattern[] = "/tmp/dorvex-detect-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool unreadable;
+    };
+    const std::string compound = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(504, '\0');
+    const Case cases[] = {
+        {"damaged.doc", compound, true},
+        {"damaged.txt", compound, true},
+        {"word2.doc", std::string("\xDB\xA5\x2D\x00", 4) + std::string(200, 'a'), true},
+        {"word2.txt", std::string("\xDB\xA5\x2D\x00", 4) + std::string(200, 'a'), true},
+        {"empty.doc", "", true},
+        {"text.docx", "plain words", true},
+        {"Report.PPSX", "PK not really", true},
+        {"empty.txt", "", false},
+        {"notes.txt", "plain words", false},
+        {"noextension", "plain words", false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir + "/" + c.name;
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.bytes;
+        }
+        CFileFormatChecker checker;
+        ASSERT_TRUE(checker.CheckFile(NSCommon::Utf8ToWide(path))) << c.name;
+        EXPECT_EQ(checker.UnreadableReason() != nullptr, c.unreadable) << c.name;
+        EXPECT_EQ(checker.m_nFileType, c.unreadable ? 0 : Format::Txt) << c.name;
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(DetectFile, MissingFileAndFolderAreNotRead)
 {

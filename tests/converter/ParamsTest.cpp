@@ -1,6 +1,8 @@
 #include "converter/ConversionParams.h"
 #include "converter/Driver.h"
 
+#include "common/XmlNode.h"
+
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -95,7 +97,7 @@ TEST(ConversionParams, XmlOptions)
          L"<xmlOptions><fileOptions fileType='2' codePage='1251' delimiter=';'  /><TXTOptions><Encoding>1251"
          L"</Encoding></TXTOptions></xmlOptions>"},
         {0x101, 0x104, 46, 1,
-         L"<xmlOptions><fileOptions fileType='2' codePage='46' delimiter='\t'  /><TXTOptions><Encoding>46"
+         L"<xmlOptions><fileOptions fileType='2' codePage='46' delimiter='&#9;'  /><TXTOptions><Encoding>46"
          L"</Encoding></TXTOptions></xmlOptions>"},
         {0x101,
          0x808,
@@ -117,6 +119,23 @@ TEST(ConversionParams, XmlOptions)
         params.m_nCsvTxtEncoding = c.encoding;
         params.m_nCsvDelimiter = c.delimiter;
         EXPECT_EQ(params.GetXmlOptions(), c.expected);
+    }
+}
+
+// The readers of the options text see the delimiter that was asked for,
+// tab included, after an XML reader has normalised the attribute.
+TEST(ConversionParams, XmlOptionsDelimiterReadBack)
+{
+    const std::pair<int32_t, const wchar_t*> cases[] = {
+        {1, L"\t"}, {2, L";"}, {3, L":"}, {4, L","}, {5, L" "}};
+    for (const auto& c : cases) {
+        CConversionParams params;
+        params.m_nCsvDelimiter = c.first;
+        XmlUtils::CXmlNode root;
+        ASSERT_TRUE(root.FromXmlString(params.GetXmlOptions())) << c.first;
+        XmlUtils::CXmlNode file;
+        ASSERT_TRUE(root.GetNode(L"fileOptions", file)) << c.first;
+        EXPECT_EQ(file.GetAttribute(L"delimiter"), c.second) << c.first;
     }
 }
 

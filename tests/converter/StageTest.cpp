@@ -293,7 +293,7 @@ TEST_F(Stage, SlideShowBecomesPresentation)
         ConvertPpsxToPptxFolder(W(m_dir / "show.ppsx"), W(m_dir / "T/ppsx_unpacked"), CConversionParams()),
         kResultOk);
     EXPECT_EQ(Read(m_dir / "T/ppsx_unpacked/[Content_Types].xml"),
-              "\xEF\xBB\xBF<Types><Override PartName=\"/a\" ContentType=\"" + presentation +
+              "<Types><Override PartName=\"/a\" ContentType=\"" + presentation +
                   "\"/><Override PartName=\"/b\" ContentType=\"" + presentation + "\"/></Types>");
 
     // A package without content types is no presentation.

@@ -274,11 +274,16 @@ public:
         m_bEncrypted = m_r.Answer("Xls.encrypted", 0) != 0;
         m_bOlderVersion = m_r.Answer("Xls.older", 0) != 0;
     }
-    void convert() override { m_r.Log("Xls.convert", {}); }
-    void write() override
+    bool convert() override
+    {
+        m_r.Log("Xls.convert", {});
+        return m_r.Answer("Xls.convert", 1) != 0;
+    }
+    bool write() override
     {
         m_r.Log("Xls.write", {});
         MarkFolder(m_folder);
+        return m_r.Answer("Xls.write", 1) != 0;
     }
 
 private:
@@ -394,7 +399,7 @@ public:
     {
         *width = 612;
         *height = 792;
-        *dpiX = 72;
+        *dpiX = static_cast<double>(m_r.Answer("Reader.dpi", 72));
         *dpiY = 72;
     }
     int GetError() override { return static_cast<int>(m_r.Answer("Reader.error", 1)); }

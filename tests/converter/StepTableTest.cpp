@@ -22,6 +22,7 @@ namespace {
 enum class Source {
     File,      // a plain file "src"
     Package,   // "src": a zip with a document package's content types
+    Damaged,   // "src": that zip with the data of its last entry damaged
     Container, // "src": a zip holding Editor.bin and media/image1.png
     Folder,    // "src": a folder with one file
     CryptDocx, // the protected DOCX fixture
@@ -92,16 +93,31 @@ const Row kRows[] = {
      {"Docx.ToBin(out,T/docx_unpacked)"},
      0,
      {"out"}},
-    {"docx to bin, not a zip: serializer on the empty folder",
+    {"docx to bin, not a zip: no serializer",
      4,
      Source::File,
      65,
      8193,
      false,
      nullptr,
-     {{"Docx.ToBin", 0}},
      {},
-     {"Docx.ToBin(out,T/docx_unpacked)"},
+     {},
+     {},
+     kFail,
+     {}},
+    // A package whose last entry is damaged is never converted in part.
+    {"docx to bin, damaged late entry", 4, Source::Damaged, 65, 8193, false, nullptr, {}, {}, {}, kFail, {}},
+    {"xlsx to bin, damaged late entry", 8, Source::Damaged, 257, 8194, false, nullptr, {}, {}, {}, kFail, {}},
+    {"pptx to bin, damaged late entry",
+     12,
+     Source::Damaged,
+     129,
+     8195,
+     false,
+     nullptr,
+     {},
+     {},
+     {},
      kFail,
      {}},
     {"protected docx to bin",
@@ -467,11 +483,48 @@ const Row kRows[] = {
      8193,
      false,
      nullptr,
-     {{"Odf.ToOox", 0x80040306}},
+     {{"Odf.ToOox", 0x80040300}},
      {},
      {"Odf.ToOox(T/odf_unpacked,T/oox_unpacked)"},
      kFail,
      {}},
+    // A protected OpenDocument source answers for its password as OOXML does.
+    {"protected odf to bin, no password",
+     49,
+     Source::Package,
+     67,
+     8193,
+     false,
+     nullptr,
+     {{"Odf.ToOox", 0x80040306}},
+     {},
+     {"Odf.ToOox(T/odf_unpacked,T/oox_unpacked)"},
+     k90,
+     {"origin"}},
+    {"protected odf to docx, wrong password",
+     47,
+     Source::Package,
+     67,
+     65,
+     false,
+     "bad",
+     {{"Odf.ToOox", 0x80040305}},
+     {},
+     {"Odf.ToOox(T/odf_unpacked,T/oox_unpacked)"},
+     k91,
+     {}},
+    {"protected odt through 68, no password",
+     68,
+     Source::Package,
+     67,
+     65,
+     false,
+     nullptr,
+     {{"Odf.ToOox", 0x80040306}},
+     {},
+     {"Odf.ToOox(T/odf_unpacked,T/docx_unpacked)"},
+     k90,
+     {"origin"}},
     {"docx to odt",
      50,
      Source::Package,
@@ -660,7 +713,7 @@ const Row kRows[] = {
      {"Xls.Read(src,T/xlsx_unpacked,'')", "Xls.convert()", "Xls.write()", "Xlsx.ToBin(out,T/xlsx_unpacked)"},
      0,
      {"out"}},
-    {"xls to bin, encrypted: no password codes here",
+    {"xls to bin, encrypted without password",
      33,
      Source::File,
      258,
@@ -670,6 +723,42 @@ const Row kRows[] = {
      {{"Xls.error", 1}, {"Xls.encrypted", 1}},
      {},
      {"Xls.Read(src,T/xlsx_unpacked,'')"},
+     k90,
+     {"origin"}},
+    {"xls to bin, wrong password",
+     33,
+     Source::File,
+     258,
+     8194,
+     false,
+     "bad",
+     {{"Xls.error", 1}, {"Xls.encrypted", 1}},
+     {},
+     {"Xls.Read(src,T/xlsx_unpacked,'bad')"},
+     k91,
+     {}},
+    {"xls to bin, the workbook does not convert",
+     33,
+     Source::File,
+     258,
+     8194,
+     false,
+     nullptr,
+     {{"Xls.convert", 0}},
+     {},
+     {"Xls.Read(src,T/xlsx_unpacked,'')", "Xls.convert()"},
+     kFail,
+     {}},
+    {"xls to xlsx, the package is not written",
+     34,
+     Source::File,
+     258,
+     257,
+     false,
+     nullptr,
+     {{"Xls.write", 0}},
+     {},
+     {"Xls.Read(src,T/xlsx_unpacked,'')", "Xls.convert()", "Xls.write()"},
      kFail,
      {}},
     {"xls to xlsx",
@@ -694,8 +783,20 @@ const Row kRows[] = {
      {{"Xls.error", 1}, {"Xls.encrypted", 1}},
      {},
      {"Xls.Read(src,T/xlsx_unpacked,'')"},
-     kFail,
+     k90,
      {"origin"}},
+    {"xls to xlsx, wrong password",
+     34,
+     Source::File,
+     258,
+     257,
+     false,
+     "bad",
+     {{"Xls.error", 1}, {"Xls.encrypted", 1}},
+     {},
+     {"Xls.Read(src,T/xlsx_unpacked,'bad')"},
+     k91,
+     {}},
     {"xlsx to ods",
      53,
      Source::Package,
@@ -963,6 +1064,30 @@ const Row kRows[] = {
      {},
      {L"error"},
      {"Renderer(0->0 top -1)", "Docx.Folders(T/docx_unpacked)", "Docx.FromBin(src,T/docx_unpacked)"},
+     kPartial,
+     {"out"}},
+    {"spreadsheet bin to xlsx, changes in part survive",
+     66,
+     Source::Changes,
+     8194,
+     257,
+     true,
+     nullptr,
+     {},
+     {L"error"},
+     {"Renderer(1->1 top -1)", "Xlsx.Prepare(T/xlsx_unpacked)", "Xlsx.FromBin(src,T/xlsx_unpacked)"},
+     kPartial,
+     {"out"}},
+    {"presentation bin to pptx, changes in part survive",
+     67,
+     Source::Changes,
+     8195,
+     129,
+     true,
+     nullptr,
+     {},
+     {L"error"},
+     {"Renderer(2->2 top -1)", "Pptx.FromBin(src,T/pptx_unpacked)"},
      kPartial,
      {"out"}},
     {"spreadsheet bin to csv",
@@ -1378,6 +1503,31 @@ const Row kRows[] = {
      {"HtmlRenderer.Create(.)", "Reader.Load(src,'x')", "HtmlRenderer.Close()"},
      k91,
      {"origin"}},
+    // A resolution of zero or less gives no page size: nothing is drawn or saved.
+    {"djvu to pdf, resolution 0",
+     71,
+     Source::File,
+     515,
+     513,
+     false,
+     nullptr,
+     {{"Reader.dpi", 0}},
+     {},
+     {"Reader.Load(src,'')"},
+     kFail,
+     {}},
+    {"djvu to pdf, negative resolution",
+     71,
+     Source::File,
+     515,
+     513,
+     false,
+     nullptr,
+     {{"Reader.dpi", -72}},
+     {},
+     {"Reader.Load(src,'')"},
+     kFail,
+     {}},
     {"djvu that does not open",
      71,
      Source::File,
@@ -1391,6 +1541,13 @@ const Row kRows[] = {
      kFail,
      {}},
     {"71 with a format no reader takes", 71, Source::File, 514, 513, false, nullptr, {}, {}, {}, kFail, {}},
+};
+
+// What a row leaves behind besides its result and calls.
+struct Extra
+{
+    bool blockedDestination = false; // D is a folder, so no file can be written there
+    const char* destinationText = nullptr;
 };
 
 class StepTable : public ::testing::Test
@@ -1439,6 +1596,30 @@ protected:
             Write(m_dir / "pkg/word/document.xml", "<w:document/>");
             Zip(m_dir / "pkg", src);
             break;
+        case Source::Damaged: {
+            Write(m_dir / "pkg/[Content_Types].xml", kDocxTypes);
+            Write(m_dir / "pkg/word/document.xml", "<w:document>" + std::string(4000, 'x') + "</w:document>");
+            Zip(m_dir / "pkg", src);
+            std::string bytes;
+            {
+                std::ifstream in(src, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
+            // The last local header before the central directory.
+            const std::size_t header =
+                bytes.rfind(std::string("PK\x03\x04", 4), bytes.find(std::string("PK\x01\x02", 4)));
+            ASSERT_NE(header, std::string::npos);
+            const auto u16 = [&](std::size_t at) {
+                return static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) |
+                       (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+            };
+            const std::size_t data = header + 30 + u16(header + 26) + u16(header + 28);
+            ASSERT_LT(data + 8, bytes.size());
+            for (std::size_t i = data; i < data + 8; ++i)
+                bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+            std::ofstream(src, std::ios::binary | std::ios::trunc) << bytes;
+            break;
+        }
         case Source::Container:
             Write(m_dir / "pkg/Editor.bin", "ZEZA;v5;0;");
             Write(m_dir / "pkg/media/image1.png", "png");
@@ -1459,65 +1640,143 @@ protected:
         }
     }
 
+    void RunRow(const Row& row, const Extra& extra);
+
     fs::path m_dir;
 };
 
+void StepTable::RunRow(const Row& row, const Extra& extra)
+{
+    SCOPED_TRACE(row.name);
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "T");
+    MakeSource(row.source);
+
+    Recorder recorder;
+    recorder.root = m_dir.string();
+    recorder.answers = row.answers;
+    recorder.makeNothing = row.answers.count("nothing") != 0;
+    recorder.rendererAnswers.assign(row.rendererAnswers.begin(), row.rendererAnswers.end());
+    Factory factory(recorder);
+    CScopedFrontFactory scope(factory);
+
+    CConversionParams params;
+    const fs::path destination =
+        (row.code == 23 || (row.code == 64 && row.to == 8193) || (row.code == 68 && row.to == 8193))
+            ? m_dir / "Editor.bin"
+            : m_dir / "out";
+    if (extra.blockedDestination)
+        fs::create_directories(destination);
+    params.m_sFileFrom = W(m_dir / "src");
+    params.m_sFileTo = W(destination);
+    params.m_nFormatFrom = row.from;
+    params.m_nFormatTo = row.to;
+    params.m_bFromChanges = row.changes;
+    if (row.password)
+        params.m_sPassword = NSCommon::Utf8ToWide(row.password);
+
+    StepContext context;
+    context.source = *params.m_sFileFrom;
+    context.destination = *params.m_sFileTo;
+    context.temp = W(m_dir / "T");
+    context.params = &params;
+    context.fromChanges = row.changes;
+    context.formatFrom = row.from;
+    context.formatTo = row.to;
+
+    testing::internal::CaptureStderr();
+    const ConversionResult result = RunConversionStep(row.code, context);
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(result, row.result) << std::hex << result;
+    EXPECT_EQ(recorder.calls, row.calls);
+    for (const auto& file : row.files)
+        EXPECT_TRUE(fs::exists(m_dir / file)) << file;
+    if (row.code == 40) {
+        EXPECT_FALSE(fs::exists(m_dir / "changes.zip")) << "an RTF target gets no side files";
+    }
+    if (row.result != 0 && row.result != kPartial && !extra.blockedDestination) {
+        EXPECT_FALSE(fs::exists(m_dir / "out")) << "a failed step left a destination";
+    }
+    if (extra.destinationText) {
+        std::ifstream in(destination, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, extra.destinationText);
+    }
+    // Only a needed password leaves the source's copy for the service.
+    if (row.result != k90 && row.code != 71 && row.code != 68 && row.code != 22) {
+        EXPECT_FALSE(fs::exists(m_dir / "origin")) << "a side file without a password question";
+    }
+    // The changed binary never outlives its step.
+    EXPECT_FALSE(fs::exists(m_dir / "T/EditorWithChanges.bin"));
+    EXPECT_FALSE(fs::exists(m_dir / "T/pdf.bin"));
+}
+
 TEST_F(StepTable, EveryDirectionCode)
 {
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.name);
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir / "T");
-        MakeSource(row.source);
+    for (const Row& row : kRows)
+        RunRow(row, Extra());
+}
 
-        Recorder recorder;
-        recorder.root = m_dir.string();
-        recorder.answers = row.answers;
-        recorder.makeNothing = row.answers.count("nothing") != 0;
-        recorder.rendererAnswers.assign(row.rendererAnswers.begin(), row.rendererAnswers.end());
-        Factory factory(recorder);
-        CScopedFrontFactory scope(factory);
+// A copy or a CSV that cannot reach the destination fails the step.
+TEST_F(StepTable, OutputsThatCannotBeWritten)
+{
+    const Row rows[] = {
+        {"pdf to pdf, the copy fails", 71, Source::File, 513, 513, false, nullptr, {}, {}, {}, kFail, {}},
+        {"bin to csv, output.csv cannot reach the destination",
+         21,
+         Source::File,
+         8194,
+         260,
+         false,
+         nullptr,
+         {},
+         {},
+         {"Xlsx.Prepare(T)", "Xlsx.FromBin(src,T/output.csv)"},
+         kFail,
+         {}},
+    };
+    Extra blocked;
+    blocked.blockedDestination = true;
+    for (const Row& row : rows)
+        RunRow(row, blocked);
+}
 
-        CConversionParams params;
-        const fs::path destination =
-            (row.code == 23 || (row.code == 64 && row.to == 8193) || (row.code == 68 && row.to == 8193))
-                ? m_dir / "Editor.bin"
-                : m_dir / "out";
-        params.m_sFileFrom = W(m_dir / "src");
-        params.m_sFileTo = W(destination);
-        params.m_nFormatFrom = row.from;
-        params.m_nFormatTo = row.to;
-        params.m_bFromChanges = row.changes;
-        if (row.password)
-            params.m_sPassword = NSCommon::Utf8ToWide(row.password);
-
-        StepContext context;
-        context.source = *params.m_sFileFrom;
-        context.destination = *params.m_sFileTo;
-        context.temp = W(m_dir / "T");
-        context.params = &params;
-        context.fromChanges = row.changes;
-        context.formatFrom = row.from;
-        context.formatTo = row.to;
-
-        testing::internal::CaptureStderr();
-        const ConversionResult result = RunConversionStep(row.code, context);
-        testing::internal::GetCapturedStderr();
-
-        EXPECT_EQ(result, row.result) << std::hex << result;
-        EXPECT_EQ(recorder.calls, row.calls);
-        for (const auto& file : row.files)
-            EXPECT_TRUE(fs::exists(m_dir / file)) << file;
-        if (row.code == 40) {
-            EXPECT_FALSE(fs::exists(m_dir / "changes.zip")) << "an RTF target gets no side files";
-        }
-        if (row.result != 0 && row.result != kPartial) {
-            EXPECT_FALSE(fs::exists(m_dir / "out")) << "a failed step left a destination";
-        }
-        // The changed binary never outlives its step.
-        EXPECT_FALSE(fs::exists(m_dir / "T/EditorWithChanges.bin"));
-        EXPECT_FALSE(fs::exists(m_dir / "T/pdf.bin"));
-    }
+// The second call of code 17 is told that its target is CSV, so it writes a
+// CSV file rather than a package folder; the same for code 21.
+TEST_F(StepTable, CsvTargetsGetCsvText)
+{
+    const Row rows[] = {
+        {"xlsx to csv",
+         17,
+         Source::Package,
+         257,
+         260,
+         false,
+         nullptr,
+         {},
+         {},
+         {"Xlsx.ToBin(T/xlsq_unpacked/Editor.bin,T/xlsx_unpacked)",
+          "Xlsx.FromBin(T/xlsq_unpacked/Editor.bin,out)"},
+         0,
+         {"out"}},
+        {"bin to csv",
+         21,
+         Source::File,
+         8194,
+         260,
+         false,
+         nullptr,
+         {},
+         {},
+         {"Xlsx.Prepare(T)", "Xlsx.FromBin(src,T/output.csv)"},
+         0,
+         {"out"}},
+    };
+    Extra csv;
+    csv.destinationText = "a,b\n";
+    for (const Row& row : rows)
+        RunRow(row, csv);
 }
 
 } // namespace

@@ -9,6 +9,12 @@ CXlsConverter::CXlsConverter(const std::wstring&, const std::wstring&, const std
     NSConverter::ReportNotAvailable("CXlsConverter");
 }
 
-void CXlsConverter::convert() {}
+bool CXlsConverter::convert()
+{
+    return false;
+}
 
-void CXlsConverter::write() {}
+bool CXlsConverter::write()
+{
+    return false;
+}

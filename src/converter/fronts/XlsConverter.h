@@ -18,8 +18,10 @@ public:
     bool isOlderVersion() const { return m_bOlderVersion; }
     bool isEncrypted() const { return m_bEncrypted; }
 
-    virtual void convert();
-    virtual void write();
+    // Each answers whether it did its part; a workbook that was not converted
+    // or written whole is a failed conversion.
+    virtual bool convert();
+    virtual bool write();
 
 protected:
     // For another implementation, which reads the workbook itself.
