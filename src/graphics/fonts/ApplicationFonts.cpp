@@ -4,6 +4,8 @@
 #include "common/File.h"
 #include "common/FilePath.h"
 #include "common/NativePath.h"
+#include "graphics/fonts/FontFileCache.h"
+#include "graphics/fonts/FontManager.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -302,6 +304,14 @@ bool CFontStream::CreateFromFile(const std::wstring& path, std::vector<uint8_t>*
     return read;
 }
 
+int32_t CFontStream::Release()
+{
+    const int32_t count = --m_refCount;
+    if (count == 0)
+        delete this;
+    return count;
+}
+
 CFontCatalog::CFontCatalog()
 {
     m_aliasGroups = {{L"Cambria Math", L"Asana Math", L"XITS Math", L"Latin Modern"}, {L"OpenSymbol"}};
@@ -417,6 +427,17 @@ const std::vector<std::wstring>* CFontCatalog::GetAliases(const std::wstring& fa
     return &m_aliasGroups[static_cast<std::size_t>(found->second)];
 }
 
+CApplicationFonts::CApplicationFonts() : m_cache(std::make_unique<CFontFileCache>(this)) {}
+
+CApplicationFonts::~CApplicationFonts() = default;
+
+CFontManager* CApplicationFonts::GenerateFontManager()
+{
+    auto* manager = new CFontManager();
+    manager->SetApplicationFonts(this);
+    return manager;
+}
+
 void CApplicationFonts::Initialize(bool useSelectionFile)
 {
     if (useSelectionFile && m_catalog.LoadFromFontSelectionBin(GetProgramFolder()))
@@ -436,7 +457,7 @@ CFontStream* CApplicationFonts::GetStream(const std::wstring& path)
 {
     auto& stream = m_streams[path];
     if (!stream) {
-        stream = std::make_unique<CFontStream>();
+        stream.reset(new CFontStream());
         stream->CreateFromFile(path);
     }
     return stream.get();

@@ -14,6 +14,8 @@
 #include <vector>
 
 struct CFontRequest;
+class CFontFileCache;
+class CFontManager;
 
 // Format kinds of a face, from FreeType's format name.
 enum FontFormatKind : int32_t {
@@ -61,13 +63,22 @@ struct CFontCatalogEntry
 };
 
 // A whole font file in memory, shared by every face opened from it. The data
-// is either owned or a caller's buffer that outlives the stream.
+// is either owned or a caller's buffer that outlives the stream. A stream made
+// with new starts with one reference; every face opened from it holds one
+// more, so the file stays in memory while any face reads it.
 class CFontStream
 {
 public:
     CFontStream() = default;
     CFontStream(const CFontStream&) = delete;
     CFontStream& operator=(const CFontStream&) = delete;
+    virtual ~CFontStream() = default;
+
+    // Adds one reference and returns the new count.
+    int32_t AddRef() { return ++m_refCount; }
+    // Drops one reference and returns the new count; the last one deletes the
+    // stream, which must then have been made with new.
+    int32_t Release();
 
     // Reads the whole file, into callerBuffer when one is given (resized to
     // the file) or else into storage of its own. False unless every byte was
@@ -87,7 +98,19 @@ private:
     const uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
     bool m_external = false;
+    int32_t m_refCount = 1;
 };
+
+// Releases a stream's reference instead of deleting it.
+struct CFontStreamReleaser
+{
+    void operator()(CFontStream* stream) const
+    {
+        if (stream)
+            stream->Release();
+    }
+};
+using CFontStreamRef = std::unique_ptr<CFontStream, CFontStreamReleaser>;
 
 // The catalogue of installed faces, in the order they were added (the order
 // breaks ties when matching).
@@ -145,7 +168,8 @@ private:
 class CApplicationFonts
 {
 public:
-    CApplicationFonts() = default;
+    CApplicationFonts();
+    ~CApplicationFonts();
     CApplicationFonts(const CApplicationFonts&) = delete;
     CApplicationFonts& operator=(const CApplicationFonts&) = delete;
 
@@ -162,6 +186,13 @@ public:
     // The file read into memory once per path; an unreadable file gives an
     // empty stream, from which every face opening fails.
     CFontStream* GetStream(const std::wstring& path);
+    // The face cache the managers of this collection share unless they were
+    // given one of their own.
+    CFontFileCache* GetFontFileCache() { return m_cache.get(); }
+    // A new font manager bound to this collection, with one reference that
+    // the caller releases (CFontManager::Release). It must not outlive the
+    // collection.
+    CFontManager* GenerateFontManager();
 
     // The font files of the system: /usr/share/fonts, /usr/local/share/fonts,
     // $XDG_DATA_HOME/fonts (else ~/.local/share/fonts) and ~/.fonts, each
@@ -172,6 +203,9 @@ public:
     static std::wstring GetProgramFolder();
 
 private:
-    std::map<std::wstring, std::unique_ptr<CFontStream>> m_streams;
+    // Destroyed in reverse: the catalogue, then the cache (whose faces release
+    // their streams), then the streams.
+    std::map<std::wstring, CFontStreamRef> m_streams;
+    std::unique_ptr<CFontFileCache> m_cache;
     CFontCatalog m_catalog;
 };
