@@ -1,5 +1,7 @@
 #include "common/CryptEncryptionInfo.h"
 
+#include "common/Base64.h"
+
 #include "common/EnumTable.h"
 #include "common/NumberText.h"
 #include "common/WideString.h"
@@ -79,21 +81,6 @@ private:
     std::size_t m_pos = 0;
 };
 
-int Base64Value(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 // Algorithm identifiers of the standard header (CryptoAPI ALG_ID values).
 constexpr uint32_t kAlgAes128 = 0x660E;
 constexpr uint32_t kAlgAes192 = 0x660F;
@@ -137,7 +124,7 @@ bool ReadKeyData(xmlTextReaderPtr reader, EcmaCryptData& d)
     std::string chaining;
     const bool any = ForEachAttribute(reader, [&](std::string_view name, std::string_view value) {
         if (name == "saltValue")
-            d.dataSaltValue = Base64Decode(value);
+            d.dataSaltValue = NSCommon::Base64Decode(value);
         else if (name == "cipherAlgorithm")
             cipherAlgorithm = std::string(value);
         else if (name == "cipherChaining")
@@ -163,9 +150,9 @@ bool ReadDataIntegrity(xmlTextReaderPtr reader, EcmaCryptData& d)
 {
     return ForEachAttribute(reader, [&](std::string_view name, std::string_view value) {
         if (name == "encryptedHmacKey")
-            d.encryptedHmacKey = Base64Decode(value);
+            d.encryptedHmacKey = NSCommon::Base64Decode(value);
         else if (name == "encryptedHmacValue")
-            d.encryptedHmacValue = Base64Decode(value);
+            d.encryptedHmacValue = NSCommon::Base64Decode(value);
     });
 }
 
@@ -188,49 +175,17 @@ bool ReadPasswordKeyEncryptor(xmlTextReaderPtr reader, EcmaCryptData& d)
         else if (name == "hashSize")
             d.hashSize = AttributeInt32(value);
         else if (name == "saltValue")
-            d.saltValue = Base64Decode(value);
+            d.saltValue = NSCommon::Base64Decode(value);
         else if (name == "encryptedVerifierHashInput")
-            d.encryptedVerifierInput = Base64Decode(value);
+            d.encryptedVerifierInput = NSCommon::Base64Decode(value);
         else if (name == "encryptedVerifierHashValue")
-            d.encryptedVerifierValue = Base64Decode(value);
+            d.encryptedVerifierValue = NSCommon::Base64Decode(value);
         else if (name == "encryptedKeyValue")
-            d.encryptedKeyValue = Base64Decode(value);
+            d.encryptedKeyValue = NSCommon::Base64Decode(value);
     });
 }
 
 } // namespace
-
-ByteBuffer Base64Decode(std::string_view text)
-{
-    ByteBuffer out;
-    out.reserve(text.size() / 4 * 3 + 3);
-    uint32_t bits = 0;
-    int count = 0;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == 0)
-            break;
-        const int v = Base64Value(c);
-        if (v < 0)
-            continue;
-        bits = (bits << 6) | static_cast<uint32_t>(v);
-        if (++count == 4) {
-            out.push_back(static_cast<unsigned char>(bits >> 16));
-            out.push_back(static_cast<unsigned char>(bits >> 8));
-            out.push_back(static_cast<unsigned char>(bits));
-            bits = 0;
-            count = 0;
-        }
-    }
-    // A last group of two or three characters holds one or two bytes.
-    if (count == 2) {
-        out.push_back(static_cast<unsigned char>(bits >> 4));
-    } else if (count == 3) {
-        out.push_back(static_cast<unsigned char>(bits >> 10));
-        out.push_back(static_cast<unsigned char>(bits >> 2));
-    }
-    return out;
-}
 
 bool ReadStandardEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCryptData& d)
 {

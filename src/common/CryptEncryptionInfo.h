@@ -20,10 +20,6 @@ enum class DecryptStatus {
     WriteFailed,   // the destination could not be written
 };
 
-// Base64 of the standard alphabet; any other character (padding, white space,
-// line breaks) is skipped. Decoding stops at a zero byte.
-ByteBuffer Base64Decode(std::string_view text);
-
 // The standard descriptor (versions 3.2 and 4.2), the bytes after the 8-byte
 // version and flags. False when a field runs past the end.
 bool ReadStandardEncryptionInfo(const unsigned char* data, std::size_t size, EcmaCryptData& cryptData);

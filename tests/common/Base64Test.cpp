@@ -1,5 +1,4 @@
 #include "common/Base64.h"
-#include "common/CryptEncryptionInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +39,7 @@ TEST(Base64, LengthsAndRoundTrip)
         EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos);
         EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
                   std::string::npos);
-        EXPECT_EQ(CRYPT::Base64Decode(text), bytes) << size;
+        EXPECT_EQ(NSCommon::Base64Decode(text), bytes) << size;
     }
     const std::vector<unsigned char> hundred(100, 0x5A);
     EXPECT_EQ(NSCommon::Base64Encode(hundred.data(), hundred.size()).size(), 136u);

@@ -1,4 +1,5 @@
 #include "common/CryptEncryptionInfo.h"
+#include "common/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST(CryptBase64, SkipsEverythingOutsideTheAlphabet)
         {"Q", ""},                             // a lone character holds no whole byte
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Base64Decode(c.text), Bytes(c.bytes)) << c.text;
+        EXPECT_EQ(NSCommon::Base64Decode(c.text), Bytes(c.bytes)) << c.text;
 }
 
 TEST(CryptStandardInfo, AlgorithmDecidesCipherAndKeySize)

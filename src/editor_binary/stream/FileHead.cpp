@@ -1,6 +1,6 @@
 #include "editor_binary/stream/FileHead.h"
 
-#include "common/CryptEncryptionInfo.h"
+#include "common/Base64.h"
 #include "common/File.h"
 #include "common/NativePath.h"
 #include "common/NumberText.h"
@@ -14,8 +14,6 @@
 namespace NSEditorBinary {
 
 namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 struct KindInfo
 {
@@ -58,22 +56,7 @@ bool Base64Encode(const uint8_t* data, int32_t length, std::string& out)
     const int32_t encoded = Base64GetEncodedLength(length, Base64Flags::NoLineBreaks);
     if (encoded < 0 || (length > 0 && !data))
         return false;
-    out.reserve(out.size() + static_cast<std::size_t>(encoded));
-    const std::size_t start = out.size();
-    uint32_t bits = 0;
-    int pending = 0;
-    for (int32_t i = 0; i < length; ++i) {
-        bits = (bits << 8) | data[i];
-        pending += 8;
-        while (pending >= 6) {
-            pending -= 6;
-            out.push_back(kAlphabet[(bits >> pending) & 0x3F]);
-        }
-    }
-    if (pending > 0)
-        out.push_back(kAlphabet[(bits << (6 - pending)) & 0x3F]);
-    while ((out.size() - start) % 4 != 0)
-        out.push_back('=');
+    out += NSCommon::Base64Encode(data, static_cast<std::size_t>(length));
     return true;
 }
 
@@ -81,7 +64,7 @@ bool Base64Decode(const char* text, std::size_t textLength, uint8_t* output, int
 {
     if (!text || !outputLength)
         return false;
-    const CRYPT::ByteBuffer bytes = CRYPT::Base64Decode(std::string_view(text, textLength));
+    const std::vector<unsigned char> bytes = NSCommon::Base64Decode(std::string_view(text, textLength));
     const bool fits = output && bytes.size() <= static_cast<std::size_t>(std::max<int32_t>(*outputLength, 0));
     if (fits && !bytes.empty())
         std::memcpy(output, bytes.data(), bytes.size());
@@ -202,7 +185,7 @@ BinaryHeadStatus DecodeEditorBinary(EditorBinaryKind kind, const uint8_t* file, 
     if (declared < 0 || declared > kMaxBinarySize || static_cast<uint64_t>(declared) > bound)
         return BinaryHeadStatus::BadLength;
     // Decoded in place of a copy: the text bounds what it can give.
-    CRYPT::ByteBuffer decoded = CRYPT::Base64Decode(text.substr(third + 1));
+    std::vector<unsigned char> decoded = NSCommon::Base64Decode(text.substr(third + 1));
     if (decoded.size() > static_cast<uint64_t>(declared))
         return BinaryHeadStatus::DecodeFailed;
     out.data = std::move(decoded);
