@@ -224,6 +224,7 @@ template <class Sink>
 void ForEachEscapedChunk(std::wstring_view text, Sink&& sink, NSCommon::XmlEscapeContext context, bool drop)
 {
     static const wchar_t blank = L' ';
+    static const wchar_t replacement = 0xFFFD;
     const bool inAttribute = context == NSCommon::XmlEscapeContext::Attribute;
     const wchar_t* p = text.data();
     const size_t n = text.size();
@@ -273,7 +274,9 @@ void ForEachEscapedChunk(std::wstring_view text, Sink&& sink, NSCommon::XmlEscap
             sink(L"&#13;", 5);
             break;
         default:
-            if (!drop)
+            if (detail::IsHighSurrogate(u) || detail::IsLowSurrogate(u))
+                sink(&replacement, 1); // a lone surrogate: the character is lost, its place is not
+            else if (!drop)
                 sink(&blank, 1); // not allowed in XML
             break;
         }

@@ -31,10 +31,10 @@ const EscapeCase kEscapeCases[] = {
     {"embedded zero", std::wstring(L"a\0b", 3), L"a b"},
     {"non-characters", L"\xFFFE\xFFFF\xFFFD", L"  \xFFFD"},
     {"surrogate pair kept", L"x\xD83D\xDE00y", L"x\xD83D\xDE00y"},
-    {"lone high then letter", L"\xD800x", L" x"},
-    {"lone low", L"a\xDC00", L"a "},
-    {"reversed pair", L"\xDE00\xD83D", L"  "},
-    {"high at end", L"ab\xD83D", L"ab "},
+    {"lone high then letter", L"\xD800x", L"\xFFFDx"},
+    {"lone low", L"a\xDC00", L"a\xFFFD"},
+    {"reversed pair", L"\xDE00\xD83D", L"\xFFFD\xFFFD"},
+    {"high at end", L"ab\xD83D", L"ab\xFFFD"},
     {"empty", L"", L""},
 };
 

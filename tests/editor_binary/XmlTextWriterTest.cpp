@@ -33,7 +33,7 @@ const WriteCase kWriteCases[] = {
     {"already escaped text is escaped once more, as text", [](auto& w) { w.WriteAttribute(L"a", L"&amp;"); },
      L" a=\"&amp;amp;\""},
     {"U+0001 never written", [](auto& w) { w.WriteEscapedString(L"a\x01z"); }, L"a z"},
-    {"lone surrogate never written", [](auto& w) { w.WriteEscapedString(L"a\xD800z"); }, L"a z"},
+    {"lone surrogate never written", [](auto& w) { w.WriteEscapedString(L"a\xD800z"); }, L"a\xFFFDz"},
     {"surrogate pair kept", [](auto& w) { w.WriteEscapedString(L"\xD83D\xDE00"); }, L"\xD83D\xDE00"},
     {"node value escaped, forbidden characters out", [](auto& w) { w.WriteNodeValue(L"a:t", L"1 < 2\x0B"); },
      L"<a:t>1 &lt; 2 </a:t>"},
