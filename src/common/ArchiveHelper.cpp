@@ -1,6 +1,7 @@
 #include "common/ArchiveHelper.h"
 
 #include "common/ArchiveCodePage.h"
+#include "common/File.h"
 #include "common/NativePath.h"
 #include "common/WideString.h"
 
@@ -34,42 +35,6 @@ constexpr std::size_t kPackBlock = 64 * 1024;
 // converting it from an MS-DOS code page, and give files ordinary permissions.
 constexpr unsigned long kVersionMadeBy = (3u << 8) | 20u;
 constexpr unsigned long kRegularFileAttributes = 0100644ul << 16;
-
-// Owns a POSIX file descriptor.
-class CFd
-{
-public:
-    explicit CFd(int fd = -1) : m_fd(fd) {}
-    ~CFd() { Reset(); }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    CFd(CFd&& other) noexcept : m_fd(other.Release()) {}
-    CFd& operator=(CFd&& other) noexcept
-    {
-        if (this != &other) {
-            Reset();
-            m_fd = other.Release();
-        }
-        return *this;
-    }
-    int Get() const { return m_fd; }
-    bool Valid() const { return m_fd >= 0; }
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-    void Reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd;
-};
 
 // Owns a minizip writer; an archive not closed by Finish is closed and dropped.
 class CZipWriter
@@ -202,8 +167,8 @@ std::string CreateSiblingTempFile(const std::string& archive)
         std::string candidate = archive + ".~";
         for (int i = 0; i < 10; ++i)
             candidate.push_back(kLetters[random() % (sizeof(kLetters) - 1)]);
-        CFd fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.Valid())
+        NSCommon::UniqueFd fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (fd.IsValid())
             return candidate;
         if (errno != EEXIST)
             break;
@@ -213,9 +178,9 @@ std::string CreateSiblingTempFile(const std::string& archive)
 
 bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDateTime)
 {
-    CFd in(::open(item.nativePath.c_str(), O_RDONLY | O_CLOEXEC));
+    NSCommon::UniqueFd in(::open(item.nativePath.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
-    if (!in.Valid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!in.IsValid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
 
     // Names outside ASCII are written as UTF-8 with the flag that says so;
@@ -253,13 +218,14 @@ bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDat
 
 // Opens (and with create set, makes) the folders segments[0..count) below
 // base, one level at a time and never through a symbolic link.
-CFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::size_t count, bool create)
+NSCommon::UniqueFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::size_t count,
+                                   bool create)
 {
-    CFd current(::dup(base));
-    for (std::size_t i = 0; i < count && current.Valid(); ++i) {
+    NSCommon::UniqueFd current(::dup(base));
+    for (std::size_t i = 0; i < count && current.IsValid(); ++i) {
         if (create && ::mkdirat(current.Get(), segments[i].c_str(), 0777) != 0 && errno != EEXIST)
-            return CFd();
-        current = CFd(
+            return NSCommon::UniqueFd();
+        current = NSCommon::UniqueFd(
             ::openat(current.Get(), segments[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return current;
@@ -270,15 +236,16 @@ CFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::siz
 // followed, a FIFO or device is never opened for writing in a way that could
 // block or write through it, and a file with a second name elsewhere is not
 // overwritten behind that name's back.
-CFd OpenEntryFile(int parentFd, const std::string& name)
+NSCommon::UniqueFd OpenEntryFile(int parentFd, const std::string& name)
 {
-    CFd out(::openat(parentFd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    NSCommon::UniqueFd out(
+        ::openat(parentFd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     struct stat st;
-    if (!out.Valid() || ::fstat(out.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
-        return CFd();
+    if (!out.IsValid() || ::fstat(out.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return NSCommon::UniqueFd();
     const int flags = ::fcntl(out.Get(), F_GETFL);
     if (flags < 0 || ::fcntl(out.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0 || ::ftruncate(out.Get(), 0) != 0)
-        return CFd();
+        return NSCommon::UniqueFd();
     return out;
 }
 
@@ -348,8 +315,8 @@ int CArchiveHelper::PackFolder(const std::string& folder, const std::string& arc
 
 int CArchiveHelper::PackFile(const std::string& file, const std::string& archive, int level)
 {
-    CFd probe(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!probe.Valid())
+    NSCommon::UniqueFd probe(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!probe.IsValid())
         return 1;
     probe.Reset();
     const std::string temp = CreateSiblingTempFile(archive);
@@ -379,8 +346,9 @@ int CArchiveHelper::UnpackToFolder(const std::wstring& archive, const std::wstri
         return 1;
     // Entries are created relative to this descriptor: the working folder of
     // the process is never changed.
-    CFd destination(::open(NSCommon::ToNativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!destination.Valid())
+    NSCommon::UniqueFd destination(
+        ::open(NSCommon::ToNativePath(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!destination.IsValid())
         return 1;
     std::string oemPassword;
     if (password)
@@ -412,16 +380,16 @@ bool CArchiveHelper::ExtractAllEntries(CZipReader& reader, int folderFd, bool wi
             segments.push_back(NSCommon::ToNativePath(w));
 
         if (entry.isFolder) {
-            if (!withoutPaths && !OpenFolderChain(folderFd, segments, segments.size(), true).Valid())
+            if (!withoutPaths && !OpenFolderChain(folderFd, segments, segments.size(), true).IsValid())
                 return false;
         } else {
             const std::size_t folderCount = withoutPaths ? 0 : segments.size() - 1;
-            CFd parent = OpenFolderChain(folderFd, segments, folderCount, true);
-            if (!parent.Valid())
+            NSCommon::UniqueFd parent = OpenFolderChain(folderFd, segments, folderCount, true);
+            if (!parent.IsValid())
                 return false;
             const std::string& name = segments.back();
-            CFd out = OpenEntryFile(parent.Get(), name);
-            if (!out.Valid())
+            NSCommon::UniqueFd out = OpenEntryFile(parent.Get(), name);
+            if (!out.IsValid())
                 return false;
             const bool written = reader.ReadCurrentEntry(
                 [&out](const uint8_t* data, std::size_t size) { return WriteAll(out.Get(), data, size); }, 0,
