@@ -482,3 +482,51 @@ TEST_F(FontManagerTest, PrivateCacheIsUsedInsteadOfTheShared)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FontManagerTest, HostileSizesNeitherCrashNorExhaustMemory)
+{
+    // Sizes from a picture's font height: a glyph beyond the bitmap ceiling
+    // fails the layout instead of allocating gigabytes.
+    struct Row
+    {
+        double size;
+        double dpi;
+        bool bitmap;
+    } rows[] = {{std::nan(""), 96, false}, {-5, 96, false},   {0, 96, false},
+                {1e9, 96, false},          {12, 1e12, false}, {12, 96, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        auto manager = Manager(s_test);
+        ASSERT_EQ(manager->LoadFontFromFile(kTestSans, 0, row.size, row.dpi, row.dpi), 1);
+        ASSERT_EQ(manager->LoadString(L"H", 0, 0), 1);
+        const TGlyph& glyph = manager->GetGlyphString().Glyphs()[0];
+        if (row.bitmap) {
+            EXPECT_TRUE(glyph.bitmapPresent && glyph.bitmap);
+        }
+        EXPECT_LE(static_cast<uint64_t>(glyph.bitmapRowLength) * glyph.bitmapRows,
+                  CFontFace::kMaxGlyphBitmapBytes);
+    }
+}
+
+TEST_F(FontManagerTest, LayoutCharMovesTheEndByTheAdvance)
+{
+    struct Row
+    {
+        int style;
+        double extra; // synthetic bold moves a further dpi / 72 pixels
+    } rows[] = {{0, 0}, {1, 96 / 72.0}};
+    for (const auto& row : rows) {
+        auto manager = Manager(s_test);
+        ASSERT_EQ(manager->LoadFontByName(L"Dorvex Test Sans", 12, row.style, 96, 96), 1);
+        CGlyphString& string = manager->GetGlyphString();
+        string.SetChar('H', 5, 6);
+        ASSERT_EQ(manager->GetFace()->LayoutChar(string), 1);
+        EXPECT_NEAR(string.m_endX, 5 + 700 * 16.0 / 1000 + row.extra, 1e-4);
+        EXPECT_EQ(string.m_endY, 6);
+        EXPECT_TRUE(string.Glyphs()[0].bitmapPresent);
+    }
+}
+
+} // namespace
