@@ -5,6 +5,7 @@
 #include "graphics/fonts/FontManager.h"
 
 #include <algorithm>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -59,9 +60,14 @@ std::pair<float, float> GetMaxDigitSizePixels(const std::wstring& familyName, do
     NSCommon::log_sink() << L"[info] : GetMaxDigitSizePixels...";
     if (!fonts)
         return kFallback;
-    CFontManagerRef manager(fonts->GenerateFontManager());
-    const std::pair<float, float> result = MeasureDigitBox(familyName, size, dpi, style, manager.get());
-    manager->SetApplicationFonts(nullptr);
-    NSCommon::log_sink() << L"ok" << std::endl;
-    return result;
+    // A font that cannot be held in memory is one more failure to measure.
+    try {
+        CFontManagerRef manager(fonts->GenerateFontManager());
+        const std::pair<float, float> result = MeasureDigitBox(familyName, size, dpi, style, manager.get());
+        manager->SetApplicationFonts(nullptr);
+        NSCommon::log_sink() << L"ok" << std::endl;
+        return result;
+    } catch (const std::bad_alloc&) {
+        return kFallback;
+    }
 }
