@@ -44,10 +44,21 @@ void InstallErrors(CJpegError& error)
     error.manager.output_message = PrintNothing;
 }
 
+// A progressive stream may hold any number of scans, each a pass over the
+// whole picture; real files have a dozen.
+constexpr int kMaxScans = 500;
+
+void LimitScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        FailJump(info);
+}
+
 class CJpegDecompress
 {
 public:
     jpeg_decompress_struct info{};
+    jpeg_progress_mgr progress{};
     CJpegError error;
     bool created = false;
     ~CJpegDecompress()
@@ -110,6 +121,8 @@ JpegResult ReadJpeg(CJpegDecompress& d, const uint8_t* bytes, std::size_t size, 
         return JpegResult::Corrupt;
     jpeg_create_decompress(&d.info);
     d.created = true;
+    d.progress.progress_monitor = LimitScans;
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, bytes, static_cast<unsigned long>(size));
     jpeg_read_header(&d.info, TRUE);
     if (!FitsLimits(d.info.image_width, d.info.image_height, limits))
