@@ -130,17 +130,23 @@ TEST_F(TxtEndToEnd, UnicodeAndControlCharactersOpenInLibreOffice)
         {Data("unicode-utf16be.txt").string(), unicode},
         {(m_dir / "control.txt").string(), "abcde\nsecond line\n"},
     };
-    const std::string profile = "file:///tmp/lo-h20-" + std::to_string(::getpid());
+    // One LibreOffice process converts every case: each start costs seconds.
+    std::string docxList;
     int index = 0;
     for (const Case& c : cases) {
         const fs::path docx = m_dir / ("case" + std::to_string(index++) + ".docx");
         ASSERT_EQ(Dorvex({c.source, docx}), 0) << c.source << ReadFile(m_dir / "stderr");
-        const fs::path out = m_dir / "lo";
-        ASSERT_EQ(Shell("timeout 180 soffice -env:UserInstallation=" + profile +
-                        " --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " + Quote(out) + " " +
-                        Quote(docx) + " > /dev/null 2>&1"),
-                  0);
-        const fs::path text = out / docx.filename().replace_extension(".txt");
+        docxList += " " + Quote(docx);
+    }
+    const std::string profile = "file:///tmp/lo-h20-" + std::to_string(::getpid());
+    const fs::path out = m_dir / "lo";
+    ASSERT_EQ(Shell("timeout 300 soffice -env:UserInstallation=" + profile +
+                    " --headless --convert-to 'txt:Text (encoded):UTF8' --outdir " + Quote(out) + docxList +
+                    " > /dev/null 2>&1"),
+              0);
+    index = 0;
+    for (const Case& c : cases) {
+        const fs::path text = out / ("case" + std::to_string(index++) + ".txt");
         ASSERT_TRUE(fs::exists(text)) << c.source;
         ASSERT_GT(fs::file_size(text), 0u) << c.source;
         std::string read = WithoutBom(ReadFile(text));
