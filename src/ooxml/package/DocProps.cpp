@@ -7,6 +7,7 @@
 #include "ooxml/package/Rels.h"
 #include "ooxml/types/Numbers.h"
 
+#include <algorithm>
 #include <map>
 
 namespace OOX {
@@ -22,10 +23,21 @@ const wchar_t kDcTermsNamespace[] = L"http://purl.org/dc/terms/";
 // (namespace URI, local name) -> text of the first such child of the root.
 using ChildTexts = std::map<std::pair<std::wstring, std::wstring>, std::wstring>;
 
+// Children of the root the caller does not model, kept as XML with the
+// prefixed namespace declarations of the root they may rely on.
+struct KeptChildren
+{
+    const std::vector<std::wstring>* modelled = nullptr; // local names read as texts
+    std::vector<std::wstring> xml;
+    std::vector<std::pair<std::wstring, std::wstring>> rootNamespaces; // (prefix, URI)
+};
+
 // Reads the root and the texts of its children. Names are matched by
-// namespace and local name, whatever prefixes the producer chose.
+// namespace and local name, whatever prefixes the producer chose. With
+// `kept`, a child whose local name is not modelled, or that is not in the
+// root's namespace, is kept as XML instead.
 bool ReadPropertyTexts(const CFilePath& path, const std::wstring& rootNamespace, const std::wstring& rootName,
-                       ChildTexts& texts)
+                       ChildTexts& texts, KeptChildren* kept = nullptr)
 {
     XmlUtils::CXmlLiteReader reader;
     if (!reader.FromFile(FilePathText(path)) || !reader.ReadNextElement())
@@ -33,10 +45,23 @@ bool ReadPropertyTexts(const CFilePath& path, const std::wstring& rootNamespace,
     const std::wstring uri = reader.GetNamespaceURI();
     if (reader.GetNodeLocalName() != rootName || !(uri == rootNamespace || uri.empty()))
         return false;
+    if (kept && reader.GetAttributesCount() > 0 && reader.MoveToFirstAttribute()) {
+        do {
+            const std::wstring name = reader.GetNodeName();
+            if (name.size() > 6 && name.compare(0, 6, L"xmlns:") == 0)
+                kept->rootNamespaces.emplace_back(name.substr(6), reader.GetNodeValue());
+        } while (reader.MoveToNextAttribute());
+        reader.MoveToElement();
+    }
     if (!reader.IsEmptyElement()) {
         const int depth = reader.GetDepth();
         while (reader.ReadNextChildAtDepth(depth)) {
             auto key = std::make_pair(reader.GetNamespaceURI(), reader.GetNodeLocalName());
+            if (kept && (key.first != uri || std::find(kept->modelled->begin(), kept->modelled->end(),
+                                                       key.second) == kept->modelled->end())) {
+                kept->xml.push_back(reader.GetOuterXml());
+                continue;
+            }
             const std::wstring text = reader.IsEmptyElement() ? std::wstring() : reader.GetElementText();
             texts.emplace(std::move(key), text);
         }
@@ -82,9 +107,20 @@ bool WritePart(const std::wstring& xml, const CFilePath& path, const CFilePath& 
 
 bool CApp::read(const CFilePath& path)
 {
+    static const std::vector<std::wstring> kModelled = {
+        L"Application",       L"AppVersion",  L"Characters",    L"CharactersWithSpaces",
+        L"Company",           L"DocSecurity", L"HiddenSlides",  L"HyperlinkBase",
+        L"HyperlinksChanged", L"Lines",       L"LinksUpToDate", L"Manager",
+        L"MMClips",           L"Notes",       L"Pages",         L"Paragraphs",
+        L"ScaleCrop",         L"SharedDoc",   L"Slides",        L"Template",
+        L"TotalTime",         L"Words"};
     ChildTexts texts;
-    if (!ReadPropertyTexts(path, kExtendedNamespace, L"Properties", texts))
+    KeptChildren kept;
+    kept.modelled = &kModelled;
+    if (!ReadPropertyTexts(path, kExtendedNamespace, L"Properties", texts, &kept))
         return false;
+    m_arrOther = std::move(kept.xml);
+    m_arrOtherNamespaces = std::move(kept.rootNamespaces);
     // Children live in the root's namespace (or in none, for a root without one).
     auto find = [&](const wchar_t* name) -> const std::wstring* {
         for (const wchar_t* uri : {kExtendedNamespace, L""}) {
@@ -135,7 +171,12 @@ std::wstring CApp::toXML() const
 {
     std::wstring xml = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Properties "
                        L"xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-                       L"xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">";
+                       L"xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"";
+    // The kept children may use prefixes the source root bound.
+    for (const auto& [prefix, uri] : m_arrOtherNamespaces)
+        if (!m_arrOther.empty() && prefix != L"vt")
+            xml += L" xmlns:" + prefix + L"=\"" + NSCommon::EscapeXmlText(uri) + L"\"";
+    xml += L'>';
     AppendElement(xml, L"Application", m_sApplication);
     AppendElement(xml, L"AppVersion", m_sAppVersion);
     AppendElement(xml, L"Characters", m_nCharacters);
@@ -158,6 +199,8 @@ std::wstring CApp::toXML() const
     AppendElement(xml, L"Template", m_sTemplate);
     AppendElement(xml, L"TotalTime", m_nTotalTime);
     AppendElement(xml, L"Words", m_nWords);
+    for (const std::wstring& other : m_arrOther)
+        xml += other;
     xml += L"</Properties>";
     return xml;
 }

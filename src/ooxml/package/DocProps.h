@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace OOX {
 
@@ -50,6 +52,11 @@ public:
     std::optional<std::wstring> m_sTemplate;
     std::optional<int32_t> m_nTotalTime;
     std::optional<int32_t> m_nWords;
+    // Every other child of the root (HeadingPairs, TitlesOfParts, DigSig and
+    // the like) as its XML text, written back after the modelled ones; and the
+    // prefixed namespace declarations of the source root they may use.
+    std::vector<std::wstring> m_arrOther;
+    std::vector<std::pair<std::wstring, std::wstring>> m_arrOtherNamespaces;
 };
 
 class CCore : public File

@@ -606,6 +606,7 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_wpg_grpSpPr, "OOX::Drawing::CGroupShapeProperties"},
     {et_Logic_ConnectionNonVisualShapeProps, "OOX::Logic::CConnectionNonVisualShapeProps"},
     {et_Logic_NonVisualGroupShapeDrawingProps, "OOX::Logic::CNonVisualGroupShapeDrawingProps"},
+    {et_Logic_ConnectionNonVisualConnShapeProps, "OOX::Logic::CConnectionNonVisualConnShapeProps"},
     {et_Logic_RawElement, "OOX::Logic::CRawElement"},
     {et_Logic_MoveFrom, "OOX::Logic::CMoveFrom"},
     {et_Logic_MoveTo, "OOX::Logic::CMoveTo"},

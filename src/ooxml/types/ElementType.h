@@ -613,10 +613,11 @@ enum EElementType : int {
     et_wpg_grpSpPr = 600,                           // OOX::Drawing::CGroupShapeProperties read as wpg:grpSpPr
     et_Logic_ConnectionNonVisualShapeProps = 601,   // OOX::Logic::CConnectionNonVisualShapeProps
     et_Logic_NonVisualGroupShapeDrawingProps = 602, // OOX::Logic::CNonVisualGroupShapeDrawingProps
-    et_Logic_RawElement = 1701,                       // OOX::Logic::CRawElement (an element kept as its XML text)
-    et_Logic_MoveFrom = 1702,                         // OOX::Logic::CMoveFrom
-    et_Logic_MoveTo = 1703,                           // OOX::Logic::CMoveTo
-    et_Logic_CustomXml = 1704,                        // OOX::Logic::CCustomXml
+    et_Logic_ConnectionNonVisualConnShapeProps = 603, // OOX::Logic::CConnectionNonVisualConnShapeProps
+    et_Logic_RawElement = 1701, // OOX::Logic::CRawElement (an element kept as its XML text)
+    et_Logic_MoveFrom = 1702,   // OOX::Logic::CMoveFrom
+    et_Logic_MoveTo = 1703,     // OOX::Logic::CMoveTo
+    et_Logic_CustomXml = 1704,  // OOX::Logic::CCustomXml
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");

@@ -25,9 +25,12 @@ public:
 
     EOnOff FromString(const std::wstring& text) override
     {
-        if (IsTrueText(text)) this->m_eValue = onoffTrue;
-        else if (DefValue == onoffTrue && IsFalseText(text)) this->m_eValue = onoffFalse;
-        else this->m_eValue = DefValue;
+        if (IsTrueText(text))
+            this->m_eValue = onoffTrue;
+        else if (DefValue == onoffTrue && IsFalseText(text))
+            this->m_eValue = onoffFalse;
+        else
+            this->m_eValue = DefValue;
         return this->m_eValue;
     }
     std::wstring ToString() const override { return this->m_eValue == onoffTrue ? L"true" : L"false"; }
@@ -38,11 +41,16 @@ public:
     {
         const bool on = this->m_eValue == onoffTrue;
         switch (mode) {
-        case 0: return on ? L"true" : L"false";
-        case 1: return on ? L"t" : L"f";
-        case 2: return on ? L"on" : L"off";
-        case 3: return on ? L"1" : L"0";
-        default: return L"false";
+        case 0:
+            return on ? L"true" : L"false";
+        case 1:
+            return on ? L"t" : L"f";
+        case 2:
+            return on ? L"on" : L"off";
+        case 3:
+            return on ? L"1" : L"0";
+        default:
+            return L"false";
         }
     }
 
@@ -59,7 +67,11 @@ private:
     }
 };
 
-// Decimal 32-bit integers, read saturating ("99999999999" gives INT32_MAX).
+// Decimal 32-bit integers. Values from 2^31 to 2^32 - 1 are the unsigned
+// form in which Word writes negative numbers (w:charSpace="4294965247" is
+// -2049) and ids at or above 2^31: they read with wrap-around and are written
+// back in the form read, so neither the layout nor the pairing of ids
+// changes. Anything further out saturates ("99999999999" gives INT32_MAX).
 template <int32_t DefValue = 0> class CDecimalNumber : public CSimpleType<int32_t, DefValue>
 {
 public:
@@ -67,12 +79,34 @@ public:
     explicit CDecimalNumber(int32_t value) { this->m_eValue = value; }
     explicit CDecimalNumber(const std::wstring& text) { FromString(text); }
 
-    int32_t FromString(const std::wstring& text) override
+    int32_t SetValue(int32_t value) override
     {
-        this->m_eValue = NSCommon::ParseInt32(text);
+        m_bUnsignedForm = false;
+        this->m_eValue = value;
         return this->m_eValue;
     }
-    std::wstring ToString() const override { return NSCommon::IntToWide(this->m_eValue); }
+    int32_t FromString(const std::wstring& text) override
+    {
+        NSCommon::NumberScan scan;
+        const int64_t value = NSCommon::ParseInteger(text, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<uint32_t>::max(), &scan);
+        m_bUnsignedForm = !scan.outOfRange && value > std::numeric_limits<int32_t>::max();
+        if (m_bUnsignedForm)
+            this->m_eValue = static_cast<int32_t>(value - (int64_t(1) << 32));
+        else if (value > std::numeric_limits<int32_t>::max())
+            this->m_eValue = std::numeric_limits<int32_t>::max();
+        else
+            this->m_eValue = static_cast<int32_t>(value);
+        return this->m_eValue;
+    }
+    std::wstring ToString() const override
+    {
+        return m_bUnsignedForm ? NSCommon::IntToWide(static_cast<uint32_t>(this->m_eValue))
+                               : NSCommon::IntToWide(this->m_eValue);
+    }
+
+private:
+    bool m_bUnsignedForm = false;
 };
 
 // Never negative: "-5" reads as 0, so the written value stays valid for an
@@ -106,8 +140,11 @@ public:
     std::wstring ToString() const override;
 };
 
-// Eight hexadecimal digits; the text must start with eight digits or the
-// value is 0. Characters after the eighth are ignored.
+// A long hexadecimal number (rsids, w14:paraId, w:nsid, font signatures).
+// Reads one to eight leading hexadecimal digits, as some producers write
+// short forms ("3C01" is 00003C01); text without a leading digit reads as 0
+// and characters after the eighth digit are ignored. Printed as eight
+// upper-case digits, as the schema asks.
 class CLongHexNumber : public CSimpleType<uint32_t, 0>
 {
 public:

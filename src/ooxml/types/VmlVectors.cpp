@@ -12,13 +12,17 @@ namespace {
 
 using NSCommon::DoubleToWideFixed;
 
-double Clamp(double v, double lo, double hi) { return v < lo ? lo : (v > hi ? hi : v); }
+double Clamp(double v, double lo, double hi)
+{
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // A fraction "n f" in 65,536ths or a plain number, clamped to 0..1.
 double ReadFraction(const std::wstring& text)
 {
     if (!text.empty() && text.back() == L'f') {
-        const int64_t n = NSCommon::ParseInteger(std::wstring_view(text).substr(0, text.size() - 1), 0, 65536);
+        const int64_t n =
+            NSCommon::ParseInteger(std::wstring_view(text).substr(0, text.size() - 1), 0, 65536);
         return static_cast<double>(n) / 65536.0;
     }
     return Clamp(NSCommon::ParseDouble(text), 0.0, 1.0);
@@ -48,15 +52,20 @@ double CVml_1_65536::SetValue(double value)
 
 double CVml_1_65536::FromString(const std::wstring& text)
 {
-    if (text.empty()) return m_dValue;
+    if (text.empty())
+        return m_dValue;
     return SetValue(ReadFraction(text));
 }
 
-std::wstring CVml_1_65536::ToString() const { return DoubleToWideFixed(m_dValue); }
+std::wstring CVml_1_65536::ToString() const
+{
+    return DoubleToWideFixed(m_dValue);
+}
 
 double CVml_1_65536_Or_Percentage::FromString(const std::wstring& text)
 {
-    if (text.empty()) return m_dValue;
+    if (text.empty())
+        return m_dValue;
     if (text.back() == L'%') {
         const double percent = NSCommon::ParseDouble(std::wstring_view(text).substr(0, text.size() - 1));
         return SetValue(Clamp(percent, 0.0, 100.0) / 100.0);
@@ -82,12 +91,16 @@ void CVml_Vector2D::FromString(const std::wstring& text)
     m_oX = CVml_IntComponent();
     m_oY = CVml_IntComponent();
     const std::size_t comma = text.find(L',');
-    if (comma == std::wstring::npos) return;
+    if (comma == std::wstring::npos)
+        return;
     m_oX.Read(text.substr(0, comma));
     m_oY.Read(text.substr(comma + 1));
 }
 
-std::wstring CVml_Vector2D::ToString() const { return m_oX.Write() + L"," + m_oY.Write(); }
+std::wstring CVml_Vector2D::ToString() const
+{
+    return m_oX.Write() + L"," + m_oY.Write();
+}
 
 void CVml_Vector2D::SetValue(int32_t x, int32_t y)
 {
@@ -101,7 +114,8 @@ bool CVml_Vector2D_F::Split(const std::wstring& text, std::wstring& x, std::wstr
 {
     m_dX = m_dY = 0.0;
     const std::size_t comma = text.find(L',');
-    if (comma == std::wstring::npos) return false;
+    if (comma == std::wstring::npos)
+        return false;
     x = text.substr(0, comma);
     y = text.substr(comma + 1);
     return true;
@@ -110,12 +124,16 @@ bool CVml_Vector2D_F::Split(const std::wstring& text, std::wstring& x, std::wstr
 void CVml_Vector2D_F::FromString(const std::wstring& text)
 {
     std::wstring x, y;
-    if (!Split(text, x, y)) return;
+    if (!Split(text, x, y))
+        return;
     m_dX = NSCommon::ParseDouble(x);
     m_dY = NSCommon::ParseDouble(y);
 }
 
-std::wstring CVml_Vector2D_F::ToString() const { return DoubleToWideFixed(m_dX) + L"," + DoubleToWideFixed(m_dY); }
+std::wstring CVml_Vector2D_F::ToString() const
+{
+    return DoubleToWideFixed(m_dX) + L"," + DoubleToWideFixed(m_dY);
+}
 
 void CVml_Vector2D_F::SetValue(double x, double y)
 {
@@ -126,15 +144,19 @@ void CVml_Vector2D_F::SetValue(double x, double y)
 void CVml_Vector2D_1_65536::FromString(const std::wstring& text)
 {
     std::wstring x, y;
-    if (!Split(text, x, y)) return;
-    if (!x.empty()) m_dX = ReadFraction(x);
-    if (!y.empty()) m_dY = ReadFraction(y);
+    if (!Split(text, x, y))
+        return;
+    if (!x.empty())
+        m_dX = ReadFraction(x);
+    if (!y.empty())
+        m_dY = ReadFraction(y);
 }
 
 void CVml_Vector2D_Percentage::FromString(const std::wstring& text)
 {
     std::wstring x, y;
-    if (!Split(text, x, y)) return;
+    if (!Split(text, x, y))
+        return;
     m_dX = ReadPercent(x);
     m_dY = ReadPercent(y);
 }
@@ -147,7 +169,8 @@ std::wstring CVml_Vector2D_Percentage::ToString() const
 void CVml_Vector2D_Units::FromString(const std::wstring& text)
 {
     std::wstring x, y;
-    if (!Split(text, x, y)) return;
+    if (!Split(text, x, y))
+        return;
     m_dX = ReadPoints(x);
     m_dY = ReadPoints(y);
 }
@@ -156,7 +179,8 @@ void CVml_Vector2D_Units_Or_Percentage::FromString(const std::wstring& text)
 {
     m_bUnitsX = m_bUnitsY = true;
     std::wstring x, y;
-    if (!Split(text, x, y)) return;
+    if (!Split(text, x, y))
+        return;
     auto read = [](const std::wstring& part, double& value, bool& inPoints) {
         inPoints = part.find(L'%') == std::wstring::npos;
         value = inPoints ? ReadPoints(part) : ReadPercent(part);
@@ -177,7 +201,8 @@ void CVml_Vector3D::FromString(const std::wstring& text)
 {
     m_oX = m_oY = m_oZ = CVml_IntComponent();
     const std::size_t first = text.find(L',');
-    if (first == std::wstring::npos) return;
+    if (first == std::wstring::npos)
+        return;
     m_oX.Read(text.substr(0, first));
     const std::size_t second = text.find(L',', first + 1);
     if (second == std::wstring::npos) {
@@ -206,15 +231,19 @@ void CVml_Matrix::FromString(const std::wstring& text)
 {
     double* const fields[6] = {&m_dSxx, &m_dSxy, &m_dSyx, &m_dSyy, &m_dPx, &m_dPy};
     const double identity[6] = {1.0, 0.0, 0.0, 1.0, 0.0, 0.0};
-    for (int i = 0; i < 6; ++i) *fields[i] = identity[i];
-    if (text.empty()) return;
+    for (int i = 0; i < 6; ++i)
+        *fields[i] = identity[i];
+    if (text.empty())
+        return;
     std::size_t start = 0;
     for (int i = 0; i < 6; ++i) {
         std::size_t comma = text.find(L',', start);
         std::wstring_view segment = std::wstring_view(text).substr(
             start, comma == std::wstring::npos ? std::wstring::npos : comma - start);
-        if (!segment.empty()) *fields[i] = NSCommon::ParseDouble(segment);
-        if (comma == std::wstring::npos) break;
+        if (!segment.empty())
+            *fields[i] = NSCommon::ParseDouble(segment);
+        if (comma == std::wstring::npos)
+            break;
         start = comma + 1;
     }
 }
@@ -224,7 +253,8 @@ std::wstring CVml_Matrix::ToString() const
     const double fields[6] = {m_dSxx, m_dSxy, m_dSyx, m_dSyy, m_dPx, m_dPy};
     std::wstring s;
     for (int i = 0; i < 6; ++i) {
-        if (i) s += L',';
+        if (i)
+            s += L',';
         s += DoubleToWideFixed(fields[i]);
     }
     return s;
@@ -238,13 +268,15 @@ void CVml_Polygon2D::FromString(const std::wstring& text)
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(L',', start);
-        if (comma == std::wstring::npos) break;
+        if (comma == std::wstring::npos)
+            break;
         const std::size_t next = text.find(L',', comma + 1);
         TVml_IntPoint p;
         p.x.Read(text.substr(start, comma - start));
         p.y.Read(text.substr(comma + 1, next == std::wstring::npos ? std::wstring::npos : next - comma - 1));
         m_arrPoints.push_back(p);
-        if (next == std::wstring::npos) break;
+        if (next == std::wstring::npos)
+            break;
         start = next + 1;
     }
 }
@@ -253,7 +285,8 @@ std::wstring CVml_Polygon2D::ToString() const
 {
     std::wstring s;
     for (std::size_t i = 0; i < m_arrPoints.size(); ++i) {
-        if (i) s += L',';
+        if (i)
+            s += L',';
         s += m_arrPoints[i].x.Write() + L"," + m_arrPoints[i].y.Write();
     }
     return s;
@@ -265,19 +298,23 @@ void CVml_Polygon2D_Units::FromString(const std::wstring& text)
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(L',', start);
-        if (comma == std::wstring::npos) break;
+        if (comma == std::wstring::npos)
+            break;
         std::size_t yStart = comma + 1;
         // With a blank separator, blanks after the comma belong to the pair.
         if (ValueText::IsBlank(m_wcSeparator))
-            while (yStart < text.size() && ValueText::IsBlank(text[yStart])) ++yStart;
+            while (yStart < text.size() && ValueText::IsBlank(text[yStart]))
+                ++yStart;
         const std::size_t sep = text.find(m_wcSeparator, yStart);
         TVml_Point p;
         p.x = ReadPoints(ValueText::Without(std::wstring_view(text).substr(start, comma - start), L'@'));
-        p.y = ReadPoints(ValueText::Without(
-            std::wstring_view(text).substr(yStart, sep == std::wstring::npos ? std::wstring::npos : sep - yStart),
-            L'@'));
+        p.y = ReadPoints(ValueText::Without(std::wstring_view(text).substr(yStart, sep == std::wstring::npos
+                                                                                       ? std::wstring::npos
+                                                                                       : sep - yStart),
+                                            L'@'));
         m_arrPoints.push_back(p);
-        if (sep == std::wstring::npos) break;
+        if (sep == std::wstring::npos)
+            break;
         start = sep + 1;
     }
 }
@@ -286,7 +323,8 @@ std::wstring CVml_Polygon2D_Units::ToString() const
 {
     std::wstring s;
     for (std::size_t i = 0; i < m_arrPoints.size(); ++i) {
-        if (i) s += m_wcSeparator;
+        if (i)
+            s += m_wcSeparator;
         s += DoubleToWideFixed(m_arrPoints[i].x) + L"," + DoubleToWideFixed(m_arrPoints[i].y);
     }
     return s;
@@ -297,40 +335,33 @@ std::wstring CVml_Polygon2D_Units::ToString() const
 void CVml_TextBoxInset::FromString(const std::wstring& text)
 {
     double* const sides[4] = {&m_dLeft, &m_dTop, &m_dRight, &m_dBottom};
-    for (double* side : sides) *side = 0.0;
-    if (text.empty()) return;
+    for (double* side : sides)
+        *side = 0.0;
+    if (text.empty())
+        return;
 
-    // Segments are separated by commas; a text without any comma may use blanks.
+    // Commas read as blanks and a run of separators as one.
     std::vector<std::wstring_view> segments;
     const std::wstring_view all(text);
-    if (all.find(L',') != std::wstring_view::npos) {
-        std::size_t start = 0;
-        while (segments.size() < 4) {
-            const std::size_t comma = all.find(L',', start);
-            segments.push_back(all.substr(start, comma == std::wstring_view::npos ? std::wstring_view::npos
-                                                                                  : comma - start));
-            if (comma == std::wstring_view::npos) break;
-            start = comma + 1;
-        }
-    } else {
-        std::size_t i = 0;
-        while (i < all.size() && segments.size() < 4) {
-            while (i < all.size() && ValueText::IsBlank(all[i])) ++i;
-            const std::size_t begin = i;
-            while (i < all.size() && !ValueText::IsBlank(all[i])) ++i;
-            if (i > begin) segments.push_back(all.substr(begin, i - begin));
-        }
+    auto separator = [](wchar_t c) { return c == L',' || ValueText::IsBlank(c); };
+    std::size_t i = 0;
+    while (i < all.size() && segments.size() < 4) {
+        while (i < all.size() && separator(all[i]))
+            ++i;
+        const std::size_t begin = i;
+        while (i < all.size() && !separator(all[i]))
+            ++i;
+        if (i > begin)
+            segments.push_back(all.substr(begin, i - begin));
     }
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const std::wstring_view segment = ValueText::Trim(segments[i]);
-        if (!segment.empty()) *sides[i] = ReadPoints(std::wstring(segment));
-    }
+    for (std::size_t piece = 0; piece < segments.size(); ++piece)
+        *sides[piece] = ReadPoints(std::wstring(segments[piece]));
 }
 
 std::wstring CVml_TextBoxInset::ToString() const
 {
-    return DoubleToWideFixed(m_dLeft) + L"pt," + DoubleToWideFixed(m_dTop) + L"pt," + DoubleToWideFixed(m_dRight) +
-           L"pt," + DoubleToWideFixed(m_dBottom) + L"pt";
+    return DoubleToWideFixed(m_dLeft) + L"pt," + DoubleToWideFixed(m_dTop) + L"pt," +
+           DoubleToWideFixed(m_dRight) + L"pt," + DoubleToWideFixed(m_dBottom) + L"pt";
 }
 
 // ---- handle position
@@ -341,7 +372,8 @@ TVml_HandleComponent ReadHandleComponent(const std::wstring& raw)
 {
     TVml_HandleComponent c;
     const std::wstring part = ValueText::Without(raw, L' ');
-    if (part.empty()) return c;
+    if (part.empty())
+        return c;
     const wchar_t first = part[0];
     // A sign before a digit or "." makes a (negative) number as well.
     const bool signedNumber = (first == L'-' || first == L'+') && part.size() > 1 &&
@@ -367,12 +399,18 @@ TVml_HandleComponent ReadHandleComponent(const std::wstring& raw)
 std::wstring WriteHandleComponent(const TVml_HandleComponent& c)
 {
     switch (c.kind) {
-    case vmlhandleFormula: return L"@" + c.reference;
-    case vmlhandleAdjust: return L"#" + c.reference;
-    case vmlhandleCenter: return L"center";
-    case vmlhandleTopLeft: return L"topleft";
-    case vmlhandleBottomRight: return L"bottomright";
-    case vmlhandleNumber: break;
+    case vmlhandleFormula:
+        return L"@" + c.reference;
+    case vmlhandleAdjust:
+        return L"#" + c.reference;
+    case vmlhandleCenter:
+        return L"center";
+    case vmlhandleTopLeft:
+        return L"topleft";
+    case vmlhandleBottomRight:
+        return L"bottomright";
+    case vmlhandleNumber:
+        break;
     }
     return DoubleToWideFixed(c.number);
 }
@@ -382,7 +420,8 @@ std::wstring WriteHandleComponent(const TVml_HandleComponent& c)
 void CVml_HandlePosition::FromString(const std::wstring& text)
 {
     const std::size_t comma = text.find(L',');
-    if (comma == std::wstring::npos) return;
+    if (comma == std::wstring::npos)
+        return;
     m_oX = ReadHandleComponent(text.substr(0, comma));
     m_oY = ReadHandleComponent(text.substr(comma + 1));
 }

@@ -217,8 +217,10 @@ private:
     wchar_t m_wcSeparator = L',';
 };
 
-// Inner margins of a text box in points: "left,top,right,bottom". An empty
-// or missing segment gives 0 without moving the later ones.
+// Inner margins of a text box in points: "left,top,right,bottom". Commas and
+// blanks both separate, and a run of separators counts as one, so
+// "0.1in, 0.05in,0.1in,,0.05in" is 7.2, 3.6, 7.2, 3.6; a missing piece
+// gives 0.
 class CVml_TextBoxInset
 {
 public:

@@ -1,5 +1,7 @@
 #include "ooxml/word/AlternateContent.h"
 
+#include "ooxml/word/PartFile.h"
+
 namespace OOX {
 namespace Logic {
 
@@ -25,6 +27,33 @@ std::vector<std::wstring> SplitPrefixes(const std::wstring& text)
 
 constexpr wchar_t kMcUri[] = L"http://schemas.openxmlformats.org/markup-compatibility/2006";
 
+// The prefixed namespace declarations of the element the reader stands on.
+CAlternateContent::Declarations ReadDeclarations(XmlUtils::CXmlLiteReader& reader)
+{
+    CRootNamespaces namespaces;
+    namespaces.Read(reader);
+    CAlternateContent::Declarations declarations;
+    for (auto& declaration : namespaces.m_arrDeclarations)
+        if (!declaration.first.empty())
+            declarations.push_back(std::move(declaration));
+    return declarations;
+}
+
+bool Declares(const CAlternateContent::Declarations& declarations, const std::wstring& prefix)
+{
+    for (const auto& declaration : declarations)
+        if (declaration.first == prefix)
+            return true;
+    return false;
+}
+
+void WriteDeclarations(std::wstring& out, const CAlternateContent::Declarations& declarations)
+{
+    for (const auto& [prefix, uri] : declarations)
+        if (prefix != L"mc")
+            WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
+}
+
 } // namespace
 
 CAlternateContent::CAlternateContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level) : m_eLevel(level)
@@ -49,6 +78,7 @@ CAlternateContent& CAlternateContent::operator=(const CAlternateContent& other)
         return *this;
     const std::wstring xml = other.toXML();
     m_eLevel = other.m_eLevel;
+    m_arrNamespaces.clear();
     m_arrChoices.clear();
     m_bHasFallback = false;
     m_arrFallback.clear();
@@ -58,6 +88,7 @@ CAlternateContent& CAlternateContent::operator=(const CAlternateContent& other)
 
 void CAlternateContent::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
+    m_arrNamespaces = ReadDeclarations(reader);
     if (reader.IsEmptyElement())
         return;
     const int depth = reader.GetDepth();
@@ -65,6 +96,7 @@ void CAlternateContent::fromXML(XmlUtils::CXmlLiteReader& reader)
         const XmlName name = ReaderName(reader);
         if (name.Is(ENamespace::MC, L"Choice")) {
             CChoice choice;
+            choice.m_arrNamespaces = ReadDeclarations(reader);
             ForEachAttribute(reader, [&choice](const XmlName& attribute, const std::wstring& value) {
                 if (attribute.Is(ENamespace::None, L"Requires"))
                     choice.m_sRequires = value;
@@ -88,17 +120,22 @@ std::wstring CAlternateContent::toXML() const
 {
     std::wstring out = L"<mc:AlternateContent";
     WriteAttributeAfterBlank(out, L"xmlns:mc", kMcUri);
+    WriteDeclarations(out, m_arrNamespaces);
     if (m_arrChoices.empty() && !m_bHasFallback)
         return out + L"/>";
     out += L'>';
     for (const CChoice& choice : m_arrChoices) {
         out += L"<mc:Choice";
+        WriteDeclarations(out, choice.m_arrNamespaces);
         if (choice.m_sRequires.IsInit()) {
             WriteAttributeAfterBlank(out, L"Requires", *choice.m_sRequires);
             // The prefixes named must be bound where the choice stands.
             for (const std::wstring& prefix : SplitPrefixes(*choice.m_sRequires)) {
+                if (prefix == L"mc" || Declares(choice.m_arrNamespaces, prefix) ||
+                    Declares(m_arrNamespaces, prefix))
+                    continue;
                 const std::wstring_view uri = WellKnownNamespaceUri(prefix);
-                if (!uri.empty() && prefix != L"mc")
+                if (!uri.empty())
                     WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
             }
         }

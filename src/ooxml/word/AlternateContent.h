@@ -5,10 +5,14 @@
 // and an mc:Fallback for the others. Every branch is kept with its content
 // (read with the table of the place the element stands in) and written back,
 // each mc:Choice with its Requires; SelectedContent picks what a consumer of
-// this model should use.
+// this model should use. The namespace declarations on mc:AlternateContent
+// and on each mc:Choice are kept, so every prefix a Requires names stays
+// bound where it is written (a prefix bound by neither is bound to its
+// well-known namespace).
 #include "ooxml/word/BodyContent.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OOX {
@@ -17,9 +21,13 @@ namespace Logic {
 class CAlternateContent : public WritingElement
 {
 public:
+    // Namespace declarations written on an element: (prefix, URI).
+    using Declarations = std::vector<std::pair<std::wstring, std::wstring>>;
+
     struct CChoice
     {
         NSCommon::nullable_string m_sRequires; // prefixes separated by blanks
+        Declarations m_arrNamespaces;          // declared on the mc:Choice
         ElementList m_arrItems;
     };
 
@@ -43,6 +51,7 @@ public:
     static bool RequirementsUnderstood(const std::wstring& requirements);
 
     EContentLevel m_eLevel;
+    Declarations m_arrNamespaces; // declared on the mc:AlternateContent
     std::vector<CChoice> m_arrChoices;
     bool m_bHasFallback = false;
     ElementList m_arrFallback;

@@ -64,9 +64,15 @@ void CBackground::fromXML(XmlUtils::CXmlLiteReader& reader)
     if (reader.IsEmptyElement())
         return;
     const int depth = reader.GetDepth();
-    while (reader.ReadNextChildAtDepth(depth))
-        if (ReaderName(reader).Is(ENamespace::W, L"drawing"))
+    while (reader.ReadNextChildAtDepth(depth)) {
+        if (ReaderName(reader).Is(ENamespace::W, L"drawing")) {
             m_oDrawing = reader;
+            continue;
+        }
+        CRawElement other(reader);
+        if (!other.m_sXml.empty())
+            m_arrOther.push_back(std::move(other));
+    }
 }
 
 void CBackground::fromXML(const XmlUtils::CXmlNode& node)
@@ -85,9 +91,14 @@ std::wstring CBackground::toXML() const
         WriteAttributeAfterBlank(out, L"w:themeShade", m_oThemeShade->ToString());
     if (m_oThemeTint.IsInit())
         WriteAttributeAfterBlank(out, L"w:themeTint", m_oThemeTint->ToString());
-    if (!m_oDrawing.IsInit())
+    if (!m_oDrawing.IsInit() && m_arrOther.empty())
         return out + L"/>";
-    return out + L'>' + m_oDrawing->toXML() + L"</w:background>";
+    out += L'>';
+    for (const CRawElement& other : m_arrOther)
+        out += other.toXML();
+    if (m_oDrawing.IsInit())
+        out += m_oDrawing->toXML();
+    return out + L"</w:background>";
 }
 
 // ------------------------------------------------------------------ document

@@ -49,6 +49,9 @@ public:
     NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
     NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeTint;
     NSCommon::nullable<CRawElement> m_oDrawing; // w:drawing
+    // Every other child (the VML page background v:background, with the
+    // r:id of its fill), as read; written before w:drawing as in the schema.
+    std::vector<CRawElement> m_arrOther;
 };
 
 class CDocumentContent

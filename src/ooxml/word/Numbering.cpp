@@ -60,6 +60,7 @@ void CNumPicBullet::fromXML(XmlUtils::CXmlLiteReader& reader)
     if (!reader.IsOpen())
         return;
     ComplexTypes::ReadReaderAttributes(reader, *this);
+    WordPart::KeepUnknownAttributes(reader, *this);
     if (reader.IsEmptyElement())
         return;
     const int depth = reader.GetDepth();
@@ -83,6 +84,7 @@ std::wstring CNumPicBullet::toXML() const
     // so nothing is lost (w:pict first, as in the schema's choice).
     std::wstring out = L"<w:numPicBullet";
     Logic::WriteMemberAttributes(out, *this);
+    WordPart::WriteKeptAttributes(out, m_arrUnknownAttributes);
     out += L'>';
     if (m_oPict.IsInit())
         out += m_oPict->toXML();

@@ -141,6 +141,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oStart;
     NSCommon::nullable<ComplexTypes::Word::CLevelSuffix> m_oSuffix;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 // w:abstractNum
@@ -175,6 +176,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oStyleLink;
     NSCommon::nullable<CLongHexValue> m_oTmpl;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 // w:lvlOverride
@@ -199,6 +201,7 @@ public:
     NSCommon::nullable<CLvl> m_oLvl;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oStartOverride;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 // w:num
@@ -223,6 +226,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oAbstractNumId;
     WordPart::List<CNumLvl> m_arrLvlOverride;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 // w:numPicBullet. The picture is kept as its XML; its r:embed/r:id name
@@ -243,6 +247,7 @@ public:
     NSCommon::nullable<Logic::CRawElement> m_oDrawing; // w:drawing
     NSCommon::nullable<Logic::CRawElement> m_oPict;    // w:pict
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 } // namespace Numbering

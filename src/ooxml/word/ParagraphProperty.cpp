@@ -10,17 +10,15 @@ namespace Logic {
 
 namespace {
 
-bool IsKeptNamespace(ENamespace ns) { return ns != ENamespace::W && ns != ENamespace::None; }
+bool IsKeptNamespace(ENamespace ns)
+{
+    return ns != ENamespace::W && ns != ENamespace::None;
+}
 
 void KeepExtension(std::vector<CRawElement>& kept, const XmlName& name, std::wstring xml)
 {
     if (xml.empty())
         return; // a prefix that nothing binds: such text could not be written back
-    for (auto& element : kept)
-        if (name.ns != ENamespace::Other && element.Is(name.ns, name.local)) {
-            element.m_sXml = std::move(xml);
-            return;
-        }
     CRawElement element;
     element.m_oName = name;
     element.m_sXml = std::move(xml);
@@ -30,8 +28,14 @@ void KeepExtension(std::vector<CRawElement>& kept, const XmlName& name, std::wst
 } // namespace
 
 CParagraphProperty::CParagraphProperty() = default;
-CParagraphProperty::CParagraphProperty(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-CParagraphProperty::CParagraphProperty(const XmlUtils::CXmlNode& node) { fromXML(node); }
+CParagraphProperty::CParagraphProperty(XmlUtils::CXmlLiteReader& reader)
+{
+    fromXML(reader);
+}
+CParagraphProperty::CParagraphProperty(const XmlUtils::CXmlNode& node)
+{
+    fromXML(node);
+}
 CParagraphProperty::CParagraphProperty(const CParagraphProperty& other) = default;
 // Copy first, then take the copy over: the source may be owned by this
 // object (the inner set of its own revision).
@@ -91,16 +95,9 @@ void CParagraphProperty::fromXML(const XmlUtils::CXmlNode& node)
         read(L"sectPr", m_oSectPr);
         read(L"pPrChange", m_oPPrChange);
     }
-    std::vector<XmlName> seen;
     ForEachChildNode(node, [&](const XmlName& name, const XmlUtils::CXmlNode& child) {
         if (!IsKeptNamespace(name.ns))
             return;
-        if (name.ns != ENamespace::Other) {
-            for (const auto& earlier : seen)
-                if (earlier.Is(name.ns, name.local))
-                    return;
-            seen.push_back(name);
-        }
         ReadNodeThroughReader(child, [&](XmlUtils::CXmlLiteReader& reader) {
             KeepExtension(m_arrExtensions, ReaderName(reader), CaptureOuterXml(reader));
         });
@@ -110,7 +107,8 @@ void CParagraphProperty::fromXML(const XmlUtils::CXmlNode& node)
 std::wstring CParagraphProperty::toXML() const
 {
     std::wstring out = L"<w:pPr>";
-    ForEachChild([&](const wchar_t* local, auto member) { WriteChild(out, ENamespace::W, local, this->*member); });
+    ForEachChild(
+        [&](const wchar_t* local, auto member) { WriteChild(out, ENamespace::W, local, this->*member); });
     for (const auto& element : m_arrExtensions)
         out += element.m_sXml;
     if (!inPPrChange) {
@@ -122,7 +120,8 @@ std::wstring CParagraphProperty::toXML() const
     return out;
 }
 
-CParagraphProperty CParagraphProperty::Merge(const CParagraphProperty& first, const CParagraphProperty& second)
+CParagraphProperty CParagraphProperty::Merge(const CParagraphProperty& first,
+                                             const CParagraphProperty& second)
 {
     CParagraphProperty result;
     ForEachChild([&](const wchar_t*, auto member) {
@@ -147,8 +146,14 @@ CPPrChange::CPPrChange()
     m_pParPr.Init().inPPrChange = true;
 }
 
-CPPrChange::CPPrChange(XmlUtils::CXmlLiteReader& reader) : CPPrChange() { fromXML(reader); }
-CPPrChange::CPPrChange(const XmlUtils::CXmlNode& node) : CPPrChange() { fromXML(node); }
+CPPrChange::CPPrChange(XmlUtils::CXmlLiteReader& reader) : CPPrChange()
+{
+    fromXML(reader);
+}
+CPPrChange::CPPrChange(const XmlUtils::CXmlNode& node) : CPPrChange()
+{
+    fromXML(node);
+}
 CPPrChange::CPPrChange(const CPPrChange& other) = default;
 // Copy first, then take the copy over: the source may be owned by this
 // object (the inner set of its own revision).

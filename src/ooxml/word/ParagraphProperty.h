@@ -99,7 +99,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oWidowControl;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oWordWrap;
 
-    // Children of other namespaces, as read (one per name).
+    // Children of other namespaces, every occurrence in document order.
     std::vector<CRawElement> m_arrExtensions;
 };
 

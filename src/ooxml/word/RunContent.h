@@ -14,6 +14,8 @@
 #include "ooxml/word/BodyXml.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace OOX {
 namespace Logic {
@@ -31,17 +33,45 @@ namespace Logic {
 
 // An element of the main namespace that carries attributes only. Derived
 // lists its attributes with ForEachMember and names its element in kName.
+template <class T, class = void> struct HasDisplacedByCustomXml : std::false_type
+{
+};
+template <class T>
+struct HasDisplacedByCustomXml<T, std::void_t<decltype(std::declval<T&>().m_oDisplacedByCustomXml)>>
+    : std::true_type
+{
+};
+
+// w:displacedByCustomXml as some files (and some descriptions of the schema)
+// spell it, with a lower-case "b": read into the same member, written in the
+// schema's spelling. The schema's spelling wins when both are given.
+template <class Member> struct CDisplacedSpelling
+{
+    Member& member;
+    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"displacedbyCustomXml", member); }
+};
+
 template <class Derived, int Code> class CAttributeElement : public WritingElement
 {
 public:
     void fromXML(XmlUtils::CXmlLiteReader& reader) override
     {
-        ComplexTypes::ReadReaderAttributes(reader, static_cast<Derived&>(*this));
+        Derived& self = static_cast<Derived&>(*this);
+        if constexpr (HasDisplacedByCustomXml<Derived>::value) {
+            CDisplacedSpelling<decltype(self.m_oDisplacedByCustomXml)> other{self.m_oDisplacedByCustomXml};
+            ComplexTypes::ReadReaderAttributes(reader, other);
+        }
+        ComplexTypes::ReadReaderAttributes(reader, self);
         SkipElement(reader);
     }
     void fromXML(const XmlUtils::CXmlNode& node) override
     {
-        ComplexTypes::ReadNodeAttributes(node, static_cast<Derived&>(*this));
+        Derived& self = static_cast<Derived&>(*this);
+        if constexpr (HasDisplacedByCustomXml<Derived>::value) {
+            CDisplacedSpelling<decltype(self.m_oDisplacedByCustomXml)> other{self.m_oDisplacedByCustomXml};
+            ComplexTypes::ReadNodeAttributes(node, other);
+        }
+        ComplexTypes::ReadNodeAttributes(node, self);
     }
     std::wstring toXML() const override
     {

@@ -16,9 +16,9 @@ namespace {
 // the order read.
 int ExtensionRank(const XmlName& name)
 {
-    static const wchar_t* const kW14Order[] = {L"glow",       L"shadow",   L"reflection", L"textOutline",
-                                               L"textFill",   L"scene3d",  L"props3d",    L"ligatures",
-                                               L"numForm",    L"numSpacing", L"stylisticSets", L"cntxtAlts"};
+    static const wchar_t* const kW14Order[] = {L"glow",     L"shadow",     L"reflection",    L"textOutline",
+                                               L"textFill", L"scene3d",    L"props3d",       L"ligatures",
+                                               L"numForm",  L"numSpacing", L"stylisticSets", L"cntxtAlts"};
     if (name.ns == ENamespace::W14)
         for (int i = 0; i < static_cast<int>(sizeof(kW14Order) / sizeof(kW14Order[0])); ++i)
             if (name.local == kW14Order[i])
@@ -26,15 +26,27 @@ int ExtensionRank(const XmlName& name)
     return 100;
 }
 
-XmlName W14Name(const wchar_t* local) { return XmlName{ENamespace::W14, local}; }
+XmlName W14Name(const wchar_t* local)
+{
+    return XmlName{ENamespace::W14, local};
+}
 
-bool IsModelledNamespace(ENamespace ns) { return ns == ENamespace::W || ns == ENamespace::M; }
+bool IsModelledNamespace(ENamespace ns)
+{
+    return ns == ENamespace::W || ns == ENamespace::M;
+}
 
 } // namespace
 
 CRunProperty::CRunProperty() = default;
-CRunProperty::CRunProperty(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-CRunProperty::CRunProperty(const XmlUtils::CXmlNode& node) { fromXML(node); }
+CRunProperty::CRunProperty(XmlUtils::CXmlLiteReader& reader)
+{
+    fromXML(reader);
+}
+CRunProperty::CRunProperty(const XmlUtils::CXmlNode& node)
+{
+    fromXML(node);
+}
 CRunProperty::CRunProperty(const CRunProperty& other) = default;
 // Copy first, then take the copy over: the source may be owned by this
 // object (the inner set of its own revision).
@@ -62,11 +74,6 @@ void CRunProperty::KeepExtension(const XmlName& name, std::wstring xml)
         m_sTextFill = xml;
         return;
     }
-    for (auto& kept : m_arrExtensions)
-        if (name.ns != ENamespace::Other && kept.Is(name.ns, name.local)) {
-            kept.m_sXml = std::move(xml);
-            return;
-        }
     CRawElement element;
     element.m_oName = name;
     element.m_sXml = std::move(xml);
@@ -85,6 +92,12 @@ void CRunProperty::fromXML(XmlUtils::CXmlLiteReader& reader)
         if (name.Is(ENamespace::W, L"pStyle")) {
             if (!m_oRStyle.IsInit())
                 m_oRStyle = reader;
+            return;
+        }
+        // The schema puts oMath in the main namespace; some producers write it
+        // in the math one, whose prefix a styles or numbering root may not bind.
+        if (name.Is(ENamespace::M, L"oMath")) {
+            m_oOMath = reader;
             return;
         }
         bool taken = false;
@@ -109,6 +122,11 @@ void CRunProperty::fromXML(const XmlUtils::CXmlNode& node)
         if (child.IsValid())
             (this->*member) = child;
     });
+    if (!m_oOMath.IsInit()) {
+        const XmlUtils::CXmlNode math = GetChildNode(node, ENamespace::M, L"oMath");
+        if (math.IsValid())
+            m_oOMath = math;
+    }
     if (!inRPrChange) {
         const XmlUtils::CXmlNode change = GetChildNode(node, ENamespace::W, L"rPrChange");
         if (change.IsValid())
@@ -119,17 +137,10 @@ void CRunProperty::fromXML(const XmlUtils::CXmlNode& node)
         if (style.IsValid())
             m_oRStyle = style;
     }
-    // Kept children: the first of each name, as for the modelled ones.
-    std::vector<XmlName> seen;
+    // Kept children: every occurrence, in document order.
     ForEachChildNode(node, [&](const XmlName& name, const XmlUtils::CXmlNode& child) {
         if (IsModelledNamespace(name.ns) || name.ns == ENamespace::None)
             return;
-        if (name.ns != ENamespace::Other) {
-            for (const auto& earlier : seen)
-                if (earlier.Is(name.ns, name.local))
-                    return;
-            seen.push_back(name);
-        }
         ReadNodeThroughReader(child, [&](XmlUtils::CXmlLiteReader& reader) {
             KeepExtension(ReaderName(reader), CaptureOuterXml(reader));
         });
@@ -139,7 +150,8 @@ void CRunProperty::fromXML(const XmlUtils::CXmlNode& node)
 std::wstring CRunProperty::toXML() const
 {
     std::wstring out = L"<w:rPr>";
-    ForEachChild([&](ENamespace ns, const wchar_t* local, auto member) { WriteChild(out, ns, local, this->*member); });
+    ForEachChild(
+        [&](ENamespace ns, const wchar_t* local, auto member) { WriteChild(out, ns, local, this->*member); });
 
     struct Kept
     {
@@ -179,8 +191,14 @@ CRPrChange::CRPrChange()
     m_pRunPr.Init().inRPrChange = true;
 }
 
-CRPrChange::CRPrChange(XmlUtils::CXmlLiteReader& reader) : CRPrChange() { fromXML(reader); }
-CRPrChange::CRPrChange(const XmlUtils::CXmlNode& node) : CRPrChange() { fromXML(node); }
+CRPrChange::CRPrChange(XmlUtils::CXmlLiteReader& reader) : CRPrChange()
+{
+    fromXML(reader);
+}
+CRPrChange::CRPrChange(const XmlUtils::CXmlNode& node) : CRPrChange()
+{
+    fromXML(node);
+}
 CRPrChange::CRPrChange(const CRPrChange& other) = default;
 // Copy first, then take the copy over: the source may be owned by this
 // object (the inner set of its own revision).

@@ -50,7 +50,7 @@ public:
     // revision's inner set.
     static CRunProperty Merge(const CRunProperty& first, const CRunProperty& second);
 
-    // The WordprocessingML and math children in writing order:
+    // The WordprocessingML children in writing order:
     // f(namespace, local name, pointer to member). w:rPrChange and the kept
     // extension children are not listed.
     template <class F> static void ForEachChild(F&& f);
@@ -82,7 +82,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CTrackChange> m_oMoveFrom;
     NSCommon::nullable<ComplexTypes::Word::CTrackChange> m_oMoveTo;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oNoProof;
-    NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oOMath; // m:oMath
+    NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oOMath; // w:oMath (also read as m:oMath)
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oOutline;
     NSCommon::nullable<ComplexTypes::Word::CSignedHpsMeasure> m_oPosition;
     NSCommon::nullable<ComplexTypes::Word::CFonts> m_oRFonts;
@@ -108,8 +108,8 @@ public:
     // every prefix they use included).
     NSCommon::nullable_string m_sTextOutline;
     NSCommon::nullable_string m_sTextFill;
-    // Every other child of another namespace, as read (one per name: a
-    // repeated one replaces the earlier).
+    // Every other child of another namespace, each occurrence in document
+    // order.
     std::vector<CRawElement> m_arrExtensions;
 
 private:
@@ -194,7 +194,7 @@ template <class F> void CRunProperty::ForEachChild(F&& f)
     f(ENS::W, L"lang", &CRunProperty::m_oLang);
     f(ENS::W, L"eastAsianLayout", &CRunProperty::m_oEastAsianLayout);
     f(ENS::W, L"specVanish", &CRunProperty::m_oSpecVanish);
-    f(ENS::M, L"oMath", &CRunProperty::m_oOMath);
+    f(ENS::W, L"oMath", &CRunProperty::m_oOMath);
 }
 
 } // namespace Logic

@@ -35,11 +35,21 @@ void CDocDefaults::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
     if (!reader.IsOpen() || reader.IsEmptyElement())
         return;
+    auto keep = [&reader](std::vector<std::wstring>& unknown) {
+        std::wstring xml = Logic::CaptureOuterXml(reader);
+        if (!xml.empty())
+            unknown.push_back(std::move(xml));
+    };
     const int depth = reader.GetDepth();
     while (reader.ReadNextChildAtDepth(depth)) {
         const XmlName name = ReaderName(reader);
         const bool paragraph = name.Is(ENamespace::W, L"pPrDefault");
-        if ((!paragraph && !name.Is(ENamespace::W, L"rPrDefault")) || reader.IsEmptyElement())
+        if (!paragraph && !name.Is(ENamespace::W, L"rPrDefault")) {
+            keep(m_arrUnknown);
+            continue;
+        }
+        (paragraph ? m_bPPrDefault : m_bRPrDefault) = true;
+        if (reader.IsEmptyElement())
             continue;
         const int wrapperDepth = reader.GetDepth();
         while (reader.ReadNextChildAtDepth(wrapperDepth)) {
@@ -48,6 +58,8 @@ void CDocDefaults::fromXML(XmlUtils::CXmlLiteReader& reader)
                 m_oParPr = reader;
             else if (!paragraph && inner.Is(ENamespace::W, L"rPr"))
                 m_oRunPr = reader;
+            else
+                keep(paragraph ? m_arrPPrDefaultUnknown : m_arrRPrDefaultUnknown);
         }
     }
 }
@@ -57,11 +69,26 @@ void CDocDefaults::fromXML(const XmlUtils::CXmlNode& node)
 }
 std::wstring CDocDefaults::toXML() const
 {
+    auto wrapper = [](std::wstring& out, const wchar_t* local, bool read, const auto& properties,
+                      const std::vector<std::wstring>& unknown) {
+        if (!read && !properties.IsInit() && unknown.empty())
+            return;
+        out += L"<w:";
+        out += local;
+        out += L'>';
+        if (properties.IsInit())
+            out += properties->toXML();
+        for (const std::wstring& xml : unknown)
+            out += xml;
+        out += L"</w:";
+        out += local;
+        out += L'>';
+    };
     std::wstring out = L"<w:docDefaults>";
-    if (m_oRunPr.IsInit())
-        out += L"<w:rPrDefault>" + m_oRunPr->toXML() + L"</w:rPrDefault>";
-    if (m_oParPr.IsInit())
-        out += L"<w:pPrDefault>" + m_oParPr->toXML() + L"</w:pPrDefault>";
+    wrapper(out, L"rPrDefault", m_bRPrDefault, m_oRunPr, m_arrRPrDefaultUnknown);
+    wrapper(out, L"pPrDefault", m_bPPrDefault, m_oParPr, m_arrPPrDefaultUnknown);
+    for (const std::wstring& xml : m_arrUnknown)
+        out += xml;
     out += L"</w:docDefaults>";
     return out;
 }

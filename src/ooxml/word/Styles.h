@@ -93,6 +93,7 @@ public:
     NSCommon::nullable<CTableCellProperties> m_oTableCellProperties;
     NSCommon::nullable<CTableRowProperties> m_oTableRowProperties;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 } // namespace Logic
@@ -169,10 +170,13 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oUiPriority;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oUnhideWhenUsed;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
-// w:docDefaults. The wrappers w:rPrDefault and w:pPrDefault are written only
-// around properties that are held.
+// w:docDefaults. A wrapper (w:rPrDefault, w:pPrDefault) is written when it
+// was read, even empty, or when its properties or kept children are held.
+// Children the model does not know, at either level, are kept as XML and
+// written after the modelled ones.
 class CDocDefaults : public WritingElement
 {
 public:
@@ -185,6 +189,11 @@ public:
 
     NSCommon::nullable<Logic::CParagraphProperty> m_oParPr; // w:pPrDefault/w:pPr
     NSCommon::nullable<Logic::CRunProperty> m_oRunPr;       // w:rPrDefault/w:rPr
+    bool m_bRPrDefault = false;                             // w:rPrDefault was read
+    bool m_bPPrDefault = false;                             // w:pPrDefault was read
+    std::vector<std::wstring> m_arrRPrDefaultUnknown;
+    std::vector<std::wstring> m_arrPPrDefaultUnknown;
+    std::vector<std::wstring> m_arrUnknown; // children of w:docDefaults itself
 };
 
 // w:latentStyles
@@ -228,6 +237,7 @@ public:
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oDefUnhideWhenUsed;
     WordPart::List<ComplexTypes::Word::CLsdException> m_arrLsdException;
     std::vector<std::wstring> m_arrUnknown;
+    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
 };
 
 namespace Word {

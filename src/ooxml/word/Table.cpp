@@ -1,5 +1,7 @@
 #include "ooxml/word/Table.h"
 
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/Sdt.h"
 #include "ooxml/word/TablePropertyCommon.h"
 
 #include <algorithm>
@@ -10,6 +12,33 @@ namespace OOX {
 namespace Logic {
 
 namespace {
+
+// Wrappers nested deeper than this are not searched for cells.
+constexpr int kMaxCellWrapperDepth = 64;
+
+// Gives the cell its start column, or the cells a row-level content control
+// or custom-XML element holds theirs; returns the column after them.
+int32_t PlaceCells(WritingElement& item, int32_t column, int depth)
+{
+    if (auto* cell = dynamic_cast<CTc*>(&item)) {
+        cell->m_nStartColumn = column;
+        return std::min(kMaxGridColumns, column + cell->GetGridSpan());
+    }
+    if (depth >= kMaxCellWrapperDepth)
+        return column;
+    auto placeAll = [&](auto& items) {
+        for (auto& inner : items)
+            if (inner)
+                column = PlaceCells(*inner, column, depth + 1);
+    };
+    if (auto* control = dynamic_cast<CSdt*>(&item)) {
+        if (control->m_oSdtContent.IsInit())
+            placeAll(control->m_oSdtContent->items);
+    } else if (auto* custom = dynamic_cast<CCustomXml*>(&item)) {
+        placeAll(custom->items);
+    }
+    return column;
+}
 
 template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChild)
 {
@@ -27,8 +56,7 @@ template <class T> void ReadNode(const XmlUtils::CXmlNode& node, T& object)
 
 // Puts a newly read property set into the list; an earlier set of the same
 // element (pointed at by current) leaves the list, so one set stays.
-template <class P>
-void KeepLastProperties(ElementList& items, P*& current, std::unique_ptr<P> properties)
+template <class P> void KeepLastProperties(ElementList& items, P*& current, std::unique_ptr<P> properties)
 {
     if (current != nullptr) {
         const auto found = std::find_if(items.begin(), items.end(),
@@ -294,13 +322,17 @@ void CTr::fromXML(XmlUtils::CXmlLiteReader& reader)
             KeepLastProperties(items, m_pTableRowProperties, std::make_unique<CTableRowProperties>(reader));
         } else if (name.Is(ENamespace::W, L"tblPrEx")) {
             KeepLastProperties(items, m_pTblPrEx, std::make_unique<CTblPrEx>(reader));
-        } else if (name.Is(ENamespace::W, L"tc")) {
-            auto cell = std::make_unique<CTc>(reader);
-            cell->m_nStartColumn = column;
-            column = std::min(kMaxGridColumns, column + cell->GetGridSpan());
-            items.push_back(std::move(cell));
         } else {
-            items.push_back(CreateFlowContent(reader));
+            // Cells, also those inside row-level content controls and
+            // custom-XML elements, take the grid columns in document order.
+            std::unique_ptr<WritingElement> item;
+            if (name.Is(ENamespace::W, L"tc"))
+                item = std::make_unique<CTc>(reader);
+            else
+                item = CreateFlowContent(reader);
+            if (item)
+                column = PlaceCells(*item, column, 0);
+            items.push_back(std::move(item));
         }
     });
     m_nCountCell = column;

@@ -13,7 +13,8 @@
 // w:tblPrEx, w:trPr, then the cells; w:tcPr, then the blocks.
 //
 // While reading, the table counts its rows, the row adds up the grid columns
-// its cells span and tells each cell the grid column it starts at. A span is
+// its cells span (also the cells of row-level content controls and custom-XML
+// elements) and tells each cell the grid column it starts at. A span is
 // taken within 1..kMaxGridSpan and the column counter stops at
 // kMaxGridColumns, so no input makes a negative or huge grid index.
 //
@@ -211,7 +212,8 @@ public:
         f(ENamespace::W14, L"textId", m_oTextId);
     }
 
-    // Grid columns spanned by the row's own cells (within kMaxGridColumns).
+    // Grid columns spanned by the row's cells, those inside row-level content
+    // controls and custom-XML elements included (within kMaxGridColumns).
     int32_t m_nCountCell = 0;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidRPr;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidR;
@@ -220,7 +222,7 @@ public:
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oParaId;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oTextId;
     CTableRowProperties* m_pTableRowProperties = nullptr; // owned by items
-    CTblPrEx* m_pTblPrEx = nullptr;                        // owned by items
+    CTblPrEx* m_pTblPrEx = nullptr;                       // owned by items
 };
 
 // w:tbl.

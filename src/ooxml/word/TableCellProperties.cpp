@@ -2,6 +2,8 @@
 
 #include "ooxml/word/TablePropertyCommon.h"
 
+#include <utility>
+
 namespace OOX {
 namespace Logic {
 
@@ -77,8 +79,18 @@ CTableCellProperties::CTableCellProperties(const XmlUtils::CXmlNode& node)
     fromXML(node);
 }
 CTableCellProperties::CTableCellProperties(const CTableCellProperties& other) = default;
-// Every holder copies before it lets go of its old value, so x = x is safe.
-CTableCellProperties& CTableCellProperties::operator=(const CTableCellProperties& other) = default;
+// Copy first, then take the copy over: a member-wise copy would free the
+// revision record that holds the source before reading the rest of it.
+CTableCellProperties& CTableCellProperties::operator=(const CTableCellProperties& other)
+{
+    if (this != &other) {
+        CTableCellProperties copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+CTableCellProperties::CTableCellProperties(CTableCellProperties&& other) noexcept = default;
+CTableCellProperties& CTableCellProperties::operator=(CTableCellProperties&& other) noexcept = default;
 CTableCellProperties::~CTableCellProperties() = default;
 
 void CTableCellProperties::fromXML(XmlUtils::CXmlLiteReader& reader)

@@ -51,7 +51,11 @@ public:
     explicit CTableCellProperties(XmlUtils::CXmlLiteReader& reader);
     explicit CTableCellProperties(const XmlUtils::CXmlNode& node);
     CTableCellProperties(const CTableCellProperties& other);
+    // An exact deep copy, safe when the source is owned by this object (the
+    // inner set of its own revision record).
     CTableCellProperties& operator=(const CTableCellProperties& other);
+    CTableCellProperties(CTableCellProperties&& other) noexcept;
+    CTableCellProperties& operator=(CTableCellProperties&& other) noexcept;
     ~CTableCellProperties() override;
 
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;

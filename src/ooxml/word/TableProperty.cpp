@@ -2,6 +2,8 @@
 
 #include "ooxml/word/TablePropertyCommon.h"
 
+#include <utility>
+
 namespace OOX {
 namespace Logic {
 
@@ -15,8 +17,18 @@ CTableProperty::CTableProperty(const XmlUtils::CXmlNode& node)
     fromXML(node);
 }
 CTableProperty::CTableProperty(const CTableProperty& other) = default;
-// Every holder copies before it lets go of its old value, so x = x is safe.
-CTableProperty& CTableProperty::operator=(const CTableProperty& other) = default;
+// Copy first, then take the copy over: a member-wise copy would free the
+// revision record that holds the source before reading the rest of it.
+CTableProperty& CTableProperty::operator=(const CTableProperty& other)
+{
+    if (this != &other) {
+        CTableProperty copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+CTableProperty::CTableProperty(CTableProperty&& other) noexcept = default;
+CTableProperty& CTableProperty::operator=(CTableProperty&& other) noexcept = default;
 CTableProperty::~CTableProperty() = default;
 
 void CTableProperty::fromXML(XmlUtils::CXmlLiteReader& reader)

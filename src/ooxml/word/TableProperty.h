@@ -32,7 +32,11 @@ public:
     explicit CTableProperty(XmlUtils::CXmlLiteReader& reader);
     explicit CTableProperty(const XmlUtils::CXmlNode& node);
     CTableProperty(const CTableProperty& other);
+    // An exact deep copy, safe when the source is owned by this object (the
+    // inner set of its own revision record).
     CTableProperty& operator=(const CTableProperty& other);
+    CTableProperty(CTableProperty&& other) noexcept;
+    CTableProperty& operator=(CTableProperty&& other) noexcept;
     ~CTableProperty() override;
 
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;

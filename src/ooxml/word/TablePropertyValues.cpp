@@ -1,6 +1,7 @@
 #include "ooxml/word/TablePropertyValues.h"
 
 #include "common/NumberText.h"
+#include "ooxml/types/Measures.h"
 
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::ETblWidth>());
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::EJcTable>());
@@ -17,6 +18,11 @@ double CDecimalNumberOrPercent::FromString(const std::wstring& text)
     const std::wstring_view number =
         m_bPercent ? std::wstring_view(text).substr(0, text.size() - 1) : std::wstring_view(text);
     m_dValue = NSCommon::ParseDouble(number);
+    if (!m_bPercent) {
+        const CSignedTwipsMeasure length(text);
+        if (length.IsUnits())
+            m_dValue = length.ToTwips();
+    }
     return m_dValue;
 }
 

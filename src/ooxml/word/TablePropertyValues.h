@@ -74,7 +74,9 @@ using CTblOverlap = CEnumType<ETblOverlap, tbloverlapOverlap>;
 using CMerge = CEnumType<EMerge, mergeContinue>;
 using CAnnotationVMerge = CEnumType<EAnnotationVMerge, annotationvmergeCont>;
 
-// A number, or a percentage when the text ends in "%". Read like the C
+// A number, or a percentage when the text ends in "%", or a length with a
+// unit ("2in", "144pt", "2.54cm": the universal measure the schema also
+// allows), which is held and written as whole twips. Read like the C
 // conversion of the leading number (no number gives 0), written as a whole
 // number truncated toward zero, or with six decimals and "%". Huge values
 // are clamped before they become integers.

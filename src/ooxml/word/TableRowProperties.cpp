@@ -2,6 +2,8 @@
 
 #include "ooxml/word/TablePropertyCommon.h"
 
+#include <utility>
+
 namespace OOX {
 namespace Logic {
 
@@ -44,8 +46,18 @@ CTableRowProperties::CTableRowProperties(const XmlUtils::CXmlNode& node)
     fromXML(node);
 }
 CTableRowProperties::CTableRowProperties(const CTableRowProperties& other) = default;
-// Every holder copies before it lets go of its old value, so x = x is safe.
-CTableRowProperties& CTableRowProperties::operator=(const CTableRowProperties& other) = default;
+// Copy first, then take the copy over: a member-wise copy would free the
+// revision record that holds the source before reading the rest of it.
+CTableRowProperties& CTableRowProperties::operator=(const CTableRowProperties& other)
+{
+    if (this != &other) {
+        CTableRowProperties copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+CTableRowProperties::CTableRowProperties(CTableRowProperties&& other) noexcept = default;
+CTableRowProperties& CTableRowProperties::operator=(CTableRowProperties&& other) noexcept = default;
 CTableRowProperties::~CTableRowProperties() = default;
 
 void CTableRowProperties::fromXML(XmlUtils::CXmlLiteReader& reader)

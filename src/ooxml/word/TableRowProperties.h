@@ -28,7 +28,11 @@ public:
     explicit CTableRowProperties(XmlUtils::CXmlLiteReader& reader);
     explicit CTableRowProperties(const XmlUtils::CXmlNode& node);
     CTableRowProperties(const CTableRowProperties& other);
+    // An exact deep copy, safe when the source is owned by this object (the
+    // inner set of its own revision record).
     CTableRowProperties& operator=(const CTableRowProperties& other);
+    CTableRowProperties(CTableRowProperties&& other) noexcept;
+    CTableRowProperties& operator=(CTableRowProperties&& other) noexcept;
     ~CTableRowProperties() override;
 
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;

@@ -11,9 +11,11 @@
 // back after the modelled children.
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/Nullable.h"
+#include "ooxml/types/Numbers.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/BodyXml.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,45 +28,9 @@ namespace WordPart {
 
 template <class T> using List = std::vector<std::unique_ptr<T>>;
 
-// A long hexadecimal number (w:nsid, w:tmpl, w:tplc, w:rsid, w15:paraId)
-// that also reads the shorter forms some producers write ("A990" is
-// 0000A990): one to eight leading hexadecimal digits; anything else reads
-// as 0. Printed as eight upper-case digits, as the schema asks.
-class CLongHex
-{
-public:
-    CLongHex() = default;
-    explicit CLongHex(const std::wstring& text) { FromString(text); }
-
-    uint32_t FromString(const std::wstring& text)
-    {
-        m_nValue = 0;
-        for (std::size_t i = 0; i < text.size() && i < 8; ++i) {
-            const wchar_t c = text[i];
-            const int digit = c >= L'0' && c <= L'9'   ? c - L'0'
-                              : c >= L'a' && c <= L'f' ? c - L'a' + 10
-                              : c >= L'A' && c <= L'F' ? c - L'A' + 10
-                                                       : -1;
-            if (digit < 0)
-                break;
-            m_nValue = (m_nValue << 4) | static_cast<uint32_t>(digit);
-        }
-        return m_nValue;
-    }
-    std::wstring ToString() const
-    {
-        static const wchar_t kDigits[] = L"0123456789ABCDEF";
-        std::wstring text(8, L'0');
-        for (std::size_t i = 0; i < 8; ++i)
-            text[i] = kDigits[(m_nValue >> (28 - 4 * i)) & 0xF];
-        return text;
-    }
-    uint32_t GetValue() const { return m_nValue; }
-    void SetValue(uint32_t value) { m_nValue = value; }
-
-private:
-    uint32_t m_nValue = 0;
-};
+// The long hexadecimal number of these parts: one reader for every such
+// value (short forms accepted, eight digits written).
+using CLongHex = SimpleTypes::CLongHexNumber;
 
 using CLongHexValue = ComplexTypes::Word::CValAttribute<CLongHex>;
 
@@ -130,14 +96,76 @@ template <class Self> void WriteKnownChildren(std::wstring& out, const Self& sel
         self, [&out](const wchar_t* local, const auto& member) { WriteChild(out, local, member); });
 }
 
+// An attribute the class does not model (an extension attribute such as
+// w15:restartNumberingAfterBreak or w16cid:durableId), kept as read.
+struct CKeptAttribute
+{
+    std::wstring prefix; // empty for an attribute in no namespace
+    std::wstring local;
+    std::wstring uri;
+    std::wstring value;
+};
+
+template <class T, class = void> struct KeepsAttributes : std::false_type
+{
+};
+template <class T>
+struct KeepsAttributes<T, std::void_t<decltype(std::declval<T&>().m_arrUnknownAttributes)>> : std::true_type
+{
+};
+
+// Adds the attributes of the element the reader stands on that Self does not
+// list with ForEachMember; the reader is back on the element afterwards.
+template <class Self> void KeepUnknownAttributes(XmlUtils::CXmlLiteReader& reader, Self& self)
+{
+    // The reader stands on each attribute while the callback runs.
+    ForEachAttribute(reader, [&](const XmlName& name, const std::wstring& value) {
+        bool modelled = false;
+        self.ForEachMember(
+            [&](ENamespace ns, const wchar_t* local, auto&) { modelled = modelled || name.Is(ns, local); });
+        if (modelled)
+            return;
+        const std::wstring qualified = reader.GetNodeName();
+        const std::size_t colon = qualified.find(L':');
+        self.m_arrUnknownAttributes.push_back(
+            CKeptAttribute{colon == std::wstring::npos ? std::wstring() : qualified.substr(0, colon),
+                           reader.GetNodeLocalName(), reader.GetNamespaceURI(), value});
+    });
+}
+
+// Writes kept attributes, each prefix declared on the element itself (the
+// part's root need not bind it): " xmlns:p="uri" p:name="value"".
+inline void WriteKeptAttributes(std::wstring& out, const std::vector<CKeptAttribute>& attributes)
+{
+    std::vector<std::wstring> declared;
+    for (const CKeptAttribute& attribute : attributes) {
+        const ENamespace ns = NamespaceFromUri(attribute.uri);
+        std::wstring prefix = attribute.prefix;
+        if (ns != ENamespace::None && ns != ENamespace::Other)
+            prefix = std::wstring(ConventionalPrefix(ns));
+        if (prefix.empty() != attribute.uri.empty() || prefix == L"xmlns")
+            continue; // a name that could not be written back with its meaning
+        const bool bound = prefix.empty() || prefix == L"xml" || ns == ENamespace::W ||
+                           std::find(declared.begin(), declared.end(), prefix) != declared.end();
+        if (!bound) {
+            WriteAttributeAfterBlank(out, L"xmlns:" + prefix, attribute.uri);
+            declared.push_back(prefix);
+        }
+        WriteAttributeAfterBlank(out, prefix.empty() ? attribute.local : prefix + L':' + attribute.local,
+                                 attribute.value);
+    }
+}
+
 // Reads attributes and children of the element the reader stands on; the
 // reader ends on its end tag. Self has m_arrUnknown for children it does not
-// model.
+// model, and may have m_arrUnknownAttributes for attributes it does not.
 template <class Self> void ReadElement(XmlUtils::CXmlLiteReader& reader, Self& self)
 {
     if (!reader.IsOpen())
         return;
     ComplexTypes::ReadReaderAttributes(reader, self);
+    if constexpr (KeepsAttributes<Self>::value)
+        KeepUnknownAttributes(reader, self);
     if (reader.IsEmptyElement())
         return;
     const int depth = reader.GetDepth();
@@ -157,6 +185,8 @@ template <class Self> std::wstring WriteElement(const wchar_t* qualifiedName, co
     std::wstring out = L"<";
     out += qualifiedName;
     Logic::WriteMemberAttributes(out, self);
+    if constexpr (KeepsAttributes<Self>::value)
+        WriteKeptAttributes(out, self.m_arrUnknownAttributes);
     out += L'>';
     WriteKnownChildren(out, self);
     for (const std::wstring& xml : self.m_arrUnknown)

@@ -40,6 +40,38 @@ TEST(CApp, ReadsByNamespaceAndWritesBack)
               std::wstring::npos);
 }
 
+// Children the model does not hold (HeadingPairs, TitlesOfParts) come back
+// as read, with the prefixes the source root bound.
+TEST(CApp, KeepsHeadingPairsAndTitlesOfParts)
+{
+    ScratchFolder scratch;
+    ASSERT_TRUE(PutFile(
+        scratch.Path(), L"app.xml",
+        "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\""
+        " xmlns:v=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+        "<Pages>2</Pages><HeadingPairs><v:vector size=\"2\" baseType=\"variant\"><v:variant><v:lpstr>"
+        "Title</v:lpstr></v:variant><v:variant><v:i4>1</v:i4></v:variant></v:vector></HeadingPairs>"
+        "<TitlesOfParts><v:vector size=\"1\" baseType=\"lpstr\"><v:lpstr>A &amp; B</v:lpstr>"
+        "</v:vector></TitlesOfParts></Properties>"));
+    OOX::CApp app(OOX::CFilePath(scratch / L"app.xml"));
+    EXPECT_EQ(app.m_nPages, std::optional<int32_t>(2));
+    ASSERT_EQ(app.m_arrOther.size(), 2u);
+    OOX::CContentTypes content;
+    ASSERT_TRUE(app.write(OOX::CFilePath(scratch / L"app.xml"), OOX::CFilePath(L"docProps"), content));
+    const std::string xml = GetFile(scratch / L"app.xml");
+    EXPECT_NE(
+        xml.find("<Pages>2</Pages><HeadingPairs><v:vector size=\"2\" baseType=\"variant\"><v:variant>"
+                 "<v:lpstr>Title</v:lpstr></v:variant><v:variant><v:i4>1</v:i4></v:variant></v:vector>"
+                 "</HeadingPairs><TitlesOfParts><v:vector size=\"1\" baseType=\"lpstr\"><v:lpstr>A &amp; B"
+                 "</v:lpstr></v:vector></TitlesOfParts></Properties>"),
+        std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("xmlns:v=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\""),
+              std::string::npos);
+    XmlUtils::CXmlNode parsed;
+    EXPECT_TRUE(parsed.FromXmlFile(scratch / L"app.xml"));
+}
+
 TEST(CApp, OtherRootLeavesMembersAbsent)
 {
     ScratchFolder scratch;

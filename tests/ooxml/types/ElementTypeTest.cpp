@@ -25,6 +25,7 @@ TEST(ElementType, CodesKeepTheirStoredValues)
         {et_Drawing_SizeRelH, 583, "OOX::Drawing::CSizeRelH"},
         {et_w_footnote, 477, "OOX::CFtnEdn"},
         {et_wpg_grpSpPr, 600, "OOX::Drawing::CGroupShapeProperties"},
+        {et_Logic_ConnectionNonVisualConnShapeProps, 603, "OOX::Logic::CConnectionNonVisualConnShapeProps"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.type), c.code) << c.className;
@@ -70,7 +71,7 @@ TEST(ElementType, ClassesOfOneSharedCodeGotCodesOfTheirOwn)
 
 TEST(ElementType, ValuesNoClassReportsHaveNoClass)
 {
-    for (int code : {0, 603, 604, -1, 100000})
+    for (int code : {0, 604, -1, 100000})
         EXPECT_EQ(ElementTypeClassName(static_cast<EElementType>(code)), nullptr) << code;
 }
 

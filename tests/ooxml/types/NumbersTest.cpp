@@ -69,6 +69,11 @@ TEST(DecimalValue, ReadsSaturatingAndWritesBack)
         {L"99999999999", std::numeric_limits<int32_t>::max(), L"2147483647"},
         {L"-99999999999", std::numeric_limits<int32_t>::min(), L"-2147483648"},
         {L"1e999", 1, L"1"},
+        // The unsigned 32-bit form wraps around and is written back as read.
+        {L"4294965247", -2049, L"4294965247"},
+        {L"2147483648", std::numeric_limits<int32_t>::min(), L"2147483648"},
+        {L"4294967295", -1, L"4294967295"},
+        {L"4294967296", std::numeric_limits<int32_t>::max(), L"2147483647"},
     };
     for (const auto& c : cases) {
         CDecimalNumber<8> d;
@@ -76,6 +81,9 @@ TEST(DecimalValue, ReadsSaturatingAndWritesBack)
         EXPECT_EQ(d.ToString(), c.written) << c.text;
     }
     EXPECT_EQ(CDecimalNumber<8>().GetValue(), 8);
+    CDecimalNumber<> set(L"4294965247");
+    set.SetValue(5);
+    EXPECT_EQ(set.ToString(), L"5");
     EXPECT_EQ(CPointMeasure(L"15").GetValue(), 15);
 }
 
@@ -106,7 +114,7 @@ TEST(DecimalValue, EighthPointKeepsValueOnAuto)
     EXPECT_EQ(m.FromString(L"Auto"), 0);
 }
 
-TEST(HexValue, LongHexReadsFirstEightDigits)
+TEST(HexValue, LongHexReadsUpToEightLeadingDigits)
 {
     struct Case
     {
@@ -117,7 +125,11 @@ TEST(HexValue, LongHexReadsFirstEightDigits)
     const Case cases[] = {
         {L"00ff00ff", 0x00FF00FF, L"00FF00FF"},
         {L"FFFFFFFF", 0xFFFFFFFF, L"FFFFFFFF"},
-        {L"ABCDEF", 0, L"00000000"},
+        // Short forms, as comments-extended parts and some producers write them.
+        {L"ABCDEF", 0xABCDEF, L"00ABCDEF"},
+        {L"3C01", 0x3C01, L"00003C01"},
+        {L"7", 7, L"00000007"},
+        {L"12x", 0x12, L"00000012"},
         {L"0000000G", 0, L"00000000"},
         {L"12345678ABCD", 0x12345678, L"12345678"},
         {L"", 0, L"00000000"},

@@ -173,7 +173,7 @@ TEST(VmlPolygon, LengthPointsUseUnitsAndTheSeparator)
     }
 }
 
-TEST(VmlTextBoxInset, SegmentsKeepTheirPlaces)
+TEST(VmlTextBoxInset, RunsOfSeparatorsCountAsOne)
 {
     struct Case
     {
@@ -182,8 +182,9 @@ TEST(VmlTextBoxInset, SegmentsKeepTheirPlaces)
     };
     const Case cases[] = {
         {L"0.1in,0.05in,0.1in,0.05in", 7.2, 3.6, 7.2, 3.6},
-        {L"0.1in,,0.1in,0.05in", 7.2, 0.0, 7.2, 3.6},
-        {L"0.1in, 0.05in,0.1in,,0.05in", 7.2, 3.6, 7.2, 0.0},
+        {L"0.1in,,0.1in,0.05in", 7.2, 7.2, 3.6, 0.0},
+        {L"0.1in, 0.05in,0.1in,,0.05in", 7.2, 3.6, 7.2, 3.6},
+        {L" 1pt , 2pt", 1.0, 2.0, 0.0, 0.0},
         {L"1pt 2pt  3pt 4pt", 1.0, 2.0, 3.0, 4.0},
         {L"5", 5.0, 0.0, 0.0, 0.0},
         {L"", 0.0, 0.0, 0.0, 0.0},

@@ -8,8 +8,11 @@
 #include "common/WideString.h"
 #include "ooxml/word/Document.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,7 +51,8 @@ inline std::string DocumentXmlOf(const std::wstring& package)
 
 // Reads word/document.xml of the package into the model and writes it back
 // into a copy, as the developer tool does.
-inline bool RoundTripPackage(const std::wstring& source, const std::wstring& destination, const std::wstring& work)
+inline bool RoundTripPackage(const std::wstring& source, const std::wstring& destination,
+                             const std::wstring& work)
 {
     const std::wstring folder = NSCommon::CreateUniqueFolder(work, L"pkg-");
     if (folder.empty())
@@ -56,13 +60,43 @@ inline bool RoundTripPackage(const std::wstring& source, const std::wstring& des
     CArchiveHelper archive;
     OOX::Logic::CDocumentContent document;
     const std::wstring part = folder + L"/word/document.xml";
-    return archive.UnpackToFolder(source, folder) == 0 && document.ReadFile(part) && document.WriteFile(part) &&
-           archive.PackFolderOrFile(folder, destination) == 0;
+    return archive.UnpackToFolder(source, folder) == 0 && document.ReadFile(part) &&
+           document.WriteFile(part) && archive.PackFolderOrFile(folder, destination) == 0;
 }
 
 inline int Shell(const std::string& command)
 {
     return std::system(command.c_str());
+}
+
+// Every file under the folder, as paths relative to it with "/".
+inline std::vector<std::wstring> FilesUnder(const std::wstring& folder)
+{
+    std::vector<std::wstring> files;
+    for (const std::wstring& path : NSCommon::GetFilesInFolder(folder, true))
+        files.push_back(path.substr(folder.size() + 1));
+    return files;
+}
+
+// Every .xml and .rels file under the folder passes xmllint; xmllint exits 0
+// on some namespace errors (an undeclared prefix), so its standard error must
+// stay empty as well.
+inline void ExpectWellFormed(const std::wstring& folder)
+{
+    for (const std::wstring& file : FilesUnder(folder)) {
+        const bool xml =
+            file.size() > 4 && (file.compare(file.size() - 4, 4, L".xml") == 0 ||
+                                (file.size() > 5 && file.compare(file.size() - 5, 5, L".rels") == 0));
+        if (!xml)
+            continue;
+        const std::string path = Narrow(folder + L"/" + file);
+        const std::string errors = path + ".lint";
+        const std::string command = "xmllint --noout '" + path + "' 2> '" + errors + "'";
+        EXPECT_EQ(Shell(command), 0) << Narrow(file);
+        const std::string text = ReadText(Wide(errors));
+        EXPECT_TRUE(text.empty()) << Narrow(file) << ": " << text;
+        std::remove(errors.c_str());
+    }
 }
 
 } // namespace DorvexTest

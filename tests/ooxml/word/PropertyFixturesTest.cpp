@@ -1,8 +1,10 @@
 // Paragraph and run properties taken from documents that pandoc and
 // LibreOffice wrote (tools/fixtures/make_word_fixtures.sh): each fragment is
 // read both ways and written back complete, in schema order, and reading the
-// written text gives the same text again.
+// written text gives the same text again. The order is checked against
+// python3-docx's element classes.
 #include "../RoundTrip.h"
+#include "SchemaOrder.h"
 #include "ooxml/word/ParagraphProperty.h"
 
 #include <gtest/gtest.h>
@@ -29,24 +31,17 @@ std::vector<std::wstring> Fragments(const char* file)
     return lines;
 }
 
-// The position of each child name in the writing order.
+// The schema's order, from python3-docx: the paragraph mark's revisions
+// come before the run properties' base group, the revision record last.
 std::map<std::wstring, int> ParagraphOrder()
 {
-    std::map<std::wstring, int> order;
-    CParagraphProperty::ForEachChild([&](const wchar_t* local, auto) { order[std::wstring(L"w:") + local] = int(order.size()); });
-    for (const wchar_t* last : {L"w:rPr", L"w:sectPr", L"w:pPrChange"})
-        order[last] = int(order.size());
-    return order;
+    return DorvexTest::SchemaRanks("CT_PPr");
 }
 
 std::map<std::wstring, int> RunOrder()
 {
-    std::map<std::wstring, int> order;
-    CRunProperty::ForEachChild([&](OOX::ENamespace ns, const wchar_t* local, auto) {
-        order[std::wstring(ns == OOX::ENamespace::M ? L"m:" : L"w:") + local] = int(order.size());
-    });
-    order[L"w:rPrChange"] = int(order.size());
-    return order;
+    return DorvexTest::SchemaRanks("CT_RPr", {{L"w:ins"}, {L"w:del"}, {L"w:moveFrom"}, {L"w:moveTo"}},
+                                   {L"w:rPrChange"});
 }
 
 std::vector<std::wstring> ChildNames(const std::wstring& xml)
@@ -59,8 +54,9 @@ std::vector<std::wstring> ChildNames(const std::wstring& xml)
     return names;
 }
 
-template <class T> void CheckFragment(const std::string& where, const std::wstring& fragment,
-                                     const std::map<std::wstring, int>& order)
+template <class T>
+void CheckFragment(const std::string& where, const std::wstring& fragment,
+                   const std::map<std::wstring, int>& order)
 {
     {
         std::unique_ptr<T> pulled, fromNode;
@@ -78,13 +74,7 @@ template <class T> void CheckFragment(const std::string& where, const std::wstri
         EXPECT_EQ(in, sortedOut) << where;
 
         // Schema order.
-        int last = -1;
-        for (const auto& name : out) {
-            const auto it = order.find(name);
-            ASSERT_NE(it, order.end()) << where;
-            EXPECT_GT(it->second, last) << where;
-            last = it->second;
-        }
+        EXPECT_TRUE(DorvexTest::FollowsSchemaOrder(out, order)) << where;
 
         // Stable: what was written reads back to the same text.
         std::unique_ptr<T> again;
@@ -106,7 +96,13 @@ void CheckFile(const char* file)
     }
 }
 
-TEST(PropertyFixtures, Pandoc) { CheckFile("pandoc_properties.txt"); }
-TEST(PropertyFixtures, LibreOffice) { CheckFile("libreoffice_properties.txt"); }
+TEST(PropertyFixtures, Pandoc)
+{
+    CheckFile("pandoc_properties.txt");
+}
+TEST(PropertyFixtures, LibreOffice)
+{
+    CheckFile("libreoffice_properties.txt");
+}
 
 } // namespace

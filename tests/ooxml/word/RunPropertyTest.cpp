@@ -1,7 +1,7 @@
 // Run properties: value elements, schema order, kept extension children, the
 // revision record, the two roads, merging and copying.
-#include "PropertyTestSupport.h"
 #include "ooxml/word/RunProperty.h"
+#include "PropertyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,24 @@
 
 namespace {
 
-using OOX::Logic::CRPrChange;
-using OOX::Logic::CRunProperty;
 using DorvexTest::ElementXml;
 using DorvexTest::RoundTrip;
+using OOX::Logic::CRPrChange;
+using OOX::Logic::CRunProperty;
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
 
-CRunProperty Pull(const std::wstring& fragment) { return DorvexTest::PullAs<CRunProperty>(fragment); }
-CRunProperty FromNode(const std::wstring& fragment) { return DorvexTest::FromNodeAs<CRunProperty>(fragment); }
+CRunProperty Pull(const std::wstring& fragment)
+{
+    return DorvexTest::PullAs<CRunProperty>(fragment);
+}
+CRunProperty FromNode(const std::wstring& fragment)
+{
+    return DorvexTest::FromNodeAs<CRunProperty>(fragment);
+}
 
 struct Case
 {
@@ -32,35 +41,47 @@ TEST(RunProperty, ValueElementsAndOrder)
     const std::vector<Case> cases = {
         {L"<w:rPr/>", L"<w:rPr></w:rPr>"},
         {L"<w:rPr><w:b/></w:rPr>", L"<w:rPr><w:b w:val=\"true\" /></w:rPr>"},
-        {L"<w:rPr><w:b w:val=\"0\"/><w:i w:val=\"on\"/><w:caps w:val=\"maybe\"/><w:strike w:val=\"off\"/></w:rPr>",
-         L"<w:rPr><w:b w:val=\"false\" /><w:i w:val=\"true\" /><w:caps w:val=\"true\" /><w:strike w:val=\"false\" />"
+        {L"<w:rPr><w:b w:val=\"0\"/><w:i w:val=\"on\"/><w:caps w:val=\"maybe\"/><w:strike "
+         L"w:val=\"off\"/></w:rPr>",
+         L"<w:rPr><w:b w:val=\"false\" /><w:i w:val=\"true\" /><w:caps w:val=\"true\" /><w:strike "
+         L"w:val=\"false\" />"
          L"</w:rPr>"},
         {L"<w:rPr><w:u w:val=\"wave\" w:color=\"FF0000\"/></w:rPr>",
          L"<w:rPr><w:u w:color=\"FF0000\" w:val=\"wave\" /></w:rPr>"},
         // Percent, half-points, twips.
-        {L"<w:rPr><w:w w:val=\"700\"/><w:sz w:val=\"24\"/><w:spacing w:val=\"-29\"/><w:position w:val=\"-6\"/>"
+        {L"<w:rPr><w:w w:val=\"700\"/><w:sz w:val=\"24\"/><w:spacing w:val=\"-29\"/><w:position "
+         L"w:val=\"-6\"/>"
          L"<w:kern w:val=\"2\"/></w:rPr>",
-         L"<w:rPr><w:spacing w:val=\"-29\" /><w:w w:val=\"600\" /><w:kern w:val=\"2\" /><w:position w:val=\"-6\" />"
+         L"<w:rPr><w:spacing w:val=\"-29\" /><w:w w:val=\"600\" /><w:kern w:val=\"2\" /><w:position "
+         L"w:val=\"-6\" />"
          L"<w:sz w:val=\"24\" /></w:rPr>"},
         {L"<w:rPr><w:w w:val=\"-5\"/></w:rPr>", L"<w:rPr><w:w w:val=\"0\" /></w:rPr>"},
-        {L"<w:rPr><w:em w:val=\"star\"/><w:vertAlign w:val=\"top\"/><w:rFonts w:asciiTheme=\"bodyFont\"/></w:rPr>",
-         L"<w:rPr><w:rFonts w:asciiTheme=\"majorAscii\" /><w:vertAlign w:val=\"baseline\" /><w:em w:val=\"none\" />"
+        {L"<w:rPr><w:em w:val=\"star\"/><w:vertAlign w:val=\"top\"/><w:rFonts "
+         L"w:asciiTheme=\"bodyFont\"/></w:rPr>",
+         L"<w:rPr><w:rFonts w:asciiTheme=\"majorAscii\" /><w:vertAlign w:val=\"baseline\" /><w:em "
+         L"w:val=\"none\" />"
          L"</w:rPr>"},
         {L"<w:rPr><w:eastAsianLayout w:id=\"3\" w:vert=\"1\" w:vertCompress=\"0\"/></w:rPr>",
          L"<w:rPr><w:eastAsianLayout w:id=\"3\" w:vert=\"true\" w:vertCompress=\"false\" /></w:rPr>"},
         {L"<w:rPr><w:color w:val=\"FF0000\"><w:x/></w:color><w:b/></w:rPr>",
          L"<w:rPr><w:b w:val=\"true\" /><w:color w:val=\"FF0000\" /></w:rPr>"},
         // Schema order whatever the input order; the mark's revisions first.
-        {L"<w:rPr><w:oMath xmlns:w=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"/><w:lang w:val=\"de-DE\"/>"
-         L"<w:sz w:val=\"20\"/><w:rStyle w:val=\"Emph\"/><w:ins w:id=\"1\" w:author=\"A\"/><w:highlight w:val=\"yellow\"/>"
+        {L"<w:rPr><w:oMath xmlns:w=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"/><w:lang "
+         L"w:val=\"de-DE\"/>"
+         L"<w:sz w:val=\"20\"/><w:rStyle w:val=\"Emph\"/><w:ins w:id=\"1\" w:author=\"A\"/><w:highlight "
+         L"w:val=\"yellow\"/>"
          L"<w:vanish/><w:rFonts w:ascii=\"Arial\"/></w:rPr>",
-         L"<w:rPr><w:ins w:author=\"A\" w:id=\"1\" /><w:rStyle w:val=\"Emph\" /><w:rFonts w:ascii=\"Arial\" />"
-         L"<w:vanish w:val=\"true\" /><w:sz w:val=\"20\" /><w:highlight w:val=\"yellow\" /><w:lang w:val=\"de-DE\" />"
-         L"<m:oMath w:val=\"true\" /></w:rPr>"},
+         L"<w:rPr><w:ins w:author=\"A\" w:id=\"1\" /><w:rStyle w:val=\"Emph\" /><w:rFonts w:ascii=\"Arial\" "
+         L"/>"
+         L"<w:vanish w:val=\"true\" /><w:sz w:val=\"20\" /><w:highlight w:val=\"yellow\" /><w:lang "
+         L"w:val=\"de-DE\" />"
+         L"<w:oMath w:val=\"true\" /></w:rPr>"},
         {L"<w:rPr><w:moveTo w:id=\"2\"/><w:del w:id=\"1\"/><w:moveFrom w:id=\"3\"/></w:rPr>",
          L"<w:rPr><w:del w:id=\"1\" /><w:moveFrom w:id=\"3\" /><w:moveTo w:id=\"2\" /></w:rPr>"},
-        // A w:oMath of the wrong namespace is passed over.
-        {L"<w:rPr><w:oMath/><w:i/></w:rPr>", L"<w:rPr><w:i w:val=\"true\" /></w:rPr>"},
+        // oMath belongs to the main namespace; the math spelling is read too.
+        {L"<w:rPr><w:oMath/><w:i/></w:rPr>",
+         L"<w:rPr><w:i w:val=\"true\" /><w:oMath w:val=\"true\" /></w:rPr>"},
+        {L"<w:rPr><m:oMath w:val=\"0\"/></w:rPr>", L"<w:rPr><w:oMath w:val=\"false\" /></w:rPr>"},
         // Plain text in the model, escaped once on output.
         {L"<w:rPr><w:rFonts w:ascii=\"A&amp;B &quot;x&quot; &lt;y&gt;\"/></w:rPr>",
          L"<w:rPr><w:rFonts w:ascii=\"A&amp;B &quot;x&quot; &lt;y&gt;\" /></w:rPr>"},
@@ -88,10 +109,12 @@ TEST(RunProperty, RepeatedChildAndStyleNames)
 TEST(RunProperty, RevisionRecord)
 {
     EXPECT_TRUE(RoundTrip<CRunProperty>(
-        L"<w:rPr><w:rPrChange w:id=\"4\" w:author=\"J &amp; K\" w:date=\"2024-01-02T03:04:05Z\" qxuserid=\"u\">"
+        L"<w:rPr><w:rPrChange w:id=\"4\" w:author=\"J &amp; K\" w:date=\"2024-01-02T03:04:05Z\" "
+        L"qxuserid=\"u\">"
         L"<w:rPr><w:b/><w:rPrChange w:id=\"5\"><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr></w:rPrChange>"
         L"<w:i/></w:rPr>",
-        L"<w:rPr><w:i w:val=\"true\" /><w:rPrChange w:author=\"J &amp; K\" w:date=\"2024-01-02T03:04:05Z\" w:id=\"4\""
+        L"<w:rPr><w:i w:val=\"true\" /><w:rPrChange w:author=\"J &amp; K\" w:date=\"2024-01-02T03:04:05Z\" "
+        L"w:id=\"4\""
         L" qxuserid=\"u\" ><w:rPr><w:b w:val=\"true\" /></w:rPr></w:rPrChange></w:rPr>",
         ElementXml()));
     std::unique_ptr<CRPrChange> empty;
@@ -107,7 +130,8 @@ TEST(RunProperty, ExtensionChildrenAreKeptInTheirOrder)
         L"<w14:schemeClr w14:val=\"accent1\"/></w14:solidFill><w14:prstDash w14:val=\"solid\"/><w14:round/>"
         L"</w14:textOutline>";
     const wchar_t* fill =
-        L"<w14:textFill><w14:gradFill><w14:gsLst><w14:gs w14:pos=\"0\"><w14:srgbClr w14:val=\"FF0000\"/></w14:gs>"
+        L"<w14:textFill><w14:gradFill><w14:gsLst><w14:gs w14:pos=\"0\"><w14:srgbClr "
+        L"w14:val=\"FF0000\"/></w14:gs>"
         L"</w14:gsLst><w14:lin w14:ang=\"5400000\" w14:scaled=\"0\"/></w14:gradFill></w14:textFill>";
     const wchar_t* ligatures = L"<w14:ligatures w14:val=\"standard\"/>";
     const wchar_t* glow = L"<w14:glow w14:rad=\"63500\"><w14:srgbClr w14:val=\"00FF00\"/></w14:glow>";
@@ -123,13 +147,26 @@ TEST(RunProperty, ExtensionChildrenAreKeptInTheirOrder)
     EXPECT_EQ(pulled.m_arrExtensions.size(), 2u);
 }
 
+TEST(RunProperty, RepeatedExtensionChildrenAreAllKept)
+{
+    EXPECT_TRUE(RoundTrip<CRunProperty>(
+        L"<w:rPr><w14:ligatures w14:val=\"standard\"/><w:b/><w15:x w15:n=\"1\"/><w14:ligatures "
+        L"w14:val=\"all\"/>"
+        L"<w15:x w15:n=\"2\"/></w:rPr>",
+        L"<w:rPr><w:b w:val=\"true\" /><w14:ligatures w14:val=\"standard\"/><w14:ligatures w14:val=\"all\"/>"
+        L"<w15:x w15:n=\"1\"/><w15:x w15:n=\"2\"/></w:rPr>",
+        ElementXml()));
+}
+
 TEST(RunProperty, ExtensionUnderAnotherPrefixCarriesItsDeclaration)
 {
     const std::wstring input =
-        L"<w:rPr xmlns:x=\"http://schemas.microsoft.com/office/word/2010/wordml\"><x:ligatures x:val=\"all\"/>"
+        L"<w:rPr xmlns:x=\"http://schemas.microsoft.com/office/word/2010/wordml\"><x:ligatures "
+        L"x:val=\"all\"/>"
         L"</w:rPr>";
     const std::wstring written = Pull(input).toXML();
-    EXPECT_NE(written.find(L"xmlns:x=\"http://schemas.microsoft.com/office/word/2010/wordml\""), std::wstring::npos)
+    EXPECT_NE(written.find(L"xmlns:x=\"http://schemas.microsoft.com/office/word/2010/wordml\""),
+              std::wstring::npos)
         << Narrow(written);
     // The written text stands on its own: it parses without the root's declarations.
     XmlUtils::CXmlLiteReader reader;
@@ -143,16 +180,17 @@ TEST(RunProperty, ExtensionUnderAnotherPrefixCarriesItsDeclaration)
 
 TEST(RunProperty, MergeTakesWholeMembersFromTheSecond)
 {
-    const CRunProperty first = Pull(
-        L"<w:rPr><w:rFonts w:ascii=\"Times\" w:eastAsia=\"SimSun\"/><w:b/><w:sz w:val=\"24\"/><w:rPrChange w:id=\"1\"/>"
-        L"<w14:textFill><w14:noFill/></w14:textFill></w:rPr>");
+    const CRunProperty first = Pull(L"<w:rPr><w:rFonts w:ascii=\"Times\" w:eastAsia=\"SimSun\"/><w:b/><w:sz "
+                                    L"w:val=\"24\"/><w:rPrChange w:id=\"1\"/>"
+                                    L"<w14:textFill><w14:noFill/></w14:textFill></w:rPr>");
     const CRunProperty second =
         Pull(L"<w:rPr><w:rFonts w:ascii=\"Arial\"/><w:b w:val=\"0\"/><w14:textOutline/></w:rPr>");
     const std::wstring firstText = first.toXML();
     const std::wstring secondText = second.toXML();
     CRunProperty merged = CRunProperty::Merge(first, second);
     EXPECT_TRUE(DorvexTest::XmlEquivalent(
-        L"<w:rPr><w:rFonts w:ascii=\"Arial\" /><w:b w:val=\"false\" /><w:sz w:val=\"24\" /></w:rPr>", merged.toXML()));
+        L"<w:rPr><w:rFonts w:ascii=\"Arial\" /><w:b w:val=\"false\" /><w:sz w:val=\"24\" /></w:rPr>",
+        merged.toXML()));
     EXPECT_FALSE(merged.inRPrChange);
     EXPECT_EQ(CRunProperty::Merge(CRunProperty(), CRunProperty()).toXML(), L"<w:rPr></w:rPr>");
 
@@ -163,17 +201,17 @@ TEST(RunProperty, MergeTakesWholeMembersFromTheSecond)
     EXPECT_EQ(second.toXML(), secondText);
 
     // The inner set of a revision merges into an ordinary set.
-    const CRunProperty inner = *Pull(L"<w:rPr><w:rPrChange><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>")
-                                    .m_oRPrChange->m_pRunPr;
+    const CRunProperty inner =
+        *Pull(L"<w:rPr><w:rPrChange><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>").m_oRPrChange->m_pRunPr;
     ASSERT_TRUE(inner.inRPrChange);
     EXPECT_FALSE(CRunProperty::Merge(inner, CRunProperty()).inRPrChange);
 }
 
 TEST(RunProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
 {
-    const std::wstring full =
-        L"<w:rPr><w:b/><w:sz w:val=\"24\"/><w14:glow w14:rad=\"1\"/><w14:textFill><w14:noFill/></w14:textFill>"
-        L"<w:rPrChange w:id=\"1\"><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>";
+    const std::wstring full = L"<w:rPr><w:b/><w:sz w:val=\"24\"/><w14:glow "
+                              L"w14:rad=\"1\"/><w14:textFill><w14:noFill/></w14:textFill>"
+                              L"<w:rPrChange w:id=\"1\"><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>";
     CRunProperty original = Pull(full);
     const std::wstring text = original.toXML();
 

@@ -3,6 +3,7 @@
 #include "ooxml/word/TableRowProperties.h"
 
 #include "../RoundTrip.h"
+#include "SchemaOrder.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,10 @@ TEST(TableProperties, CopiesAreDeepAndSelfAssignmentIsSafe)
     CTableProperty& alias = copy;
     copy = alias;
     EXPECT_EQ(written, copy.toXML());
+    // A set assigned from the inner set of its own revision record: the
+    // record is freed by the assignment, so the copy must be made first.
+    copy = *copy.m_oTblPrChange->m_pProperties;
+    EXPECT_EQ(L"<w:tblPr><w:jc w:val=\"center\" /></w:tblPr>", copy.toXML());
 
     std::unique_ptr<CTableRowProperties> row;
     ASSERT_TRUE(ReadFromPullReader(
@@ -268,6 +273,8 @@ TEST(TableProperties, CopiesAreDeepAndSelfAssignmentIsSafe)
     CTableRowProperties& rowAlias = rowCopy;
     rowCopy = rowAlias;
     EXPECT_EQ(rowXml, rowCopy.toXML());
+    rowCopy = *rowCopy.m_oTrPrChange->m_pProperties;
+    EXPECT_EQ(L"<w:trPr><w:cantSplit w:val=\"true\" /></w:trPr>", rowCopy.toXML());
 
     std::unique_ptr<CTableCellProperties> cell;
     ASSERT_TRUE(ReadFromPullReader(
@@ -283,6 +290,8 @@ TEST(TableProperties, CopiesAreDeepAndSelfAssignmentIsSafe)
     EXPECT_EQ(cellXml, cellCopy.toXML());
     ASSERT_TRUE(cellCopy.m_oHeaders.IsInit());
     EXPECT_EQ(2u, cellCopy.m_oHeaders->m_arrHeaders.size());
+    cellCopy = *cellCopy.m_oTcPrChange->m_pProperties;
+    EXPECT_EQ(L"<w:tcPr><w:gridSpan w:val=\"2\" /></w:tcPr>", cellCopy.toXML());
 }
 
 TEST(TableProperties, HugeNumbersStayDefined)
@@ -394,39 +403,19 @@ template <class T> void CheckFixture(const std::string& name, const std::vector<
     }
 }
 
-const std::vector<std::wstring> kTblPrOrder = {L"w:tblStyle",
-                                               L"w:tblpPr",
-                                               L"w:tblOverlap",
-                                               L"w:bidiVisual",
-                                               L"w:tblStyleRowBandSize",
-                                               L"w:tblStyleColBandSize",
-                                               L"w:tblW",
-                                               L"w:jc",
-                                               L"w:tblCellSpacing",
-                                               L"w:tblInd",
-                                               L"w:tblBorders",
-                                               L"w:shd",
-                                               L"w:tblLayout",
-                                               L"w:tblCellMar",
-                                               L"w:tblLook",
-                                               L"w:tblCaption",
-                                               L"w:tblDescription",
-                                               L"w:tblPrChange"};
-const std::vector<std::wstring> kTrPrOrder = {
-    L"w:cnfStyle", L"w:divId",     L"w:gridBefore", L"w:gridAfter", L"w:wBefore",
-    L"w:wAfter",   L"w:cantSplit", L"w:trHeight",   L"w:tblHeader", L"w:tblCellSpacing",
-    L"w:jc",       L"w:hidden",    L"w:ins",        L"w:del",       L"w:trPrChange"};
-const std::vector<std::wstring> kTcPrOrder = {
-    L"w:cnfStyle", L"w:tcW",     L"w:gridSpan", L"w:hMerge",        L"w:vMerge",    L"w:tcBorders",
-    L"w:shd",      L"w:noWrap",  L"w:tcMar",    L"w:textDirection", L"w:tcFitText", L"w:vAlign",
-    L"w:hideMark", L"w:headers", L"w:cellIns",  L"w:cellDel",       L"w:cellMerge", L"w:tcPrChange"};
+// The schema's orders, from python3-docx's element classes.
+std::vector<std::wstring> SchemaSequence(const char* className)
+{
+    const auto found = DorvexTest::DocxTagSequences().find(className);
+    return found == DorvexTest::DocxTagSequences().end() ? std::vector<std::wstring>() : found->second;
+}
 
 TEST(TablePropertyFixtures, LibreOfficeAndPandocFragmentsComeBackComplete)
 {
     for (const char* source : {"libreoffice", "pandoc"}) {
-        CheckFixture<CTableProperty>(std::string(source) + "-tblPr.xml", kTblPrOrder);
-        CheckFixture<CTableRowProperties>(std::string(source) + "-trPr.xml", kTrPrOrder);
-        CheckFixture<CTableCellProperties>(std::string(source) + "-tcPr.xml", kTcPrOrder);
+        CheckFixture<CTableProperty>(std::string(source) + "-tblPr.xml", SchemaSequence("CT_TblPr"));
+        CheckFixture<CTableRowProperties>(std::string(source) + "-trPr.xml", SchemaSequence("CT_TrPr"));
+        CheckFixture<CTableCellProperties>(std::string(source) + "-tcPr.xml", SchemaSequence("CT_TcPr"));
     }
 }
 

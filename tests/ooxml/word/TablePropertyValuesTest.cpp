@@ -82,6 +82,11 @@ TEST(TablePropertyValues, NumberOrPercentPrintForms)
         {L"%", 0, true, L"0.000000%"},
         {L"abc", 0, false, L"0"},
         {L"  42x", 42, false, L"42"},
+        // A length with a unit is held in twips.
+        {L"2in", 2880, false, L"2880"},
+        {L"144pt", 2880, false, L"2880"},
+        {L"2.54cm", 1440, false, L"1440"},
+        {L"-1pc", -240, false, L"-240"},
         // Huge numbers are clamped before they become integers.
         {L"1e20", 1e20, false, L"2147483647"},
         {L"-1e20", -1e20, false, L"-2147483648"},
@@ -113,6 +118,7 @@ TEST(TablePropertyValues, WidthsInPercentAndTwips)
         {L"<w:tblW w:w=\"1e20\" w:type=\"pct\"/>", true, 2147483647 / 50.0, false, 0},
         {L"<w:tblW w:w=\"1440\" w:type=\"dxa\"/>", false, 0, true, 1440},
         {L"<w:tblW w:w=\"1440\"/>", false, 0, true, 1440},
+        {L"<w:tblInd w:w=\"2in\" w:type=\"dxa\"/>", false, 0, true, 2880},
         {L"<w:tblW w:w=\"0\" w:type=\"auto\"/>", false, 0, false, 0},
         {L"<w:tblW w:type=\"pct\"/>", false, 0, false, 0},
     };

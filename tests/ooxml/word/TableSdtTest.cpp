@@ -34,7 +34,8 @@ template <class T> void CheckRows(const Row* rows, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
         SCOPED_TRACE(rows[i].what);
-        EXPECT_TRUE(DorvexTest::RoundTrip<T>(rows[i].in, rows[i].out ? rows[i].out : rows[i].in, ElementXml()));
+        EXPECT_TRUE(
+            DorvexTest::RoundTrip<T>(rows[i].in, rows[i].out ? rows[i].out : rows[i].in, ElementXml()));
     }
 }
 
@@ -49,12 +50,14 @@ const Row kTables[] = {
      L"<w:tbl><w:tblPr><w:jc w:val=\"left\"/></w:tblPr><w:tblPr><w:jc w:val=\"center\"/></w:tblPr></w:tbl>",
      L"<w:tbl><w:tblPr><w:jc w:val=\"center\"/></w:tblPr></w:tbl>"},
     {"two grids: the last one stays",
-     L"<w:tbl><w:tblGrid><w:gridCol w:w=\"1\"/></w:tblGrid><w:tblGrid><w:gridCol w:w=\"2\"/></w:tblGrid></w:tbl>",
+     L"<w:tbl><w:tblGrid><w:gridCol w:w=\"1\"/></w:tblGrid><w:tblGrid><w:gridCol "
+     L"w:w=\"2\"/></w:tblGrid></w:tbl>",
      L"<w:tbl><w:tblGrid><w:gridCol w:w=\"2\"/></w:tblGrid></w:tbl>"},
     {"grid change after the columns, none nested in it",
      L"<w:tbl><w:tblGrid><w:tblGridChange w:id=\"7\"><w:tblGrid><w:gridCol w:w=\"5\"/><w:tblGridChange "
      L"w:id=\"8\"/></w:tblGrid></w:tblGridChange><w:gridCol/></w:tblGrid></w:tbl>",
-     L"<w:tbl><w:tblGrid><w:gridCol/><w:tblGridChange w:id=\"7\"><w:tblGrid><w:gridCol w:w=\"5\"/></w:tblGrid>"
+     L"<w:tbl><w:tblGrid><w:gridCol/><w:tblGridChange w:id=\"7\"><w:tblGrid><w:gridCol "
+     L"w:w=\"5\"/></w:tblGrid>"
      L"</w:tblGridChange></w:tblGrid></w:tbl>"},
     {"markers, controls and unknown children between rows stay in place",
      L"<w:tbl><w:bookmarkStart w:id=\"1\" w:name=\"b\"/><w:tr/><w:sdt><w:sdtContent><w:tr/></w:sdtContent>"
@@ -70,7 +73,8 @@ const Row kRows[] = {
      L"<w:tblPrEx><w:tblLook w:val=\"04A0\"/><w:tblBorders><w:top w:val=\"single\"/></w:tblBorders>"
      L"<w:jc w:val=\"center\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/></w:tblPrEx></w:tr>",
      L"<w:tr w:rsidR=\"00AB12CD\" w14:paraId=\"0F0F0F0F\"><w:tblPrEx><w:tblW w:w=\"5000\" w:type=\"pct\"/>"
-     L"<w:jc w:val=\"center\"/><w:tblBorders><w:top w:val=\"single\"/></w:tblBorders><w:tblLook w:val=\"04A0\"/>"
+     L"<w:jc w:val=\"center\"/><w:tblBorders><w:top w:val=\"single\"/></w:tblBorders><w:tblLook "
+     L"w:val=\"04A0\"/>"
      L"</w:tblPrEx><w:trPr><w:cantSplit w:val=\"true\"/></w:trPr><w:tc><w:p></w:p></w:tc></w:tr>"},
     {"exceptions with their revision, none nested in it",
      L"<w:tr><w:tblPrEx><w:tblPrExChange w:id=\"3\" w:author=\"A &amp; B\"><w:tblPrEx><w:jc w:val=\"left\"/>"
@@ -82,9 +86,11 @@ const Row kRows[] = {
 
 const Row kCells[] = {
     {"cell: properties first, id, nested table",
-     L"<w:tc w:id=\"c&amp;1\"><w:p/><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:tbl><w:tr><w:tc><w:p/></w:tc>"
+     L"<w:tc w:id=\"c&amp;1\"><w:p/><w:tcPr><w:gridSpan "
+     L"w:val=\"2\"/></w:tcPr><w:tbl><w:tr><w:tc><w:p/></w:tc>"
      L"</w:tr></w:tbl><w:p/></w:tc>",
-     L"<w:tc w:id=\"c&amp;1\"><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p></w:p><w:tbl><w:tr><w:tc><w:p></w:p>"
+     L"<w:tc w:id=\"c&amp;1\"><w:tcPr><w:gridSpan "
+     L"w:val=\"2\"/></w:tcPr><w:p></w:p><w:tbl><w:tr><w:tc><w:p></w:p>"
      L"</w:tc></w:tr></w:tbl><w:p></w:p></w:tc>"},
 };
 
@@ -109,7 +115,8 @@ TEST(Table, PropertyLinksAndCounts)
     std::unique_ptr<CTbl> table;
     ASSERT_TRUE(DorvexTest::ReadFromPullReader(
         L"<w:tbl><w:tblPr><w:jc w:val=\"left\"/></w:tblPr><w:tblPr><w:jc w:val=\"right\"/></w:tblPr><w:tr>"
-        L"<w:trPr/><w:tc><w:tcPr/><w:p/></w:tc></w:tr><w:sdt><w:sdtContent><w:tr/></w:sdtContent></w:sdt><w:tr/>"
+        L"<w:trPr/><w:tc><w:tcPr/><w:p/></w:tc></w:tr><w:sdt><w:sdtContent><w:tr/></w:sdtContent></"
+        L"w:sdt><w:tr/>"
         L"</w:tbl>",
         table));
     EXPECT_EQ(table->m_nCountRow, 2); // a row inside a control is not the table's own
@@ -143,31 +150,58 @@ std::wstring Cell(const wchar_t* span)
     return std::wstring(L"<w:tc><w:tcPr><w:gridSpan") + span + L"/></w:tcPr><w:p/></w:tc>";
 }
 
+// The start columns of the row's cells in document order, wrappers entered.
+template <class Items> void CollectStarts(const Items& items, std::vector<int>& starts)
+{
+    for (const auto& item : items) {
+        if (const auto* cell = dynamic_cast<const CTc*>(item.get()))
+            starts.push_back(cell->m_nStartColumn);
+        else if (const auto* control = dynamic_cast<const OOX::Logic::CSdt*>(item.get()))
+            CollectStarts(control->m_oSdtContent->items, starts);
+        else if (const auto* custom = dynamic_cast<const OOX::Logic::CCustomXml*>(item.get()))
+            CollectStarts(custom->items, starts);
+    }
+}
+
 TEST(Table, GridColumnsAreCountedWithinBounds)
 {
     std::wstring huge;
     for (int i = 0; i < 70; ++i)
         huge += Cell(L" w:val=\"2147483647\"");
     const GridCase cases[] = {
-        {"spans 2, none, 3", L"<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr></w:tc><w:tc/>"
-                             L"<w:tc><w:tcPr><w:gridSpan w:val=\"3\"/></w:tcPr></w:tc>",
-         {0, 2, 3}, 6},
+        {"spans 2, none, 3",
+         L"<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr></w:tc><w:tc/>"
+         L"<w:tc><w:tcPr><w:gridSpan w:val=\"3\"/></w:tcPr></w:tc>",
+         {0, 2, 3},
+         6},
         {"span without value counts 1", L"<w:tc><w:tcPr><w:gridSpan/></w:tcPr></w:tc><w:tc/>", {0, 1}, 2},
         {"span 0 counts 1", L"<w:tc><w:tcPr><w:gridSpan w:val=\"0\"/></w:tcPr></w:tc><w:tc/>", {0, 1}, 2},
-        {"negative span counts 1", L"<w:tc><w:tcPr><w:gridSpan w:val=\"-5\"/></w:tcPr></w:tc><w:tc/>", {0, 1}, 2},
-        {"huge span is clamped", L"<w:tc><w:tcPr><w:gridSpan w:val=\"99999999999\"/></w:tcPr></w:tc><w:tc/>",
-         {0, kMaxGridSpan}, kMaxGridSpan + 1},
-        {"cells inside a control are not counted",
-         L"<w:tc/><w:sdt><w:sdtContent><w:tc/><w:tc/></w:sdtContent></w:sdt><w:tc/>", {0, 1}, 2},
+        {"negative span counts 1",
+         L"<w:tc><w:tcPr><w:gridSpan w:val=\"-5\"/></w:tcPr></w:tc><w:tc/>",
+         {0, 1},
+         2},
+        {"huge span is clamped",
+         L"<w:tc><w:tcPr><w:gridSpan w:val=\"99999999999\"/></w:tcPr></w:tc><w:tc/>",
+         {0, kMaxGridSpan},
+         kMaxGridSpan + 1},
+        {"cells inside a control are counted",
+         L"<w:tc/><w:sdt><w:sdtContent><w:tc/><w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr></w:tc>"
+         L"</w:sdtContent></w:sdt><w:tc/>",
+         {0, 1, 2, 4},
+         5},
+        {"cells inside nested controls and custom XML are counted",
+         L"<w:customXml "
+         L"w:element=\"r\"><w:sdt><w:sdtContent><w:tc/></w:sdtContent></w:sdt><w:tc/></w:customXml>"
+         L"<w:tc/>",
+         {0, 1, 2},
+         3},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CTr> row;
         ASSERT_TRUE(DorvexTest::ReadFromPullReader(std::wstring(L"<w:tr>") + c.cells + L"</w:tr>", row));
         std::vector<int> starts;
-        for (const auto& item : row->items)
-            if (const auto* cell = dynamic_cast<const CTc*>(item.get()))
-                starts.push_back(cell->m_nStartColumn);
+        CollectStarts(row->items, starts);
         EXPECT_EQ(starts, c.starts);
         EXPECT_EQ(row->m_nCountCell, c.width);
     }
@@ -209,8 +243,9 @@ const KindCase kKinds[] = {
      L"<w:sdtPr><w:comboBox><w:listItem/><w:listItem w:displayText=\"A &amp; B\" w:value=\"ab\"/>"
      L"<w:listItem w:value=\"c\"/></w:comboBox></w:sdtPr>",
      sdttypeComboBox, nullptr},
-    {"drop-down list", L"<w:sdtPr><w:dropDownList w:lastValue=\"x\"><w:listItem w:value=\"x\"/></w:dropDownList>"
-                       L"</w:sdtPr>",
+    {"drop-down list",
+     L"<w:sdtPr><w:dropDownList w:lastValue=\"x\"><w:listItem w:value=\"x\"/></w:dropDownList>"
+     L"</w:sdtPr>",
      sdttypeDropDownList, nullptr},
     {"date in schema order",
      L"<w:sdtPr><w:date w:fullDate=\"2024-01-02T00:00:00Z\"><w:calendar w:val=\"gregorian\"/><w:lid "
@@ -220,21 +255,24 @@ const KindCase kKinds[] = {
      L"<w:sdtPr><w:date w:fullDate=\"2024-01-02T00:00:00Z\"><w:dateFormat w:val=\"d.M.yyyy\"/><w:lid "
      L"w:val=\"de-DE\"/><w:storeMappedDataAs w:val=\"dateTime\"/><w:calendar w:val=\"gregorian\"/></w:date>"
      L"</w:sdtPr>"},
-    {"gallery object", L"<w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/>"
-                       L"<w:docPartUnique/></w:docPartObj></w:sdtPr>",
+    {"gallery object",
+     L"<w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/>"
+     L"<w:docPartUnique/></w:docPartObj></w:sdtPr>",
      sdttypeDocPartObj,
-     L"<w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/><w:docPartUnique w:val=\"true\"/>"
+     L"<w:sdtPr><w:docPartObj><w:docPartGallery w:val=\"Table of Contents\"/><w:docPartUnique "
+     L"w:val=\"true\"/>"
      L"</w:docPartObj></w:sdtPr>"},
     {"gallery list", L"<w:sdtPr><w:docPartList><w:docPartCategory w:val=\"c\"/></w:docPartList></w:sdtPr>",
      sdttypeDocPartList, nullptr},
-    {"date then text: the first kind counts",
-     L"<w:sdtPr><w:date/><w:text/></w:sdtPr>", sdttypeDate, L"<w:sdtPr><w:date></w:date></w:sdtPr>"},
+    {"date then text: the first kind counts", L"<w:sdtPr><w:date/><w:text/></w:sdtPr>", sdttypeDate,
+     L"<w:sdtPr><w:date></w:date></w:sdtPr>"},
     {"text then date", L"<w:sdtPr><w:text/><w:date/></w:sdtPr>", sdttypeText,
      L"<w:sdtPr><w:text w:multiLine=\"false\"/></w:sdtPr>"},
     {"bibliography takes over", L"<w:sdtPr><w:richText/><w:bibliography/></w:sdtPr>", sdttypeBibliography,
      L"<w:sdtPr><w:bibliography/></w:sdtPr>"},
     {"check box kept as it was",
-     L"<w:sdtPr><w:id w:val=\"5\"/><w14:checkbox><w14:checked w14:val=\"1\"/><w14:checkedState w14:val=\"2612\" "
+     L"<w:sdtPr><w:id w:val=\"5\"/><w14:checkbox><w14:checked w14:val=\"1\"/><w14:checkedState "
+     L"w14:val=\"2612\" "
      L"w14:font=\"MS Gothic\"/></w14:checkbox></w:sdtPr>",
      sdttypeUnknown, nullptr},
     {"extensions keep their side of the kind",
@@ -246,9 +284,11 @@ const KindCase kKinds[] = {
      L"</w:placeholder><w:lock w:val=\"sdtLocked\"/><w:id w:val=\"-3\"/><w:tag w:val=\"t\"/><w:alias "
      L"w:val=\"first\"/><w:alias w:val=\"second\"/><w:rPr><w:b/></w:rPr><w:picture/></w:sdtPr>",
      sdttypePicture,
-     L"<w:sdtPr><w:rPr><w:b w:val=\"true\"/></w:rPr><w:alias w:val=\"second\"/><w:tag w:val=\"t\"/><w:id w:val=\"-3\"/>"
+     L"<w:sdtPr><w:rPr><w:b w:val=\"true\"/></w:rPr><w:alias w:val=\"second\"/><w:tag w:val=\"t\"/><w:id "
+     L"w:val=\"-3\"/>"
      L"<w:lock w:val=\"sdtLocked\"/><w:placeholder><w:docPart w:val=\"P\"/></w:placeholder><w:temporary "
-     L"w:val=\"true\"/><w:showingPlcHdr w:val=\"true\"/><w:dataBinding w:xpath=\"/a[1]\" w:storeItemID=\"{X}\"/>"
+     L"w:val=\"true\"/><w:showingPlcHdr w:val=\"true\"/><w:dataBinding w:xpath=\"/a[1]\" "
+     L"w:storeItemID=\"{X}\"/>"
      L"<w:label w:val=\"1\"/><w:tabIndex w:val=\"2\"/><w:picture/></w:sdtPr>"},
 };
 
@@ -285,7 +325,8 @@ const Row kControls[] = {
     {"properties, end properties, content",
      L"<w:sdt><w:sdtContent><w:p/></w:sdtContent><w:sdtEndPr><w:rPr><w:i/></w:rPr></w:sdtEndPr><w:sdtPr>"
      L"<w:id w:val=\"1\"/></w:sdtPr></w:sdt>",
-     L"<w:sdt><w:sdtPr><w:id w:val=\"1\"/></w:sdtPr><w:sdtEndPr><w:rPr><w:i w:val=\"true\"/></w:rPr></w:sdtEndPr>"
+     L"<w:sdt><w:sdtPr><w:id w:val=\"1\"/></w:sdtPr><w:sdtEndPr><w:rPr><w:i "
+     L"w:val=\"true\"/></w:rPr></w:sdtEndPr>"
      L"<w:sdtContent>"
      L"<w:p></w:p></w:sdtContent></w:sdt>"},
     {"around a table and paragraphs",
@@ -294,28 +335,33 @@ const Row kControls[] = {
      L"<w:sdt><w:sdtContent><w:p><w:r><w:t>a</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p></w:p></w:tc></w:tr>"
      L"</w:tbl><w:sdt><w:sdtContent><w:p></w:p></w:sdtContent></w:sdt></w:sdtContent></w:sdt>"},
     {"tracked changes and math inside",
-     L"<w:sdt><w:sdtContent><w:ins w:id=\"1\" w:author=\"A\"><w:r><w:t>x</w:t></w:r></w:ins><m:oMath><m:r><m:t>y"
+     L"<w:sdt><w:sdtContent><w:ins w:id=\"1\" "
+     L"w:author=\"A\"><w:r><w:t>x</w:t></w:r></w:ins><m:oMath><m:r><m:t>y"
      L"</m:t></m:r></m:oMath></w:sdtContent></w:sdt>",
      nullptr},
 };
 
-TEST(ContentControl, Content) { CheckRows<CSdt>(kControls, std::size(kControls)); }
+TEST(ContentControl, Content)
+{
+    CheckRows<CSdt>(kControls, std::size(kControls));
+}
 
 // A control at each level keeps what it wraps: runs in a paragraph, cells in
 // a row, rows in a table, blocks in a cell.
 TEST(ContentControl, AtEveryLevel)
 {
     std::unique_ptr<CParagraph> paragraph;
-    ASSERT_TRUE(DorvexTest::ReadFromPullReader(
-        L"<w:p><w:sdt><w:sdtContent><w:r><w:t>a</w:t></w:r><w:r><w:t>b</w:t></w:r></w:sdtContent></w:sdt></w:p>",
-        paragraph));
+    ASSERT_TRUE(DorvexTest::ReadFromPullReader(L"<w:p><w:sdt><w:sdtContent><w:r><w:t>a</w:t></"
+                                               L"w:r><w:r><w:t>b</w:t></w:r></w:sdtContent></w:sdt></w:p>",
+                                               paragraph));
     const auto* inRun = dynamic_cast<const CSdt*>(paragraph->items.at(0).get());
     ASSERT_NE(inRun, nullptr);
     EXPECT_EQ(inRun->m_oSdtContent->items.size(), 2u);
 
     const wchar_t* table =
         L"<w:tbl><w:sdt><w:sdtContent><w:tr><w:sdt><w:sdtContent><w:tc><w:sdt><w:sdtContent><w:p><w:r><w:t>x"
-        L"</w:t></w:r></w:p></w:sdtContent></w:sdt></w:tc></w:sdtContent></w:sdt></w:tr></w:sdtContent></w:sdt>"
+        L"</w:t></w:r></w:p></w:sdtContent></w:sdt></w:tc></w:sdtContent></w:sdt></w:tr></w:sdtContent></"
+        L"w:sdt>"
         L"</w:tbl>";
     EXPECT_TRUE(DorvexTest::RoundTrip<CTbl>(table, ElementXml()));
     std::unique_ptr<CTbl> read;
@@ -335,7 +381,8 @@ TEST(TableAndControl, CopiesAreDeepAndSelfAssignmentIsHarmless)
 {
     std::unique_ptr<CTbl> table;
     ASSERT_TRUE(DorvexTest::ReadFromPullReader(
-        L"<w:tbl><w:tblPr><w:jc w:val=\"center\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"10\"/></w:tblGrid><w:tr>"
+        L"<w:tbl><w:tblPr><w:jc w:val=\"center\"/></w:tblPr><w:tblGrid><w:gridCol "
+        L"w:w=\"10\"/></w:tblGrid><w:tr>"
         L"<w:tc><w:tcPr><w:gridSpan w:val=\"2\"/></w:tcPr><w:p/></w:tc><w:tc/></w:tr></w:tbl>",
         table));
     const std::wstring before = table->toXML();
@@ -354,17 +401,18 @@ TEST(TableAndControl, CopiesAreDeepAndSelfAssignmentIsHarmless)
     EXPECT_EQ(copy.toXML(), before);
 
     std::unique_ptr<CSdt> control;
-    ASSERT_TRUE(DorvexTest::ReadFromPullReader(
-        L"<w:sdt><w:sdtPr><w:dropDownList><w:listItem w:value=\"a\"/></w:dropDownList></w:sdtPr><w:sdtContent>"
-        L"<w:r><w:t>a</w:t></w:r></w:sdtContent></w:sdt>",
-        control));
+    ASSERT_TRUE(DorvexTest::ReadFromPullReader(L"<w:sdt><w:sdtPr><w:dropDownList><w:listItem "
+                                               L"w:value=\"a\"/></w:dropDownList></w:sdtPr><w:sdtContent>"
+                                               L"<w:r><w:t>a</w:t></w:r></w:sdtContent></w:sdt>",
+                                               control));
     CSdt controlCopy(*control);
     const CSdt& controlAlias = controlCopy;
     controlCopy = controlAlias;
     control.reset();
     EXPECT_EQ(controlCopy.GetType(), sdttypeDropDownList);
-    EXPECT_EQ(controlCopy.toXML(), L"<w:sdt><w:sdtPr><w:dropDownList><w:listItem w:value=\"a\" /></w:dropDownList>"
-                                   L"</w:sdtPr><w:sdtContent><w:r><w:t>a</w:t></w:r></w:sdtContent></w:sdt>");
+    EXPECT_EQ(controlCopy.toXML(),
+              L"<w:sdt><w:sdtPr><w:dropDownList><w:listItem w:value=\"a\" /></w:dropDownList>"
+              L"</w:sdtPr><w:sdtContent><w:r><w:t>a</w:t></w:r></w:sdtContent></w:sdt>");
 }
 
 std::wstring NestedTables(int depth, const wchar_t* paragraph = L"<w:p/>")
@@ -386,9 +434,10 @@ TEST(Table, DeepNestingIsBounded)
     EXPECT_EQ(table->toXML(), NestedTables(60, L"<w:p></w:p>"));
     // Far deeper than the parser allows: reading stops, nothing breaks.
     CDocumentContent document;
-    const std::wstring deep = L"<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-                              L"<w:body>" +
-                              NestedTables(400) + L"</w:body></w:document>";
+    const std::wstring deep =
+        L"<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        L"<w:body>" +
+        NestedTables(400) + L"</w:body></w:document>";
     EXPECT_FALSE(document.ReadXml(deep));
 }
 
@@ -414,17 +463,19 @@ TEST(TableFixtures, ModelHoldsTablesAndControls)
     const Expect expects[] = {{"pandoc-tables-sdt", 5, 6}, {"libreoffice-tables", 3, 0}};
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.name);
-        const std::string xml =
-            DocumentXmlOf(NSCommon::Utf8ToWide(std::string(DORVEX_TEST_DATA) + "/word/tables/" + e.name + ".docx"));
+        const std::string xml = DocumentXmlOf(
+            NSCommon::Utf8ToWide(std::string(DORVEX_TEST_DATA) + "/word/tables/" + e.name + ".docx"));
         ASSERT_FALSE(xml.empty());
         CDocumentContent document;
         ASSERT_TRUE(document.ReadBytes(xml.data(), xml.size()));
         const std::wstring written = document.toXML();
         std::size_t tables = 0;
         std::size_t controls = 0;
-        for (std::size_t at = written.find(L"<w:tbl>"); at != std::wstring::npos; at = written.find(L"<w:tbl>", at + 1))
+        for (std::size_t at = written.find(L"<w:tbl>"); at != std::wstring::npos;
+             at = written.find(L"<w:tbl>", at + 1))
             ++tables;
-        for (std::size_t at = written.find(L"<w:sdt>"); at != std::wstring::npos; at = written.find(L"<w:sdt>", at + 1))
+        for (std::size_t at = written.find(L"<w:sdt>"); at != std::wstring::npos;
+             at = written.find(L"<w:sdt>", at + 1))
             ++controls;
         EXPECT_EQ(tables, e.tables);
         EXPECT_EQ(controls, e.controls);
@@ -451,11 +502,12 @@ TEST(TableFixtures, SurviveARoundTrip)
         const std::string source = data + name + ".docx";
         const std::string once = w + "/" + name + "-rt.docx";
         ASSERT_TRUE(RoundTripPackage(NSCommon::Utf8ToWide(source), NSCommon::Utf8ToWide(once), work));
-        ASSERT_TRUE(RoundTripPackage(NSCommon::Utf8ToWide(once), NSCommon::Utf8ToWide(w + "/" + name + "-rt2.docx"),
-                                     work));
+        ASSERT_TRUE(RoundTripPackage(NSCommon::Utf8ToWide(once),
+                                     NSCommon::Utf8ToWide(w + "/" + name + "-rt2.docx"), work));
         const std::string xml = DocumentXmlOf(NSCommon::Utf8ToWide(once));
         EXPECT_EQ(xml, DocumentXmlOf(NSCommon::Utf8ToWide(w + "/" + name + "-rt2.docx")));
-        ASSERT_TRUE(NSCommon::WriteAllBytes(NSCommon::Utf8ToWide(w + "/" + name + ".xml"), xml.data(), xml.size()));
+        ASSERT_TRUE(
+            NSCommon::WriteAllBytes(NSCommon::Utf8ToWide(w + "/" + name + ".xml"), xml.data(), xml.size()));
         EXPECT_EQ(Shell("xmllint --noout '" + w + "/" + name + ".xml' 2>/dev/null"), 0);
         ASSERT_EQ(Shell(structure + "'" + source + "' > '" + w + "/" + name + ".want'"), 0);
         ASSERT_EQ(Shell(structure + "'" + once + "' > '" + w + "/" + name + ".got'"), 0);
@@ -466,8 +518,8 @@ TEST(TableFixtures, SurviveARoundTrip)
     }
     if (Shell("command -v soffice >/dev/null 2>&1") == 0) {
         Shell("cd '" + w + "' && timeout 240 soffice -env:UserInstallation=file://" + w +
-              "/profile --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + w + "/txt'" + sources +
-              " >/dev/null 2>&1");
+              "/profile --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + w + "/txt'" +
+              sources + " >/dev/null 2>&1");
         for (const char* name : kFixtures) {
             SCOPED_TRACE(name);
             const std::string expected = ReadText(NSCommon::Utf8ToWide(w + "/txt/" + name + ".txt"));

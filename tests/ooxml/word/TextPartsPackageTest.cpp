@@ -1,6 +1,7 @@
 // Whole packages made by LibreOffice and pandoc read through the part
 // container with the numbering, styles, notes, header and footer and comment
 // parts in the model, and written back through it.
+#include "PackageTestSupport.h"
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/File.h"
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+using DorvexTest::ExpectWellFormed;
+using DorvexTest::FilesUnder;
 
 class TempFolder
 {
@@ -50,20 +54,6 @@ std::string Narrow(const std::wstring& text)
     return NSCommon::WideToUtf8(text);
 }
 
-// path relative to folder, with "/".
-std::wstring Relative(const std::wstring& folder, const std::wstring& path)
-{
-    return path.substr(folder.size() + 1);
-}
-
-std::vector<std::wstring> FilesOf(const std::wstring& folder)
-{
-    std::vector<std::wstring> files;
-    for (const std::wstring& path : NSCommon::GetFilesInFolder(folder, true))
-        files.push_back(Relative(folder, path));
-    return files;
-}
-
 std::vector<unsigned char> Bytes(const std::wstring& path)
 {
     std::vector<unsigned char> bytes;
@@ -81,7 +71,7 @@ void RoundTrip(const std::wstring& in, const std::wstring& out, OOX::CDocx& docx
 // Every relationship part's internal targets exist in the written package.
 void ExpectTargetsPresent(const std::wstring& folder)
 {
-    for (const std::wstring& file : FilesOf(folder)) {
+    for (const std::wstring& file : FilesUnder(folder)) {
         if (file.size() < 5 || file.compare(file.size() - 5, 5, L".rels") != 0)
             continue;
         XmlUtils::CXmlNode rels;
@@ -98,26 +88,6 @@ void ExpectTargetsPresent(const std::wstring& folder)
                 !target.empty() && target[0] == L'/' ? folder + target : folder + L"/" + base + target;
             EXPECT_TRUE(NSCommon::FileExistsAtPath(path)) << Narrow(file) << " -> " << Narrow(target);
         }
-    }
-}
-
-// xmllint exits 0 on some namespace errors: its standard error must stay
-// empty as well.
-void ExpectWellFormed(const std::wstring& folder)
-{
-    for (const std::wstring& file : FilesOf(folder)) {
-        const bool xml = file.size() > 4 && (file.compare(file.size() - 4, 4, L".xml") == 0 ||
-                                             file.compare(file.size() - 5, 5, L".rels") == 0);
-        if (!xml)
-            continue;
-        const std::string path = Narrow(folder + L"/" + file);
-        const std::string errors = path + ".lint";
-        const std::string command = "xmllint --noout '" + path + "' 2> '" + errors + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0) << Narrow(file);
-        std::ifstream in(errors);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(text.empty()) << Narrow(file) << ": " << text;
-        std::remove(errors.c_str());
     }
 }
 
@@ -155,8 +125,8 @@ TEST_P(TextPartsPackage, ReadsThroughTheModelAndWritesTheSameSecondTime)
 
     OOX::CDocx again;
     RoundTrip(first, second, again);
-    const std::vector<std::wstring> files = FilesOf(first);
-    EXPECT_EQ(files, FilesOf(second));
+    const std::vector<std::wstring> files = FilesUnder(first);
+    EXPECT_EQ(files, FilesUnder(second));
     for (const std::wstring& file : files)
         EXPECT_EQ(Bytes(first + L"/" + file), Bytes(second + L"/" + file)) << Narrow(file);
 }

@@ -127,14 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
             LR"(<w:style w:type="table" w:styleId="Grid"><w:tblStylePr w:type="firstRow"><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="DDDDDD"/></w:tcPr><w:rPr><w:sz w:val="20"/></w:rPr></w:tblStylePr><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/></w:tblBorders></w:tblPr><w:name w:val="Grid"/><w:tblStylePr w:type="bogus"/></w:style>)",
             LR"(<w:style w:type="table" w:styleId="Grid"><w:name w:val="Grid"/><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="auto"/></w:tblBorders></w:tblPr><w:tblStylePr w:type="firstRow"><w:rPr><w:sz w:val="20"/></w:rPr><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="DDDDDD"/></w:tcPr></w:tblStylePr><w:tblStylePr w:type="wholeTable"></w:tblStylePr></w:style>)"}));
 
-TEST(DocDefaults, RunDefaultsComeFirstAndEmptyWrappersLeaveNothing)
+TEST(DocDefaults, RunDefaultsComeFirstAndEveryChildIsKept)
 {
     EXPECT_TRUE(RoundTrip<OOX::CDocDefaults>(
         LR"(<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:after="160"/></w:pPr></w:pPrDefault><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>)",
         LR"(<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="160"/></w:pPr></w:pPrDefault></w:docDefaults>)",
         ElementXml()));
-    EXPECT_TRUE(RoundTrip<OOX::CDocDefaults>(LR"(<w:docDefaults><w:rPrDefault/></w:docDefaults>)",
-                                             LR"(<w:docDefaults></w:docDefaults>)", ElementXml()));
+    // An empty wrapper and children the model does not know, at both levels.
+    EXPECT_TRUE(RoundTrip<OOX::CDocDefaults>(
+        LR"(<w:docDefaults><w:rPrDefault/></w:docDefaults>)",
+        LR"(<w:docDefaults><w:rPrDefault></w:rPrDefault></w:docDefaults>)", ElementXml()));
+    EXPECT_TRUE(RoundTrip<OOX::CDocDefaults>(
+        LR"(<w:docDefaults><w14:x w14:v="1"/><w:pPrDefault><w15:y/></w:pPrDefault><w:rPrDefault><w:rPr><w:b/></w:rPr><w14:z/></w:rPrDefault></w:docDefaults>)",
+        LR"(<w:docDefaults><w:rPrDefault><w:rPr><w:b w:val="true"/></w:rPr><w14:z/></w:rPrDefault><w:pPrDefault><w15:y/></w:pPrDefault><w14:x w14:v="1"/></w:docDefaults>)",
+        ElementXml()));
 }
 
 TEST(LatentStyles, WriteOnlyWhatWasReadAndKeepExceptionsInOrder)
