@@ -192,8 +192,9 @@ public:
     CSignalGuard(const CSignalGuard&) = delete;
     CSignalGuard& operator=(const CSignalGuard&) = delete;
 
-    // Runs work in a child and gives its status. cleanup runs in this process
-    // when a signal ends the run (the child is stopped first).
+    // Runs work in a child and ends this process with its status (returns it
+    // only when no child could be made). cleanup runs in this process once the
+    // child has ended, also when a signal ended the run (the child is stopped first).
     template <class Work, class Cleanup> int Run(Work work, Cleanup cleanup)
     {
         std::fflush(stdout);
@@ -220,9 +221,14 @@ public:
                 const pid_t done = ::waitpid(child, &raw, signal < 0 ? 0 : WNOHANG);
                 if (done == 0)
                     continue;
-                if (done == child && WIFEXITED(raw))
-                    return WEXITSTATUS(raw);
                 cleanup();
+                // The child has checked everything this process holds; ending here
+                // spares a second check of the same memory at exit.
+                if (done == child && WIFEXITED(raw)) {
+                    std::fflush(stdout);
+                    std::fflush(stderr);
+                    std::_Exit(WEXITSTATUS(raw));
+                }
                 // A child ended by a signal (a crash included) ends this run the same way.
                 EndBySignal(done == child && WIFSIGNALED(raw) ? WTERMSIG(raw) : SIGABRT);
             }
