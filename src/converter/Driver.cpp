@@ -58,8 +58,9 @@ public:
     const std::wstring& Path() const { return m_path; }
     void Remove()
     {
-        if (!m_path.empty())
-            Files::RemoveTree(m_path);
+        if (!m_path.empty() && !Files::RemoveTree(m_path))
+            std::fprintf(stderr, "%s: the temporary folder could not be removed completely\n",
+                         NSCommon::ToNativePath(m_path).c_str());
         m_path.clear();
     }
 

@@ -1,5 +1,7 @@
 #include "converter/DriverFiles.h"
 
+#include "common/Directory.h"
+
 #include "common/NativePath.h"
 #include "common/WideString.h"
 
@@ -7,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <ftw.h>
 #include <memory>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -105,15 +106,6 @@ template <class Consume> bool ReadBlocks(int fd, Consume consume)
     }
 }
 
-int RemoveEntry(const char* path, const struct stat*, int type, struct FTW*)
-{
-    if (type == FTW_DP)
-        ::rmdir(path);
-    else
-        ::unlink(path);
-    return 0;
-}
-
 } // namespace
 
 bool IsFolder(const std::wstring& path)
@@ -184,11 +176,10 @@ bool RemoveFile(const std::wstring& path)
     return ::unlink(Native(path).c_str()) == 0;
 }
 
-void RemoveTree(const std::wstring& path)
+bool RemoveTree(const std::wstring& path)
 {
-    if (path.empty())
-        return;
-    ::nftw(Native(path).c_str(), RemoveEntry, 32, FTW_DEPTH | FTW_PHYS);
+    // Descriptor-relative: a crafted package can nest deeper than any path.
+    return path.empty() || NSCommon::DeleteDirectory(path, true);
 }
 
 FolderState MakeFolder(const std::wstring& path)

@@ -20,9 +20,9 @@ bool CopyWholeFile(const std::wstring& from, const std::wstring& to);
 // Replaces the destination when it is a file.
 bool RenamePath(const std::wstring& from, const std::wstring& to);
 bool RemoveFile(const std::wstring& path);
-// Deletes the folder with everything below it; symbolic links are removed,
-// never followed.
-void RemoveTree(const std::wstring& path);
+// Deletes the folder with everything below it, at any depth; symbolic links
+// are removed, never followed. False when something stays.
+bool RemoveTree(const std::wstring& path);
 
 enum class FolderState { Created, Existed, Failed };
 // Makes one folder (its parent must exist).

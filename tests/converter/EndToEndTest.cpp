@@ -406,3 +406,28 @@ TEST_F(EndToEnd, CollaborativeChangesWriteTheirZip)
 }
 
 } // namespace
+
+TEST_F(EndToEnd, FailedUnpackRemovesTreesDeeperThanAnyPath)
+{
+    // Twenty levels of 250-letter names: a path of 5,000 bytes, past PATH_MAX,
+    // then an entry whose compressed data is damaged, so the unpack fails after
+    // the deep tree is on disk and the staging folder must go whole.
+    const std::string script = "import zipfile, sys\n"
+                               "deep = '/'.join(['d' * 250] * 20) + '/f.txt'\n"
+                               "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                               "    z.writestr(deep, 'deep')\n"
+                               "    z.writestr('late.txt', 'x' * 100000)\n"
+                               "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+                               "at = data.rfind(b'late.txt', 0, data.find(b'PK\\x01\\x02')) + 8\n"
+                               "data[at + 10:at + 40] = b'\\xff' * 30\n"
+                               "open(sys.argv[1], 'wb').write(data)\n";
+    WriteText(m_dir / "make.py", script);
+    ASSERT_EQ(std::system(("/usr/bin/python3 " + Quote((m_dir / "make.py").string()) + " " +
+                           Quote((m_dir / "deep.zip").string()))
+                              .c_str()),
+              0);
+    fs::remove(m_dir / "make.py");
+    const RunResult r = Run({"deep.zip", "out"});
+    EXPECT_EQ(r.status, 80) << r.err;
+    EXPECT_EQ(Listing(m_dir), (std::vector<std::string>{"deep.zip"}));
+}
