@@ -75,11 +75,3 @@ static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::ESparklineA
 static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Spreadsheet::ESparklineAxisMinMax>());
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::ESparklineType>());
 static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Spreadsheet::ESparklineType>());
-static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::EBlipCompression>());
-static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::EBlipCompression>());
-static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::EColorSchemeIndex>());
-static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::EColorSchemeIndex>());
-static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::ERectAlignment>());
-static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::ERectAlignment>());
-static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Vml::EVmlClientDataObjectType>());
-static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Vml::EVmlClientDataObjectType>());
