@@ -323,6 +323,12 @@ std::wstring CXmlLiteReader::GetNamespaceURI() const
     return m_reader ? ToWide(xmlTextReaderConstNamespaceUri(m_reader.get())) : std::wstring();
 }
 
+std::string_view CXmlLiteReader::GetNamespaceUriView() const
+{
+    const xmlChar* uri = m_reader ? xmlTextReaderConstNamespaceUri(m_reader.get()) : nullptr;
+    return uri ? std::string_view(AsChars(uri)) : std::string_view();
+}
+
 bool CXmlLiteReader::IsNode(std::string_view namespaceUri, std::string_view localName) const
 {
     if (!m_reader)

@@ -2,6 +2,8 @@
 
 #include "common/WideString.h"
 
+#include <cstdint>
+
 namespace OOX {
 
 void WritingElement::fromXML(XmlUtils::CXmlLiteReader&) {}
@@ -130,6 +132,33 @@ ENamespace NamespaceFromUri(std::wstring_view uri)
     return ENamespace::Other;
 }
 
+namespace {
+
+// The table's URIs are ASCII, so a UTF-8 URI equals one exactly when its
+// bytes equal the characters.
+bool SameUri(std::string_view utf8, std::wstring_view uri)
+{
+    if (utf8.size() != uri.size())
+        return false;
+    for (std::size_t i = 0; i < uri.size(); ++i)
+        if (static_cast<unsigned char>(utf8[i]) != static_cast<std::uint32_t>(uri[i]))
+            return false;
+    return true;
+}
+
+// NamespaceFromUri on the reader's own UTF-8 text: no conversion per element.
+ENamespace NamespaceFromUtf8Uri(std::string_view uri)
+{
+    if (uri.empty())
+        return ENamespace::None;
+    for (const auto& row : kNamespaces)
+        if (SameUri(uri, row.transitional) || (!row.strict.empty() && SameUri(uri, row.strict)))
+            return row.ns;
+    return ENamespace::Other;
+}
+
+} // namespace
+
 std::wstring_view ConventionalPrefix(ENamespace ns)
 {
     for (const auto& row : kNamespaces)
@@ -149,14 +178,14 @@ ENamespace NamespaceFromConventionalPrefix(std::wstring_view prefix)
 XmlName ReaderName(const XmlUtils::CXmlLiteReader& reader)
 {
     XmlName name;
-    name.ns = NamespaceFromUri(reader.GetNamespaceURI());
+    name.ns = NamespaceFromUtf8Uri(reader.GetNamespaceUriView());
     name.local = reader.GetNodeLocalName();
     return name;
 }
 
 bool IsNamespaceDeclaration(const XmlUtils::CXmlLiteReader& reader)
 {
-    return reader.GetNamespaceURI() == kXmlnsUri;
+    return SameUri(reader.GetNamespaceUriView(), kXmlnsUri);
 }
 
 XmlName NodeName(const XmlUtils::CXmlNode& node)

@@ -10,6 +10,20 @@ namespace Logic {
 
 namespace {
 
+// The second pass over the bytes only looks for v:shapetype. A document whose
+// encoding writes names in ASCII bytes (it starts with '<' and holds no zero
+// byte, which UTF-16 and UTF-32 would) has none without the word, and skips it.
+bool MayHoldShapeTypes(const char* data, std::size_t size)
+{
+    const std::string_view bytes(data, size);
+    if (bytes.find('\0') != std::string_view::npos)
+        return true;
+    const std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (start >= bytes.size() || bytes[start] != '<')
+        return true;
+    return bytes.find("shapetype") != std::string_view::npos;
+}
+
 // The 2003 word-processing XML wraps sections and border groups of the body;
 // their children are body children in place.
 constexpr std::wstring_view kAuxHintUri = L"http://schemas.microsoft.com/office/word/2003/auxHint";
@@ -146,6 +160,8 @@ bool CDocumentContent::ReadBytes(const char* data, std::size_t size)
     XmlUtils::CXmlLiteReader reader;
     if (!reader.FromBytes(data, size) || !Read(reader))
         return false;
+    if (!MayHoldShapeTypes(data, size))
+        return true;
     XmlUtils::CXmlLiteReader scan;
     if (scan.FromBytes(data, size))
         CollectShapeTypes(scan);
