@@ -1,1 +1,1 @@
-dorvex_fuzz(NAME section_properties SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/section_properties.cpp DEPS dorvex::ooxml_package)
+dorvex_fuzz(NAME section_properties SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/section_properties.cpp DEPS dorvex::ooxml_word)

@@ -3,8 +3,8 @@
 // always produce well-formed XML that reads back.
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
-#include "ooxml/package/HslColor.h"
-#include "ooxml/package/SectPr.h"
+#include "ooxml/drawing/HslColor.h"
+#include "ooxml/word/SectPr.h"
 
 #include <cstddef>
 #include <cstdint>

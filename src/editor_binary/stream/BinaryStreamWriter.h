@@ -3,7 +3,7 @@
 // presentation): little-endian primitives, UTF-16LE strings, records with
 // back-patched lengths, attribute blocks and the presentation main table, all
 // appended to one growing buffer that the caller finally encodes as a file.
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "editor_binary/stream/BinaryStreamReader.h"
 #include "editor_binary/stream/BinaryStreamWriter.h"
 #include "ooxml/types/ComplexTypes.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 
 #include <cstdint>

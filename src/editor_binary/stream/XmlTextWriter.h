@@ -7,7 +7,7 @@
 // common escaper, so characters XML 1.0 forbids never reach the output.
 // Markup itself (element names, raw fragments) goes in through WriteString.
 #include "common/XmlWriter.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 
 #include <cstdint>
 #include <string>

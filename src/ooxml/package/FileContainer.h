@@ -12,7 +12,7 @@
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/PackageFile.h"
 #include "ooxml/package/Rels.h"
-#include "ooxml/package/SmartPtr.h"
+#include "common/SmartPtr.h"
 
 #include <cstdint>
 #include <map>

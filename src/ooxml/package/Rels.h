@@ -4,7 +4,7 @@
 // to point at each other.
 #include "common/FilePath.h"
 #include "ooxml/package/FileType.h"
-#include "ooxml/package/SmartPtr.h"
+#include "common/SmartPtr.h"
 
 #include <cstdint>
 #include <memory>

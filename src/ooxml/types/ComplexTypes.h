@@ -17,7 +17,7 @@
 #include "ooxml/types/BoundedNumbers.h"
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/Measures.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/types/WordEnums.h"

@@ -12,7 +12,7 @@
 #include "common/XmlNode.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementType.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/WritingElement.h"
 
 #include <functional>

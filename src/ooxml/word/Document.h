@@ -13,7 +13,7 @@
 // further prefix the source root declared (so its mc:Ignorable list stays
 // valid); w:conformance is read but not written, since what is written is
 // Transitional.
-#include "ooxml/package/SectPr.h"
+#include "ooxml/word/SectPr.h"
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/word/BodyContent.h"

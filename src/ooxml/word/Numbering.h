@@ -9,7 +9,7 @@
 // comes first and w:pPr, w:rPr last. The pictures of picture bullets are
 // kept as their XML (w:drawing, w:pict) and their images are the part's own
 // related parts, written back with it.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/ParagraphValues.h"

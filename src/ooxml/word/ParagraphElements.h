@@ -2,7 +2,7 @@
 // Children of paragraph properties that hold children of their own: the
 // numbering reference (w:numPr), the tab stops (w:tabs) and the paragraph
 // borders (w:pBdr).
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/ParagraphValues.h"

@@ -7,7 +7,7 @@
 // schema (w:pStyle first; w:rPr, w:sectPr and w:pPrChange last), whatever
 // the order read. Children of other namespaces are kept as their XML text
 // and written back after the paragraph-level children.
-#include "ooxml/package/SectPr.h"
+#include "ooxml/word/SectPr.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/BodyXml.h"

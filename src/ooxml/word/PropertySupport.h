@@ -7,7 +7,7 @@
 #include "common/XmlLiteReader.h"
 #include "ooxml/types/AttributeRead.h"
 #include "ooxml/types/ComplexTypes.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/BodyXml.h"
 

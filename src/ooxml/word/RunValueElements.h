@@ -16,9 +16,9 @@
 // CHighlight, CHpsMeasure, CLanguage, CSignedHpsMeasure, CSignedTwipsMeasure,
 // CTextEffect, CTextScale, CUnderline, CVerticalAlignRun. CDecimalNumber and
 // CTextDirection come with the section properties.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ComplexTypes.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/word/ParagraphEnums.h"
 
 namespace NSCommon {

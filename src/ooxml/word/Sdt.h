@@ -18,7 +18,7 @@
 #include "ooxml/word/RunContent.h"
 #include "ooxml/word/RunProperty.h"
 
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 
 #include <memory>
 #include <string>

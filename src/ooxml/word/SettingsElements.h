@@ -13,7 +13,7 @@
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/types/Measures.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/types/WritingElement.h"

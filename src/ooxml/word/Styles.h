@@ -7,7 +7,7 @@
 // flags, inside the defaults w:rPrDefault before w:pPrDefault. Attributes are
 // written only when they were read or set: latent-style settings the source
 // did not give are not invented.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/PartFile.h"

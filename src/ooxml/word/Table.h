@@ -21,7 +21,7 @@
 // Both sources are read through the pull reader (a node is re-read as text),
 // so the two roads give the same model. Copies are deep (through the XML
 // text); assigning an element to itself leaves it unchanged.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/BodyContent.h"

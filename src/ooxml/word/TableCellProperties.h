@@ -5,7 +5,7 @@
 // schema order: the cell properties proper, then the cell revision marks
 // (w:cellIns, w:cellDel, w:cellMerge) and the revision record. w:hmerge and
 // w:vmerge are read as w:hMerge and w:vMerge.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/TableBorders.h"
 #include "ooxml/word/TableLook.h"

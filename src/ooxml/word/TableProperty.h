@@ -7,7 +7,7 @@
 // Children are written in schema order; children the model does not know
 // (w14 extensions and the like) are kept as XML and written back before the
 // revision record. Copies are deep; assignment to itself is harmless.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/TableBorders.h"
 #include "ooxml/word/TableLook.h"

@@ -7,7 +7,7 @@
 // A property set lists its modelled children once, in schema order, as a
 // static ForEachChildOf(self, f) calling f(local name, member); the readers
 // and the writer below walk that list.
-#include "ooxml/package/SectionElements.h"
+#include "ooxml/word/SectionElements.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/WritingElement.h"
 

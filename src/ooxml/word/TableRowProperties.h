@@ -4,7 +4,7 @@
 // for the table properties. Children are written in schema order: the row
 // properties proper, then the insertion and deletion marks and the revision
 // record.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/TableLook.h"
 #include "ooxml/word/TablePropertyChange.h"

@@ -10,7 +10,7 @@
 // kept as XML text with the namespace declarations they need and written
 // back after the modelled children.
 #include "ooxml/types/ComplexTypes.h"
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/WritingElement.h"
 #include "ooxml/word/BodyXml.h"

@@ -1,4 +1,4 @@
-#include "ooxml/types/Nullable.h"
+#include "common/Nullable.h"
 #include "ooxml/types/ComplexTypes.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // spellings of other producers, extension attributes and children.
 #include "../RoundTrip.h"
 #include "PackageTestSupport.h"
-#include "ooxml/package/SectPr.h"
+#include "ooxml/word/SectPr.h"
 #include "ooxml/word/AlternateContent.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"

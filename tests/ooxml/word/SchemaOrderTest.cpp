@@ -9,7 +9,7 @@
 #include "common/Directory.h"
 #include "common/XmlNode.h"
 #include "ooxml/package/Docx.h"
-#include "ooxml/package/SectPr.h"
+#include "ooxml/word/SectPr.h"
 #include "ooxml/word/TextPartFactory.h"
 
 #include <gtest/gtest.h>

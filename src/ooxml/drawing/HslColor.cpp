@@ -1,4 +1,4 @@
-#include "ooxml/package/HslColor.h"
+#include "ooxml/drawing/HslColor.h"
 
 namespace OOX {
 namespace Drawing {

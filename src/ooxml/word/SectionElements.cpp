@@ -1,4 +1,4 @@
-#include "ooxml/package/SectionElements.h"
+#include "ooxml/word/SectionElements.h"
 
 namespace OOX {
 namespace Logic {

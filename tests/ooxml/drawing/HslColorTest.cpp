@@ -1,4 +1,4 @@
-#include "ooxml/package/HslColor.h"
+#include "ooxml/drawing/HslColor.h"
 
 #include "../RoundTrip.h"
 

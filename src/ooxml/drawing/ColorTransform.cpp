@@ -1,4 +1,4 @@
-#include "ooxml/package/ColorTransform.h"
+#include "ooxml/drawing/ColorTransform.h"
 
 #include "common/NumberText.h"
 

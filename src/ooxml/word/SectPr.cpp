@@ -1,4 +1,4 @@
-#include "ooxml/package/SectPr.h"
+#include "ooxml/word/SectPr.h"
 
 #include <utility>
 

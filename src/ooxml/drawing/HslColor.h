@@ -2,7 +2,7 @@
 // a:hslClr: a DrawingML colour given by hue, saturation and luminance,
 // followed by colour transforms. Reading resolves it to an ARGB value with
 // the transforms applied, so users of the colour read one value.
-#include "ooxml/package/ColorTransform.h"
+#include "ooxml/drawing/ColorTransform.h"
 #include "ooxml/types/Measures.h"
 
 #include <string>

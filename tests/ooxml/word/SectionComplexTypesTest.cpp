@@ -1,4 +1,4 @@
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 
 #include "../RoundTrip.h"
 

@@ -6,7 +6,7 @@
 // Read from the pull reader, a single child that occurs twice keeps the last
 // occurrence; read from a node, the first. Children are written in schema
 // order whatever the input order was. Copies are deep.
-#include "ooxml/package/SectionComplexTypes.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/WritingElement.h"
 
 #include <string>

@@ -7,8 +7,8 @@
 // The inner section of a revision is marked (m_bSectPrChange): the schema
 // gives it no header or footer references and no nested revision, so it
 // neither reads nor writes them.
-#include "ooxml/package/SectionComplexTypes.h"
-#include "ooxml/package/SectionElements.h"
+#include "ooxml/word/SectionComplexTypes.h"
+#include "ooxml/word/SectionElements.h"
 #include "ooxml/types/WritingElement.h"
 
 #include <string>
