@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int row = data[0] % TxtXml::kCodePageTableSize;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     std::wstring text;
-    if (TxtXml::DecodeTextFile(bytes, row, text) != TxtXml::TxtResult::Ok)
+    if (TxtXml::DecodeTextFile(bytes, row, text).code() != TxtXml::StatusCode::Ok)
         abort();
     std::vector<std::wstring> lines = TxtXml::SplitTextLines(text);
     if (lines.empty())
@@ -53,10 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (row != TxtXml::kRowUtf8 || TxtXml::DetectTextMark(bytes) != TxtXml::TextMark::None)
         return 0;
     std::string encoded;
-    if (TxtXml::EncodeTextLines(lines, {row, true}, encoded) != TxtXml::TxtResult::Ok)
+    if (TxtXml::EncodeTextLines(lines, {row, true}, encoded).code() != TxtXml::StatusCode::Ok)
         abort();
     std::wstring again;
-    if (TxtXml::DecodeTextFile(encoded, row, again) != TxtXml::TxtResult::Ok)
+    if (TxtXml::DecodeTextFile(encoded, row, again).code() != TxtXml::StatusCode::Ok)
         abort();
     std::vector<std::wstring> back = TxtXml::SplitTextLines(again);
     for (std::wstring& line : back)

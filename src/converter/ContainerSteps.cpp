@@ -10,6 +10,7 @@
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/File.h"
+#include "common/WideString.h"
 
 #include <cstdio>
 
@@ -53,7 +54,8 @@ ConversionResult UnpackToWorkFolder(const Path& archivePath, const Path& folder)
     CArchiveHelper archive;
     if (archive.UnpackToFolder(archivePath, folder) == 0)
         return kResultOk;
-    NoteFailureCause("the package could not be unpacked (damaged or not a zip archive)");
+    NoteFailure(NSCommon::Status(NSCommon::StatusCode::BadFormat, NSCommon::WideToUtf8(archivePath),
+                                 "the package could not be unpacked"));
     return kResultConvertFailed;
 }
 
@@ -88,6 +90,14 @@ ConversionResult UnpackEditorContainer(const Path& archivePath, const Path& fold
     if (Files::IsFolder(media) && !CopyFolderFiles(media, Files::JoinPath(folder, kMediaFolder)))
         return kResultConvertFailed;
     return kResultOk;
+}
+
+void ReplaceAllText(std::wstring& text, const std::wstring& from, const std::wstring& to)
+{
+    if (from.empty())
+        return;
+    for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 bool IsBareFileName(const std::wstring& name)
@@ -171,38 +181,40 @@ ConversionResult ConvertZipToFolder(const Path& archivePath, const Path& folder)
     return kResultConvertFailed;
 }
 
-ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G,
-                                             const Path& T, const Path& H, bool C, const CConversionParams& P)
+ConversionResult ConvertFolderToZip(const StepContext& c)
 {
-    if (G & Format::FamilyEditorBinary)
-        return UnpackEditorContainer(S, FolderOrCurrent(D), T);
+    return ConvertFolderToZip(c.source, c.destination);
+}
 
-    const Path folder = MakeWorkFolder(T, WorkName::DocqUnpacked);
-    if (ConvertZipToFolder(S, folder) != kResultOk)
+ConversionResult ConvertZipToFolder(const StepContext& c)
+{
+    return ConvertZipToFolder(c.source, c.destination);
+}
+
+ConversionResult ConvertEditorContainerToAny(const StepContext& c)
+{
+    if (c.formatTo & Format::FamilyEditorBinary)
+        return UnpackEditorContainer(c.source, FolderOrCurrent(c.destination), c.temp);
+
+    const Path folder = MakeWorkFolder(c.temp, WorkName::DocqUnpacked);
+    if (ConvertZipToFolder(c.source, folder) != kResultOk)
         return kResultConvertFailed;
-    const Path editorBin = Files::JoinPath(folder, WorkName::EditorBin);
-    switch (F) {
-    case Format::Docq:
-        return ConvertDocumentBinToAny(editorBin, D, G, T, H, C, P);
-    case Format::Xlsq:
-        return ConvertSpreadsheetBinToAny(editorBin, D, G, T, H, C, P);
-    case Format::Pptq:
-        return ConvertPresentationBinToAny(editorBin, D, G, T, H, C, P);
-    default:
-        return kResultConvertFailed;
-    }
+    for (const StepFamily* family : {&kDocumentFamily, &kSpreadsheetFamily, &kPresentationFamily})
+        if (c.formatFrom == family->container)
+            return ConvertFamilyBinToAny(*family, c.WithSource(EditorBinIn(folder)));
+    return kResultConvertFailed;
 }
 
 // Directions 23 and 24: a container's binary and media unpacked beside the
 // destination binary, and a binary with its media packed into a container.
-ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D, const Path& T)
+ConversionResult ConvertContainerToBinaryFolder(const StepContext& c)
 {
-    return UnpackEditorContainer(S, FolderOrCurrent(D), T);
+    return UnpackEditorContainer(c.source, FolderOrCurrent(c.destination), c.temp);
 }
 
-ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D, const Path& T)
+ConversionResult ConvertBinaryFolderToContainer(const StepContext& c)
 {
-    return PackEditorContainer(S, D, T);
+    return PackEditorContainer(c.source, c.destination, c.temp);
 }
 
 } // namespace NSConverter

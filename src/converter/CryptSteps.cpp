@@ -24,7 +24,7 @@ int32_t DetectFormat(const Path& path)
 
 } // namespace
 
-ConversionResult DecryptToFile(const Path& S, const Path& output, const Path&, const CConversionParams& P)
+ConversionResult DecryptToFile(const Path& S, const Path& output, const CConversionParams& P)
 {
     const std::wstring password = P.GetPassword();
     CRYPT::DecryptStatus status = CRYPT::DecryptStatus::ReadFailed;
@@ -39,58 +39,61 @@ ConversionResult DecryptToFile(const Path& S, const Path& output, const Path&, c
     return kResultPasswordWrong;
 }
 
-ConversionResult ConvertCryptToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P)
+namespace {
+
+// The family of the decrypted package (a slide show counts as a presentation).
+const StepFamily* FamilyOfPlainPackage(const Path& plain)
 {
-    const Path plain = DecryptedCopy(T);
-    const ConversionResult result = DecryptToFile(S, plain, T, P);
-    if (result != kResultOk)
-        return result;
     switch (DetectFormat(plain)) {
     case Format::Docx:
-        return ConvertDocxToBin(plain, D, T, P);
+        return &kDocumentFamily;
     case Format::Pptx:
     case Format::Ppsx:
-        return ConvertPptxToBin(plain, D, T, P);
+        return &kPresentationFamily;
     case Format::Xlsx:
-        return ConvertXlsxToBin(plain, D, T, P);
+        return &kSpreadsheetFamily;
     default:
-        return kResultConvertFailed;
+        return nullptr;
     }
 }
 
-ConversionResult ConvertCryptToContainer(const Path& S, const Path& D, const Path& T,
-                                         const CConversionParams& P)
+} // namespace
+
+ConversionResult ConvertCryptToBin(const StepContext& c)
 {
-    const Path folder = MakeWorkFolder(T, WorkName::QxqUnpacked);
-    const ConversionResult result = ConvertCryptToBin(S, Files::JoinPath(folder, WorkName::EditorBin), T, P);
+    const Path plain = DecryptedCopy(c.temp);
+    const ConversionResult result = DecryptToFile(c.source, plain, c.P());
+    if (result != kResultOk)
+        return result;
+    const StepFamily* family = FamilyOfPlainPackage(plain);
+    return family ? ConvertPackageToBin(*family, c.WithSource(plain)) : kResultConvertFailed;
+}
+
+ConversionResult ConvertCryptToContainer(const StepContext& c)
+{
+    const Path folder = MakeWorkFolder(c.temp, WorkName::QxqUnpacked);
+    const ConversionResult result = ConvertCryptToBin(c.WithDestination(EditorBinIn(folder)));
     if (!IsStageSuccess(result))
         return result;
-    return PackAfterStage(result, folder, D);
+    return PackAfterStage(result, folder, c.destination);
 }
 
-ConversionResult ConvertCryptToAny(const Path& S, const Path& D, const Path& T, const CConversionParams& P)
+ConversionResult ConvertCryptToAny(const StepContext& c)
 {
-    if (P.GetPassword().empty()) {
-        MakeOriginCopy(S, P);
+    if (c.P().GetPassword().empty()) {
+        MakeOriginCopy(c.source, c.P());
         return kResultPasswordNeeded;
     }
-    const Path plain = DecryptedCopy(T);
-    const ConversionResult result = DecryptToFile(S, plain, T, P);
+    const Path plain = DecryptedCopy(c.temp);
+    const ConversionResult result = DecryptToFile(c.source, plain, c.P());
     if (result != kResultOk)
         return result;
-    CConversionParams next = P;
-    next.m_sFileTo = D;
-    switch (DetectFormat(plain)) {
-    case Format::Docx:
-        return ConvertDocumentToAny(plain, Format::Docx, T, next);
-    case Format::Pptx:
-    case Format::Ppsx:
-        return ConvertPresentationToAny(plain, Format::Pptx, T, next);
-    case Format::Xlsx:
-        return ConvertSpreadsheetToAny(plain, Format::Xlsx, T, next);
-    default:
+    const StepFamily* family = FamilyOfPlainPackage(plain);
+    if (!family)
         return kResultConvertFailed;
-    }
+    StepContext next = c.WithSource(plain);
+    next.formatFrom = family->package;
+    return ConvertFamilyToAny(*family, next);
 }
 
 } // namespace NSConverter

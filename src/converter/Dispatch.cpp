@@ -1,7 +1,7 @@
 #include "converter/Dispatch.h"
 
 #include "converter/Report.h"
-#include "converter/Steps.h"
+#include "converter/StepStages.h"
 
 #include <string>
 
@@ -9,113 +9,90 @@ namespace NSConverter {
 
 namespace {
 
-using C = StepContext;
+// A family step bound to its family.
+template <ConversionResult (*Step)(const StepFamily&, const StepContext&), const StepFamily& Family>
+ConversionResult OfFamily(const StepContext& c)
+{
+    return Step(Family, c);
+}
 
-// S, D, T, P
-#define DORVEX_STEP_SDTP(fn) [](const C& c) { return fn(c.source, c.destination, c.temp, *c.params); }
-// S, D, T, C, H, P
-#define DORVEX_STEP_SDTCHP(fn)                                                                               \
-    [](const C& c) { return fn(c.source, c.destination, c.temp, c.fromChanges, c.themeDir, *c.params); }
-// S, F, T, P
-#define DORVEX_STEP_SFTP(fn) [](const C& c) { return fn(c.source, c.formatFrom, c.temp, *c.params); }
-// S, D, G, T, H, C, P
-#define DORVEX_STEP_BIN_ANY(fn)                                                                              \
-    [](const C& c) {                                                                                         \
-        return fn(c.source, c.destination, c.formatTo, c.temp, c.themeDir, c.fromChanges, *c.params);        \
-    }
+// A step through a DOCX folder bound to the stage that reads the source.
+template <ConversionResult (*Step)(ToDocxFolder, const StepContext&), ToDocxFolder Read>
+ConversionResult Through(const StepContext& c)
+{
+    return Step(Read, c);
+}
 
 const DispatchRow kDispatch[] = {
-    {2, "ConvertDocxToDocq", DORVEX_STEP_SDTP(ConvertDocxToDocq)},
-    {3, "ConvertDocqToDocx", DORVEX_STEP_SDTCHP(ConvertDocqToDocx)},
-    {4, "ConvertDocxToBin", DORVEX_STEP_SDTP(ConvertDocxToBin)},
-    {5, "ConvertBinToDocx", DORVEX_STEP_SDTCHP(ConvertBinToDocx)},
-    {6, "ConvertXlsxToXlsq", DORVEX_STEP_SDTP(ConvertXlsxToXlsq)},
-    {7, "ConvertXlsqToXlsx", DORVEX_STEP_SDTCHP(ConvertXlsqToXlsx)},
-    {8, "ConvertXlsxToBin", DORVEX_STEP_SDTP(ConvertXlsxToBin)},
-    {9, "ConvertBinToXlsx", DORVEX_STEP_SDTCHP(ConvertBinToXlsx)},
-    {10, "ConvertPptxToPptq", DORVEX_STEP_SDTP(ConvertPptxToPptq)},
-    {11, "ConvertPptqToPptx", DORVEX_STEP_SDTCHP(ConvertPptqToPptx)},
-    {12, "ConvertPptxToBin", DORVEX_STEP_SDTP(ConvertPptxToBin)},
-    {13, "ConvertBinToPptx", DORVEX_STEP_SDTCHP(ConvertBinToPptx)},
-    {14, "ConvertFolderToZip", [](const C& c) { return ConvertFolderToZip(c.source, c.destination); }},
-    {15, "ConvertZipToFolder", [](const C& c) { return ConvertZipToFolder(c.source, c.destination); }},
-    {16, "ConvertCsvToXlsx", DORVEX_STEP_SDTP(ConvertCsvToXlsx)},
-    {17, "ConvertXlsxToCsv", DORVEX_STEP_SDTP(ConvertXlsxToCsv)},
-    {18, "ConvertCsvToXlsq", DORVEX_STEP_SDTP(ConvertCsvToXlsq)},
-    {19, "ConvertXlsqToCsv", DORVEX_STEP_SDTP(ConvertXlsqToCsv)},
-    {20, "ConvertCsvToBin", [](const C& c) { return ConvertCsvToBin(c.source, c.destination, *c.params); }},
-    {21, "ConvertBinToCsv",
-     [](const C& c) {
-         return ConvertBinToCsv(c.source, c.destination, c.temp, c.themeDir, c.fromChanges, *c.params);
-     }},
-    {22, "ConvertBinToPdf",
-     [](const C& c) { return ConvertBinToPdf(c.source, c.destination, c.temp, c.themeDir, *c.params); }},
-    {23, "ConvertZipToFolder",
-     [](const C& c) { return ConvertContainerToBinaryFolder(c.source, c.destination, c.temp); }},
-    {24, "ConvertFolderToZip",
-     [](const C& c) { return ConvertBinaryFolderToContainer(c.source, c.destination, c.temp); }},
-    {25, "ConvertPpsxToPptx", DORVEX_STEP_SDTP(ConvertPpsxToPptx)},
-    {26, "ConvertPptFileToPptx", DORVEX_STEP_SDTP(ConvertPptFileToPptx)},
-    {27, "ConvertPptFileToPptq", DORVEX_STEP_SDTP(ConvertPptFileToPptq)},
-    {28, "ConvertPptFileToBin", DORVEX_STEP_SDTP(ConvertPptFileToBin)},
-    {29, "ConvertDocFileToDocq", DORVEX_STEP_SDTP(ConvertDocFileToDocq)},
-    {30, "ConvertDocFileToBin", DORVEX_STEP_SDTP(ConvertDocFileToBin)},
-    {31, "ConvertDocFileToDocx", DORVEX_STEP_SDTP(ConvertDocFileToDocx)},
-    {32, "ConvertXlsFileToXlsq", DORVEX_STEP_SDTP(ConvertXlsFileToXlsq)},
-    {33, "ConvertXlsFileToBin", DORVEX_STEP_SDTP(ConvertXlsFileToBin)},
-    {34, "ConvertXlsFileToXlsx", DORVEX_STEP_SDTP(ConvertXlsFileToXlsx)},
-    {35, "ConvertRtfToDocx", DORVEX_STEP_SDTP(ConvertRtfToDocx)},
-    {36, "ConvertRtfToDocq", DORVEX_STEP_SDTP(ConvertRtfToDocq)},
-    {37, "ConvertRtfToBin", DORVEX_STEP_SDTP(ConvertRtfToBin)},
-    {38, "ConvertDocqToRtf", DORVEX_STEP_SDTCHP(ConvertDocqToRtf)},
-    {39, "ConvertDocxToRtf", DORVEX_STEP_SDTP(ConvertDocxToRtf)},
-    {40, "ConvertBinToRtf", DORVEX_STEP_SDTCHP(ConvertBinToRtf)},
-    {41, "ConvertTxtToDocx", DORVEX_STEP_SDTP(ConvertTxtToDocx)},
-    {42, "ConvertTxtToDocq", DORVEX_STEP_SDTP(ConvertTxtToDocq)},
-    {43, "ConvertTxtToBin", DORVEX_STEP_SDTP(ConvertTxtToBin)},
-    {47, "ConvertOdfToOox", DORVEX_STEP_SDTP(ConvertOdfToOox)},
-    {48, "ConvertOdfToContainer", DORVEX_STEP_SDTP(ConvertOdfToContainer)},
-    {49, "ConvertOdfToBin", DORVEX_STEP_SDTP(ConvertOdfToBin)},
-    {50, "ConvertDocxToOdt", DORVEX_STEP_SDTP(ConvertDocxToOdt)},
-    {53, "ConvertXlsxToOds", DORVEX_STEP_SDTP(ConvertXlsxToOds)},
-    {58, "ConvertCryptToAny", DORVEX_STEP_SDTP(ConvertCryptToAny)},
-    {59, "ConvertCryptToContainer", DORVEX_STEP_SDTP(ConvertCryptToContainer)},
-    {60, "ConvertCryptToContainer", DORVEX_STEP_SDTP(ConvertCryptToContainer)},
-    {61, "ConvertCryptToContainer", DORVEX_STEP_SDTP(ConvertCryptToContainer)},
-    {62, "ConvertCryptToBin", DORVEX_STEP_SDTP(ConvertCryptToBin)},
+    {2, "ConvertDocxToDocq", OfFamily<ConvertPackageToContainer, kDocumentFamily>},
+    {3, "ConvertDocqToDocx", OfFamily<ConvertContainerToPackage, kDocumentFamily>},
+    {4, "ConvertDocxToBin", OfFamily<ConvertPackageToBin, kDocumentFamily>},
+    {5, "ConvertBinToDocx", OfFamily<ConvertBinToPackage, kDocumentFamily>},
+    {6, "ConvertXlsxToXlsq", OfFamily<ConvertPackageToContainer, kSpreadsheetFamily>},
+    {7, "ConvertXlsqToXlsx", OfFamily<ConvertContainerToPackage, kSpreadsheetFamily>},
+    {8, "ConvertXlsxToBin", OfFamily<ConvertPackageToBin, kSpreadsheetFamily>},
+    {9, "ConvertBinToXlsx", OfFamily<ConvertBinToPackage, kSpreadsheetFamily>},
+    {10, "ConvertPptxToPptq", OfFamily<ConvertPackageToContainer, kPresentationFamily>},
+    {11, "ConvertPptqToPptx", OfFamily<ConvertContainerToPackage, kPresentationFamily>},
+    {12, "ConvertPptxToBin", OfFamily<ConvertPackageToBin, kPresentationFamily>},
+    {13, "ConvertBinToPptx", OfFamily<ConvertBinToPackage, kPresentationFamily>},
+    {14, "ConvertFolderToZip", ConvertFolderToZip},
+    {15, "ConvertZipToFolder", ConvertZipToFolder},
+    {16, "ConvertCsvToXlsx", ConvertCsvToXlsx},
+    {17, "ConvertXlsxToCsv", ConvertXlsxToCsv},
+    {18, "ConvertCsvToXlsq", ConvertCsvToXlsq},
+    {19, "ConvertXlsqToCsv", ConvertXlsqToCsv},
+    {20, "ConvertCsvToBin", ConvertCsvToBin},
+    {21, "ConvertBinToCsv", ConvertBinToCsv},
+    {22, "ConvertBinToPdf", ConvertBinToPdf},
+    {23, "ConvertZipToFolder", ConvertContainerToBinaryFolder},
+    {24, "ConvertFolderToZip", ConvertBinaryFolderToContainer},
+    {25, "ConvertPpsxToPptx", ConvertPpsxToPptx},
+    {26, "ConvertPptFileToPptx", OfFamily<ConvertLegacyToPackage, kPresentationFamily>},
+    {27, "ConvertPptFileToPptq", OfFamily<ConvertLegacyToContainer, kPresentationFamily>},
+    {28, "ConvertPptFileToBin", OfFamily<ConvertLegacyToBin, kPresentationFamily>},
+    {29, "ConvertDocFileToDocq", OfFamily<ConvertLegacyToContainer, kDocumentFamily>},
+    {30, "ConvertDocFileToBin", OfFamily<ConvertLegacyToBin, kDocumentFamily>},
+    {31, "ConvertDocFileToDocx", OfFamily<ConvertLegacyToPackage, kDocumentFamily>},
+    {32, "ConvertXlsFileToXlsq", OfFamily<ConvertLegacyToContainer, kSpreadsheetFamily>},
+    {33, "ConvertXlsFileToBin", OfFamily<ConvertLegacyToBin, kSpreadsheetFamily>},
+    {34, "ConvertXlsFileToXlsx", OfFamily<ConvertLegacyToPackage, kSpreadsheetFamily>},
+    {35, "ConvertRtfToDocx", Through<ConvertThroughDocxToDocx, ConvertRtfToDocxFolder>},
+    {36, "ConvertRtfToDocq", Through<ConvertThroughDocxToDocq, ConvertRtfToDocxFolder>},
+    {37, "ConvertRtfToBin", Through<ConvertThroughDocxToBin, ConvertRtfToDocxFolder>},
+    {38, "ConvertDocqToRtf", ConvertDocqToRtf},
+    {39, "ConvertDocxToRtf", ConvertDocxToRtf},
+    {40, "ConvertBinToRtf", ConvertBinToRtf},
+    {41, "ConvertTxtToDocx", Through<ConvertThroughDocxToDocx, ConvertTxtToDocxFolder>},
+    {42, "ConvertTxtToDocq", Through<ConvertThroughDocxToDocq, ConvertTxtToDocxFolder>},
+    {43, "ConvertTxtToBin", Through<ConvertThroughDocxToBin, ConvertTxtToDocxFolder>},
+    {47, "ConvertOdfToOox", ConvertOdfToOox},
+    {48, "ConvertOdfToContainer", ConvertOdfToContainer},
+    {49, "ConvertOdfToBin", ConvertOdfToBin},
+    {50, "ConvertDocxToOdt", ConvertDocxToOdt},
+    {53, "ConvertXlsxToOds", ConvertXlsxToOds},
+    {58, "ConvertCryptToAny", ConvertCryptToAny},
+    {59, "ConvertCryptToContainer", ConvertCryptToContainer},
+    {60, "ConvertCryptToContainer", ConvertCryptToContainer},
+    {61, "ConvertCryptToContainer", ConvertCryptToContainer},
+    {62, "ConvertCryptToBin", ConvertCryptToBin},
     {63, "ConvertMailMerge",
-     [](const C& c) {
+     [](const StepContext& c) {
          // The direction exists only when the parameters hold mail-merge settings.
-         if (!c.params->m_oMailMergeSend)
+         if (!c.P().m_oMailMergeSend)
              return kResultConvertFailed;
-         return ConvertMailMerge(*c.params->m_oMailMergeSend, c.source, c.destination, c.temp, c.themeDir,
-                                 *c.params);
+         return ConvertMailMerge(*c.P().m_oMailMergeSend, c);
      }},
-    {64, "ConvertEditorContainerToAny",
-     [](const C& c) {
-         return ConvertEditorContainerToAny(c.source, c.formatFrom, c.destination, c.formatTo, c.temp,
-                                            c.themeDir, c.fromChanges, *c.params);
-     }},
-    {65, "ConvertDocumentBinToAny", DORVEX_STEP_BIN_ANY(ConvertDocumentBinToAny)},
-    {66, "ConvertSpreadsheetBinToAny", DORVEX_STEP_BIN_ANY(ConvertSpreadsheetBinToAny)},
-    {67, "ConvertPresentationBinToAny", DORVEX_STEP_BIN_ANY(ConvertPresentationBinToAny)},
-    {68, "ConvertDocumentToAny", DORVEX_STEP_SFTP(ConvertDocumentToAny)},
-    {69, "ConvertSpreadsheetToAny", DORVEX_STEP_SFTP(ConvertSpreadsheetToAny)},
-    {70, "ConvertPresentationToAny", DORVEX_STEP_SFTP(ConvertPresentationToAny)},
-    {71, "ConvertFixedLayoutToAny",
-     [](const C& c) {
-         return ConvertFixedLayoutToAny(c.source, c.formatFrom, c.destination, c.formatTo, c.temp, *c.params);
-     }},
-    {72, "ConvertEditorBinToPdf",
-     [](const C& c) {
-         return ConvertEditorBinToPdf(c.source, c.destination, c.formatTo, c.temp, c.themeDir, *c.params);
-     }},
+    {64, "ConvertEditorContainerToAny", ConvertEditorContainerToAny},
+    {65, "ConvertDocumentBinToAny", OfFamily<ConvertFamilyBinToAny, kDocumentFamily>},
+    {66, "ConvertSpreadsheetBinToAny", OfFamily<ConvertFamilyBinToAny, kSpreadsheetFamily>},
+    {67, "ConvertPresentationBinToAny", OfFamily<ConvertFamilyBinToAny, kPresentationFamily>},
+    {68, "ConvertDocumentToAny", OfFamily<ConvertFamilyToAny, kDocumentFamily>},
+    {69, "ConvertSpreadsheetToAny", OfFamily<ConvertFamilyToAny, kSpreadsheetFamily>},
+    {70, "ConvertPresentationToAny", OfFamily<ConvertFamilyToAny, kPresentationFamily>},
+    {71, "ConvertFixedLayoutToAny", ConvertFixedLayoutToAny},
+    {72, "ConvertEditorBinToPdf", ConvertEditorBinToPdf},
 };
-
-#undef DORVEX_STEP_SDTP
-#undef DORVEX_STEP_SDTCHP
-#undef DORVEX_STEP_SFTP
-#undef DORVEX_STEP_BIN_ANY
 
 } // namespace
 

@@ -1,26 +1,11 @@
 #pragma once
 // From a direction code to the one step that performs it.
-#include "converter/ConversionParams.h"
-#include "converter/ResultCodes.h"
+#include "converter/Steps.h"
 
 #include <cstdint>
 #include <string>
 
 namespace NSConverter {
-
-struct StepContext
-{
-    std::wstring source;                       // S
-    std::wstring destination;                  // D
-    std::wstring temp;                         // T
-    const CConversionParams* params = nullptr; // P, never null at dispatch
-    bool fromChanges = false;                  // C
-    std::wstring themeDir;                     // H
-    int32_t formatFrom = 0;                    // F
-    int32_t formatTo = 0;                      // G
-};
-
-using StepFunction = ConversionResult (*)(const StepContext&);
 
 struct DispatchRow
 {

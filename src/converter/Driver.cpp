@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +70,7 @@ private:
     std::wstring m_path;
 };
 
-// The line of a failed run when no stage printed its own.
+// The line of a failed run whose stages noted no cause and printed nothing.
 std::string CauseOfResult(ConversionResult result)
 {
     switch (result) {
@@ -79,10 +81,63 @@ std::string CauseOfResult(ConversionResult result)
     case kResultChangesPartial:
         return "the collaborative changes were applied only in part";
     default:
-        break;
+        return "conversion failed";
     }
-    const char* cause = FailureCause();
-    return cause ? std::string("conversion failed: ") + cause : std::string("conversion failed");
+}
+
+// The noted failure as the user sees it: the staged output is named by the
+// destination it stands for.
+NSCommon::Status AsUserSees(const NSCommon::Status& failure, const std::wstring& working,
+                            const std::wstring& destination)
+{
+    if (working.empty() || failure.where() != NSCommon::ToNativePath(working))
+        return failure;
+    NSCommon::Status named(failure.code(), NSCommon::ToNativePath(destination), failure.detail());
+    if (failure.line() > 0)
+        named.AtLine(failure.line());
+    if (failure.offset() >= 0)
+        named.AtOffset(failure.offset());
+    return named;
+}
+
+// Test hook: DORVEX_FAULT_INJECT="<kind>:<stage>" makes the run fail at that
+// stage as if the system had failed there. Kinds: "bad_alloc" (an allocation
+// fails) and "exception" (any other fault); stages: "start" (before the work
+// folder exists) and "step" (after the conversion step, before its output is
+// put in place). It can only make a run fail, never change an output.
+void InjectFault(const char* stage)
+{
+    const char* setting = std::getenv("DORVEX_FAULT_INJECT");
+    if (!setting)
+        return;
+    const std::string text(setting);
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || text.compare(colon + 1, std::string::npos, stage) != 0)
+        return;
+    const std::string kind = text.substr(0, colon);
+    if (kind == "bad_alloc")
+        throw std::bad_alloc();
+    if (kind == "exception")
+        throw std::runtime_error("injected fault at " + std::string(stage));
+}
+
+// Runs the conversion and turns any exception into the conversion-failed
+// status with one line naming the source: nothing may end the run without
+// its line, and the caller still removes what the run made.
+template <class Work> int RunCatching(const std::wstring& source, Work work)
+{
+    NSCommon::StatusCode cause = NSCommon::StatusCode::Internal;
+    std::string detail;
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        cause = NSCommon::StatusCode::OutOfMemory;
+    } catch (const std::exception& e) {
+        detail = e.what();
+    } catch (...) {
+    }
+    ReportLine(NSCommon::Status(cause, NSCommon::ToNativePath(source), detail).Message());
+    return kExitConvertFailed;
 }
 
 // The second line after a fixed usage message: why the source gave no direction.
@@ -125,11 +180,12 @@ int ConvertInRun(int32_t direction, const CConversionParams& params, const std::
     const std::wstring destination = params.m_sFileTo.value_or(std::wstring());
     const long long started = static_cast<long long>(std::time(nullptr));
 
+    const std::wstring working = output.Working();
     CConversionParams stepParams = params;
-    stepParams.m_sFileTo = output.Working();
+    stepParams.m_sFileTo = working;
     StepContext context;
     context.source = source;
-    context.destination = output.Working();
+    context.destination = working;
     context.temp = temp;
     context.params = &stepParams;
     context.fromChanges = params.m_bFromChanges.value_or(false);
@@ -138,6 +194,7 @@ int ConvertInRun(int32_t direction, const CConversionParams& params, const std::
     context.formatTo = params.m_nFormatTo.value_or(0);
 
     ConversionResult result = RunConversionStep(direction, context);
+    InjectFault("step");
     if (IsStageSuccess(result)) {
         // No output is no success: look where the step's output is documented to be.
         std::string cause = output.Commit();
@@ -161,8 +218,12 @@ int ConvertInRun(int32_t direction, const CConversionParams& params, const std::
     NSDocqRenderer::CScrivane::Dispose();
 
     const int status = ResultToExitStatus(result);
-    if (status != 0 && !WasReported())
-        ReportFailure(source, CauseOfResult(result));
+    if (status != 0 && !WasReported()) {
+        if (!NotedFailure().ok())
+            ReportLine(AsUserSees(NotedFailure(), working, destination).Message());
+        else
+            ReportFailure(source, CauseOfResult(result));
+    }
     return status;
 }
 
@@ -280,6 +341,7 @@ std::wstring DefaultDocumentPassword()
 
 int RunConverter(const std::vector<std::wstring>& arguments)
 {
+    InjectFault("start");
     if (arguments.empty()) {
         std::fputs(UsageText(), stdout);
         return kExitUsage;
@@ -363,12 +425,13 @@ int RunConverter(const std::vector<std::wstring>& arguments)
         std::wstring folder = Files::GetDirectoryFromPath(destination);
         if (folder.empty())
             folder = L".";
-        if (!Files::IsFolder(folder)) {
-            ReportFailure(destination, "the destination folder does not exist");
-            return kExitConvertFailed;
-        }
-        if (!Files::IsWritableFolder(folder)) {
-            ReportFailure(destination, "the destination folder is not writable");
+        const char* problem = !Files::IsFolder(folder)           ? "the destination folder does not exist"
+                              : !Files::IsWritableFolder(folder) ? "the destination folder is not writable"
+                                                                 : nullptr;
+        if (problem) {
+            ReportLine(NSCommon::Status(NSCommon::StatusCode::CannotWrite,
+                                        NSCommon::ToNativePath(destination), problem)
+                           .Message());
             return kExitConvertFailed;
         }
     }
@@ -383,11 +446,15 @@ int RunConverter(const std::vector<std::wstring>& arguments)
         return kExitTempFolder;
     }
     CStagedDestination output(destination, plan);
-    return guard.Run([&] { return ConvertInRun(direction, params, temp.Path(), output, plan); },
-                     [&] {
-                         output.Discard();
-                         temp.Remove();
-                     });
+    return guard.Run(
+        [&] {
+            return RunCatching(source,
+                               [&] { return ConvertInRun(direction, params, temp.Path(), output, plan); });
+        },
+        [&] {
+            output.Discard();
+            temp.Remove();
+        });
 }
 
 } // namespace NSConverter

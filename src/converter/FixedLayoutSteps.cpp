@@ -24,9 +24,11 @@ std::wstring HtmlInternalPath(const CConversionParams& P)
 } // namespace
 
 ConversionResult DrawFixedLayoutOnRenderer(std::unique_ptr<IOfficeDrawingFile>& reader, IRenderer& renderer,
-                                           const Path& S, int32_t F, const Path&, const Path& T,
-                                           const CConversionParams& P, CApplicationFonts& fonts)
+                                           const StepContext& c, CApplicationFonts& fonts)
 {
+    const Path& S = c.source;
+    const int32_t F = c.formatFrom;
+    const CConversionParams& P = c.P();
     switch (F) {
     case Format::Pdf:
         reader = Fronts().CreateDrawingFile(DrawingFileKind::Pdf, fonts);
@@ -42,7 +44,7 @@ ConversionResult DrawFixedLayoutOnRenderer(std::unique_ptr<IOfficeDrawingFile>& 
     }
     if (!reader)
         return kResultConvertFailed;
-    reader->SetTempDirectory(T);
+    reader->SetTempDirectory(c.temp);
     const std::wstring password = P.GetPassword();
     if (reader->LoadFromFile(S, std::wstring(), password, password)) {
         const int pages = reader->GetPagesCount();
@@ -73,9 +75,12 @@ ConversionResult DrawFixedLayoutOnRenderer(std::unique_ptr<IOfficeDrawingFile>& 
     return kResultPasswordWrong;
 }
 
-ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D, int32_t G, const Path& T,
-                                         const CConversionParams& P)
+ConversionResult ConvertFixedLayoutToAny(const StepContext& c)
 {
+    const Path& S = c.source;
+    const Path& D = c.destination;
+    const int32_t G = c.formatTo;
+    const CConversionParams& P = c.P();
     auto fonts = Fronts().CreateApplicationFonts();
     if (!fonts)
         return kResultConvertFailed;
@@ -83,13 +88,13 @@ ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D
 
     std::unique_ptr<IOfficeDrawingFile> reader;
     if (G == Format::Pdf) {
-        if (F == Format::Pdf)
+        if (c.formatFrom == Format::Pdf)
             return NSCommon::CopyBinaryFile(S, D) ? kResultOk : kResultConvertFailed;
         auto writer = Fronts().CreatePdfRenderer(*fonts);
         if (!writer)
             return kResultConvertFailed;
-        writer->SetTempFolder(T);
-        ConversionResult result = DrawFixedLayoutOnRenderer(reader, *writer, S, F, D, T, P, *fonts);
+        writer->SetTempFolder(c.temp);
+        ConversionResult result = DrawFixedLayoutOnRenderer(reader, *writer, c, *fonts);
         // A failed run leaves no destination, so there is nothing to save then.
         if (result == kResultOk && writer->SaveToFile(D) != 0)
             result = kResultConvertFailed;
@@ -101,7 +106,7 @@ ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D
         auto renderer = Fronts().CreateHtmlRenderer();
         if (!renderer || !renderer->CreateOfficeFile(Files::GetDirectoryFromPath(D), std::wstring()))
             return kResultConvertFailed;
-        ConversionResult result = DrawFixedLayoutOnRenderer(reader, *renderer, S, F, D, T, P, *fonts);
+        ConversionResult result = DrawFixedLayoutOnRenderer(reader, *renderer, c, *fonts);
         if (!renderer->CloseFile() && result == kResultOk)
             result = kResultConvertFailed;
         reader.reset();
@@ -110,34 +115,25 @@ ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D
     return kResultConvertFailed;
 }
 
-ConversionResult ConvertHtmlToBinFolder(const Path& S, const Path& X, const Path&, const CConversionParams& P)
+ConversionResult ConvertWebToBinFolder(const StepContext& c, const Path& X)
 {
+    const std::wstring internalPath = HtmlInternalPath(c.P());
+    if (c.formatFrom == Format::Epub) {
+        const Path folder = MakeWorkFolder(c.temp, WorkName::EpubUnpacked);
+        if (UnpackToWorkFolder(c.source, folder) != kResultOk)
+            return kResultConvertFailed;
+        auto converter = Fronts().CreateHtmlFile();
+        if (!converter)
+            return kResultConvertFailed;
+        std::wstring out;
+        return converter->ConvertEpub(folder, out, X, internalPath) == 0 ? kResultOk : kResultConvertFailed;
+    }
     auto converter = Fronts().CreateHtmlFile();
     if (!converter)
         return kResultConvertFailed;
-    return converter->Convert({S}, X, HtmlInternalPath(P)) == 0 ? kResultOk : kResultConvertFailed;
-}
-
-ConversionResult ConvertMhtToBinFolder(const Path& S, const Path& X, const Path&, const CConversionParams& P)
-{
-    auto converter = Fronts().CreateHtmlFile();
-    if (!converter)
-        return kResultConvertFailed;
-    return converter->ConvertMht(S, X, HtmlInternalPath(P)) == 0 ? kResultOk : kResultConvertFailed;
-}
-
-ConversionResult ConvertEpubToBinFolder(const Path& S, const Path& X, const Path& T,
-                                        const CConversionParams& P)
-{
-    const Path folder = MakeWorkFolder(T, WorkName::EpubUnpacked);
-    if (UnpackToWorkFolder(S, folder) != kResultOk)
-        return kResultConvertFailed;
-    auto converter = Fronts().CreateHtmlFile();
-    if (!converter)
-        return kResultConvertFailed;
-    std::wstring out;
-    return converter->ConvertEpub(folder, out, X, HtmlInternalPath(P)) == 0 ? kResultOk
-                                                                            : kResultConvertFailed;
+    const int answer = c.formatFrom == Format::Mht ? converter->ConvertMht(c.source, X, internalPath)
+                                                   : converter->Convert({c.source}, X, internalPath);
+    return answer == 0 ? kResultOk : kResultConvertFailed;
 }
 
 } // namespace NSConverter

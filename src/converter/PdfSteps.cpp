@@ -41,14 +41,6 @@ ConversionResult DrawingFileToPdf(const Path& drawingFile, const Path& pdf, cons
     return writer->OnlineWordToPdfFromBinary(drawingFile, pdf) == 0 ? kResultOk : kResultConvertFailed;
 }
 
-void ReplaceAll(std::wstring& text, const std::wstring& from, const std::wstring& to)
-{
-    if (from.empty())
-        return;
-    for (std::size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 } // namespace
 
 std::wstring BuildMailMergeDataXml(const std::wstring& databasePath, int32_t start, int32_t end,
@@ -67,46 +59,43 @@ std::wstring BuildMailMergeDataXml(const std::wstring& databasePath, int32_t sta
     return text.GetData();
 }
 
-ConversionResult ConvertBinToPdf(const Path& S, const Path& D, const Path& T, const Path& H,
-                                 const CConversionParams& P)
+ConversionResult ConvertBinToPdf(const StepContext& c)
 {
     auto fonts = Fronts().CreateApplicationFonts();
     if (!fonts)
         return kResultConvertFailed;
-    InitApplicationFonts(*fonts, P);
+    InitApplicationFonts(*fonts, c.P());
     auto writer = Fronts().CreatePdfRenderer(*fonts);
     if (!writer)
         return kResultConvertFailed;
-    writer->SetTempFolder(T);
-    writer->SetThemesPlace(H);
-    return writer->OnlineWordToPdf(S, D) == 0 ? kResultOk : kResultConvertFailed;
+    writer->SetTempFolder(c.temp);
+    writer->SetThemesPlace(c.themeDir);
+    return writer->OnlineWordToPdf(c.source, c.destination) == 0 ? kResultOk : kResultConvertFailed;
 }
 
-ConversionResult ConvertEditorBinToPdf(const Path& S, const Path& D, int32_t G, const Path& T, const Path& H,
-                                       const CConversionParams& P)
+ConversionResult ConvertEditorBinToPdf(const StepContext& c)
 {
-    if (G != Format::Pdf)
+    if (c.formatTo != Format::Pdf)
         return kResultConvertFailed;
-    return ConvertBinToPdf(S, D, T, H, P);
+    return ConvertBinToPdf(c);
 }
 
 // The drawing file is a work file of the run: it is written in T, never
 // beside the source binary where a user's file of that name could be.
-ConversionResult ConvertBinToPdfWithRenderer(int type, const Path& B, const Path& D, const Path& T,
-                                             const Path& H, const CConversionParams& P)
+ConversionResult ConvertBinToPdfWithRenderer(int type, const StepContext& c)
 {
-    const Path folder = Files::GetFolderOfPath(B);
-    const Path drawing = Files::JoinPath(T, kDrawingFile);
+    const Path folder = Files::GetFolderOfPath(c.source);
+    const Path drawing = Files::JoinPath(c.temp, kDrawingFile);
     ConversionResult result = kResultConvertFailed;
-    auto renderer = Fronts().CreateDocqRenderer(P.m_sAllFontsPath.value_or(std::wstring()));
+    auto renderer = Fronts().CreateDocqRenderer(c.P().m_sAllFontsPath.value_or(std::wstring()));
     if (renderer) {
         std::wstring errorText;
         renderer->Execute(BuildRendererSettingsXml(type, RendererFile::DrawingCommands, folder, drawing,
-                                                   Files::JoinPath(folder, L"media"), H, -1, std::wstring(),
-                                                   P),
+                                                   Files::JoinPath(folder, L"media"), c.themeDir, -1,
+                                                   std::wstring(), c.P()),
                           errorText);
         if (errorText.find(L"error") == std::wstring::npos)
-            result = DrawingFileToPdf(drawing, D, T, H, P);
+            result = DrawingFileToPdf(drawing, c.destination, c.temp, c.themeDir, c.P());
         else
             PrintRendererError(errorText);
     }
@@ -115,9 +104,13 @@ ConversionResult ConvertBinToPdfWithRenderer(int type, const Path& B, const Path
     return result;
 }
 
-ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const Path& S, const Path& D,
-                                  const Path& T, const Path& H, const CConversionParams& P)
+ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const StepContext& c)
 {
+    const Path& S = c.source;
+    const Path& D = c.destination;
+    const Path& T = c.temp;
+    const Path& H = c.themeDir;
+    const CConversionParams& P = c.P();
     if (!M.mailFormat || !M.recordFrom || !M.recordTo)
         return kResultConvertFailed;
     const Path sourceFolder = Files::GetDirectoryFromPath(S);
@@ -182,7 +175,8 @@ ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const Pat
         }
         if (result != kResultOk)
             return result;
-        ReplaceAll(answer, L"\"" + path + L"\"", L"\"" + NSCommon::GetFileNameWithExtension(output) + L"\"");
+        ReplaceAllText(answer, L"\"" + path + L"\"",
+                       L"\"" + NSCommon::GetFileNameWithExtension(output) + L"\"");
     }
 
     const std::string bytes = NSCommon::WideToUtf8String(answer, false);

@@ -179,4 +179,18 @@ void PrintRendererError(const std::wstring& errorText)
     ReportLine("DocqRenderer:" + NSCommon::WideToUtf8(errorText));
 }
 
+CChangedBinary::CChangedBinary(const StepContext& c, int rendererFile, const Path& changesDestination)
+    : m_source(c.source), m_binary(c.source)
+{
+    if (c.fromChanges)
+        m_result = ApplyChangesToBin(c.source, changesDestination, rendererFile, c.temp, c.themeDir, m_binary,
+                                     c.P());
+}
+
+CChangedBinary::~CChangedBinary()
+{
+    if (m_binary != m_source)
+        Files::RemoveFile(m_binary);
+}
+
 } // namespace NSConverter

@@ -8,7 +8,7 @@ namespace NSConverter {
 
 namespace {
 bool g_reported = false;
-const char* g_cause = nullptr;
+NSCommon::Status g_failure;
 } // namespace
 
 void ReportFailure(const std::wstring& file, const std::string& cause)
@@ -35,15 +35,15 @@ bool WasReported()
     return g_reported;
 }
 
-void NoteFailureCause(const char* cause)
+void NoteFailure(const NSCommon::Status& failure)
 {
-    if (!g_cause)
-        g_cause = cause;
+    if (g_failure.ok())
+        g_failure = failure;
 }
 
-const char* FailureCause()
+const NSCommon::Status& NotedFailure()
 {
-    return g_cause;
+    return g_failure;
 }
 
 } // namespace NSConverter

@@ -2,6 +2,8 @@
 // The one line on standard error that every failed run prints: which file,
 // and what went wrong. Stages that know the cause note it; the driver prints
 // a line at the end unless a stage already printed its own.
+#include "common/Status.h"
+
 #include <string>
 
 namespace NSConverter {
@@ -14,8 +16,10 @@ void ReportLine(const std::string& text);
 void NoteReported();
 bool WasReported();
 
-// The cause of the failure of the stage that failed first, for the driver's line.
-void NoteFailureCause(const char* cause);
-const char* FailureCause();
+// The failure of the stage that failed first (what, where and why), for the
+// driver's line; later notes are ignored.
+void NoteFailure(const NSCommon::Status& failure);
+// The first noted failure; a success status when none was noted.
+const NSCommon::Status& NotedFailure();
 
 } // namespace NSConverter

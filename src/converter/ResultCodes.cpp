@@ -17,4 +17,18 @@ int ResultToExitStatus(ConversionResult result)
     }
 }
 
+ConversionResult ResultOfStatus(const NSCommon::Status& status)
+{
+    switch (status.code()) {
+    case NSCommon::StatusCode::Ok:
+        return kResultOk;
+    case NSCommon::StatusCode::PasswordNeeded:
+        return kResultPasswordNeeded;
+    case NSCommon::StatusCode::PasswordWrong:
+        return kResultPasswordWrong;
+    default:
+        return kResultConvertFailed;
+    }
+}
+
 } // namespace NSConverter

@@ -1,5 +1,7 @@
 #pragma once
 // Result codes of the conversion steps and their exit statuses.
+#include "common/Status.h"
+
 #include <cstdint>
 
 namespace NSConverter {
@@ -34,5 +36,9 @@ inline bool IsStageSuccess(ConversionResult result)
 // code becomes 80: only the low 8 bits of a status survive, and a stray code
 // must never read as success.
 int ResultToExitStatus(ConversionResult result);
+
+// The result code of a failure status: the password causes keep their
+// statuses (90, 91), every other cause is a failed conversion (80).
+ConversionResult ResultOfStatus(const NSCommon::Status& status);
 
 } // namespace NSConverter

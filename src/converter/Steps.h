@@ -1,21 +1,50 @@
 #pragma once
 // The conversion steps: one function per direction code, and the helpers
-// that all step families share. A step works in folders inside the run's
-// temporary folder T and returns a result code (ResultCodes.h); it prints
-// nothing but the name of a converter that this build lacks.
-//
-// Letters: S source path, D destination path, T temporary folder,
-// P parameters, C apply collaborative changes, H themes folder,
-// F source format, G target format, M mail-merge settings.
+// that all step families share. A step reads what it works on from one
+// context (source, destination, temporary folder, themes folder, parameters,
+// whether to apply changes, formats), works in folders inside the run's
+// temporary folder and returns a result code (ResultCodes.h). It prints
+// nothing but the name of a converter that this build lacks; the cause of a
+// failure is noted for the driver's line (Report.h).
 #include "converter/ConversionParams.h"
 #include "converter/ResultCodes.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace NSConverter {
 
 using Path = std::wstring;
+
+struct StepContext
+{
+    Path source;
+    Path destination;
+    Path temp;                                 // the run's work folder
+    const CConversionParams* params = nullptr; // never null at dispatch
+    bool fromChanges = false;                  // apply the collaborative changes beside the source
+    Path themeDir;
+    int32_t formatFrom = 0;
+    int32_t formatTo = 0;
+
+    const CConversionParams& P() const { return *params; }
+    // The same run with another source or destination (a stage's work file).
+    StepContext WithSource(Path path) const
+    {
+        StepContext next = *this;
+        next.source = std::move(path);
+        return next;
+    }
+    StepContext WithDestination(Path path) const
+    {
+        StepContext next = *this;
+        next.destination = std::move(path);
+        return next;
+    }
+};
+
+using StepFunction = ConversionResult (*)(const StepContext&);
 
 // Names of the work folders and files inside T.
 namespace WorkName {
@@ -48,109 +77,70 @@ bool CopySourceAsOrigin(const Path& source, const Path& destination);
 // The message for a converter or step that this build does not have; the
 // result is the conversion-failed code.
 ConversionResult ReportNotAvailable(const char* what);
+// The folder of a path, or the working folder when the path has none.
+Path FolderOfPathOrCurrent(const Path& path);
 
 // ---- Packing, unpacking and containers ----
 
 ConversionResult ConvertFolderToZip(const Path& folder, const Path& destination);
 ConversionResult ConvertZipToFolder(const Path& archive, const Path& folder);
+ConversionResult ConvertFolderToZip(const StepContext& c);
+ConversionResult ConvertZipToFolder(const StepContext& c);
 // Direction 23: a container's "Editor.bin" and "media" unpacked into the
 // destination binary's folder.
-ConversionResult ConvertContainerToBinaryFolder(const Path& S, const Path& D, const Path& T);
+ConversionResult ConvertContainerToBinaryFolder(const StepContext& c);
 // Direction 24: the source binary, with the media beside it, packed into a container.
-ConversionResult ConvertBinaryFolderToContainer(const Path& S, const Path& D, const Path& T);
-// The folder of a path, or the working folder when the path has none.
-Path FolderOfPathOrCurrent(const Path& path);
-ConversionResult ConvertEditorContainerToAny(const Path& S, int32_t F, const Path& D, int32_t G,
-                                             const Path& T, const Path& H, bool C,
-                                             const CConversionParams& P);
+ConversionResult ConvertBinaryFolderToContainer(const StepContext& c);
+ConversionResult ConvertEditorContainerToAny(const StepContext& c);
 
-// ---- Documents ----
-ConversionResult ConvertDocxToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocqToDocx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                   const CConversionParams& P);
-ConversionResult ConvertDocxToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertBinToDocx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                  const CConversionParams& P);
-ConversionResult ConvertDocFileToDocx(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-// DOC to the document binary and to its container, through DOCX.
-ConversionResult ConvertDocFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocFileToDocq(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-ConversionResult ConvertRtfToDocx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertRtfToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertRtfToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocqToRtf(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                  const CConversionParams& P);
-ConversionResult ConvertDocxToRtf(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertBinToRtf(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                 const CConversionParams& P);
-ConversionResult ConvertTxtToDocx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertTxtToDocq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertTxtToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertOdfToOox(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertOdfToContainer(const Path& S, const Path& D, const Path& T,
-                                       const CConversionParams& P);
-ConversionResult ConvertOdfToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocxToOdt(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertDocumentBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
-                                         const Path& H, bool C, const CConversionParams& P);
-ConversionResult ConvertDocumentToAny(const Path& S, int32_t F, const Path& T, const CConversionParams& P);
+// ---- The steps every family has (document, spreadsheet, presentation) ----
+// Package to container, container to package, package to binary, binary to
+// package, the legacy binary format to package, binary and container, the
+// family's binary to any target and any source of the family to any target.
+
+struct StepFamily;
+extern const StepFamily kDocumentFamily;
+extern const StepFamily kSpreadsheetFamily;
+extern const StepFamily kPresentationFamily;
+
+ConversionResult ConvertPackageToContainer(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertContainerToPackage(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertPackageToBin(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertBinToPackage(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertLegacyToPackage(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertLegacyToBin(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertLegacyToContainer(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertFamilyBinToAny(const StepFamily& family, const StepContext& c);
+ConversionResult ConvertFamilyToAny(const StepFamily& family, const StepContext& c);
+
+// ---- Documents (RTF and text sources: StepStages.h) ----
+ConversionResult ConvertDocqToRtf(const StepContext& c);
+ConversionResult ConvertDocxToRtf(const StepContext& c);
+ConversionResult ConvertBinToRtf(const StepContext& c);
+ConversionResult ConvertOdfToOox(const StepContext& c);
+ConversionResult ConvertOdfToContainer(const StepContext& c);
+ConversionResult ConvertOdfToBin(const StepContext& c);
+ConversionResult ConvertDocxToOdt(const StepContext& c);
 
 // ---- Spreadsheets ----
-ConversionResult ConvertXlsxToXlsq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertXlsqToXlsx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                   const CConversionParams& P);
-ConversionResult ConvertXlsxToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertBinToXlsx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                  const CConversionParams& P);
-ConversionResult ConvertCsvToXlsx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertXlsxToCsv(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertCsvToXlsq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertXlsqToCsv(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertCsvToBin(const Path& S, const Path& D, const CConversionParams& P);
-ConversionResult ConvertBinToCsv(const Path& S, const Path& D, const Path& T, const Path& H, bool C,
-                                 const CConversionParams& P);
-ConversionResult ConvertXlsFileToXlsq(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-ConversionResult ConvertXlsFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertXlsFileToXlsx(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-ConversionResult ConvertXlsxToOds(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertSpreadsheetBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
-                                            const Path& H, bool C, const CConversionParams& P);
-ConversionResult ConvertSpreadsheetToAny(const Path& S, int32_t F, const Path& T, const CConversionParams& P);
+ConversionResult ConvertCsvToXlsx(const StepContext& c);
+ConversionResult ConvertXlsxToCsv(const StepContext& c);
+ConversionResult ConvertCsvToXlsq(const StepContext& c);
+ConversionResult ConvertXlsqToCsv(const StepContext& c);
+ConversionResult ConvertCsvToBin(const StepContext& c);
+ConversionResult ConvertBinToCsv(const StepContext& c);
+ConversionResult ConvertXlsxToOds(const StepContext& c);
 
 // ---- Presentations ----
-ConversionResult ConvertPptxToPptq(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertPptqToPptx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                   const CConversionParams& P);
-ConversionResult ConvertPptxToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertBinToPptx(const Path& S, const Path& D, const Path& T, bool C, const Path& H,
-                                  const CConversionParams& P);
-ConversionResult ConvertPpsxToPptx(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertPptFileToPptx(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-ConversionResult ConvertPptFileToPptq(const Path& S, const Path& D, const Path& T,
-                                      const CConversionParams& P);
-ConversionResult ConvertPptFileToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertPresentationBinToAny(const Path& S, const Path& D, int32_t G, const Path& T,
-                                             const Path& H, bool C, const CConversionParams& P);
-ConversionResult ConvertPresentationToAny(const Path& S, int32_t F, const Path& T,
-                                          const CConversionParams& P);
+ConversionResult ConvertPpsxToPptx(const StepContext& c);
 
 // ---- Encrypted packages, PDF, mail merge, fixed layout ----
-ConversionResult ConvertCryptToAny(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertCryptToContainer(const Path& S, const Path& D, const Path& T,
-                                         const CConversionParams& P);
-ConversionResult ConvertCryptToBin(const Path& S, const Path& D, const Path& T, const CConversionParams& P);
-ConversionResult ConvertBinToPdf(const Path& S, const Path& D, const Path& T, const Path& H,
-                                 const CConversionParams& P);
-ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const Path& S, const Path& D,
-                                  const Path& T, const Path& H, const CConversionParams& P);
-ConversionResult ConvertFixedLayoutToAny(const Path& S, int32_t F, const Path& D, int32_t G, const Path& T,
-                                         const CConversionParams& P);
-ConversionResult ConvertEditorBinToPdf(const Path& S, const Path& D, int32_t G, const Path& T, const Path& H,
-                                       const CConversionParams& P);
+ConversionResult ConvertCryptToAny(const StepContext& c);
+ConversionResult ConvertCryptToContainer(const StepContext& c);
+ConversionResult ConvertCryptToBin(const StepContext& c);
+ConversionResult ConvertBinToPdf(const StepContext& c);
+ConversionResult ConvertMailMerge(const CConversionParamsMailMerge& M, const StepContext& c);
+ConversionResult ConvertFixedLayoutToAny(const StepContext& c);
+ConversionResult ConvertEditorBinToPdf(const StepContext& c);
 
 } // namespace NSConverter

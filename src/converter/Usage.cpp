@@ -20,6 +20,9 @@ static const char kUsage[] =
     "NOTE: conversion direction will be calculated from file extensions\n"
     "\n";
 
-const char* UsageText() { return kUsage; }
+const char* UsageText()
+{
+    return kUsage;
+}
 
 } // namespace NSConverter

@@ -97,27 +97,39 @@ private:
     bool m_committed = false;
 };
 
+Status ReadFailure(NSCommon::FileError error, std::string where)
+{
+    switch (error) {
+    case NSCommon::FileError::NotFound:
+        return Status(StatusCode::NotFound, std::move(where));
+    case NSCommon::FileError::TooLarge:
+        return Status(StatusCode::TooLarge, std::move(where), "larger than 2 GiB");
+    default:
+        return Status(StatusCode::CannotRead, std::move(where), NSCommon::FileErrorText(error));
+    }
+}
+
 template <class Sink>
-TxtResult EncodeLinesTo(const std::vector<std::wstring>& lines, const TxtEncoding& encoding, Sink&& sink)
+Status EncodeLinesTo(const std::vector<std::wstring>& lines, const TxtEncoding& encoding, Sink&& sink)
 {
     if (encoding.row < 0 || encoding.row >= kCodePageTableSize)
-        return TxtResult::InvalidEncoding;
+        return Status(StatusCode::UnknownEncoding);
     const CodePageRow& row = CodePageTable[encoding.row];
     if (encoding.byteOrderMark) {
         const std::string_view mark = TextMarkBytesOfRow(row.index);
         if (!mark.empty() && !sink(mark))
-            return TxtResult::CannotWrite;
+            return Status(StatusCode::CannotWrite);
     }
     NSUnicodeConverter::CUnicodeConverter converter;
     std::wstring chunk;
     auto flush = [&]() {
         if (chunk.empty())
-            return TxtResult::Ok;
+            return Status();
         const std::string bytes = converter.fromUnicode(chunk, row.name);
         if (!converter.IsOk())
-            return TxtResult::ConverterFailed;
+            return Status(StatusCode::Unsupported, {}, "the code-page converter could not run");
         chunk.clear();
-        return sink(bytes) ? TxtResult::Ok : TxtResult::CannotWrite;
+        return sink(bytes) ? Status() : Status(StatusCode::CannotWrite);
     };
     for (const std::wstring& line : lines) {
         for (const wchar_t unit : line)
@@ -125,34 +137,13 @@ TxtResult EncodeLinesTo(const std::vector<std::wstring>& lines, const TxtEncodin
                 chunk.push_back(unit);
         chunk.append(L"\r\n");
         if (chunk.size() >= kEncodeChunkUnits)
-            if (const TxtResult result = flush(); result != TxtResult::Ok)
+            if (Status result = flush(); !result.ok())
                 return result;
     }
     return flush();
 }
 
 } // namespace
-
-const char* TxtResultText(TxtResult result)
-{
-    switch (result) {
-    case TxtResult::Ok:
-        return "done";
-    case TxtResult::InvalidEncoding:
-        return "the encoding code selects no known encoding";
-    case TxtResult::NoPath:
-        return "no file was given";
-    case TxtResult::CannotRead:
-        return "the text file cannot be read";
-    case TxtResult::TooLarge:
-        return "the text file is larger than 2 GiB";
-    case TxtResult::ConverterFailed:
-        return "the code-page converter failed";
-    case TxtResult::CannotWrite:
-        return "the text file cannot be written";
-    }
-    return "unknown result";
-}
 
 TextMark DetectTextMark(std::string_view bytes, std::size_t* length)
 {
@@ -217,19 +208,20 @@ std::string_view TextMarkBytesOfRow(int row)
     }
 }
 
-TxtResult DecodeTextBytes(std::string_view bytes, int row, std::wstring& text)
+Status DecodeTextBytes(std::string_view bytes, int row, std::wstring& text)
 {
     text.clear();
     if (row < 0 || row >= kCodePageTableSize)
-        return TxtResult::InvalidEncoding;
+        return Status(StatusCode::UnknownEncoding);
     const int width = UnitWidthOfRow(row);
     bytes.remove_suffix(bytes.size() % width);
     NSUnicodeConverter::CUnicodeConverter converter;
     text = converter.toUnicode(bytes, CodePageTable[row].name);
-    return converter.IsOk() ? TxtResult::Ok : TxtResult::ConverterFailed;
+    return converter.IsOk() ? Status()
+                            : Status(StatusCode::Unsupported, {}, "the code-page converter could not run");
 }
 
-TxtResult DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text)
+Status DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text)
 {
     text.clear();
     std::size_t markLength = 0;
@@ -238,7 +230,7 @@ TxtResult DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring&
     // caller asked for something this converter does not have.
     const auto encoding = ResolveEncodingCode(encodingCode);
     if (!encoding)
-        return TxtResult::InvalidEncoding;
+        return Status(StatusCode::UnknownEncoding);
     return DecodeTextBytes(bytes.substr(markLength), markRow >= 0 ? markRow : encoding->row, text);
 }
 
@@ -283,74 +275,78 @@ void MakeLineXmlSafe(std::wstring& line)
     line.resize(out);
 }
 
-TxtResult EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
-                          std::string& bytes)
+Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
+                       std::string& bytes)
 {
     bytes.clear();
-    const TxtResult result = EncodeLinesTo(lines, encoding, [&](std::string_view chunk) {
+    const Status result = EncodeLinesTo(lines, encoding, [&](std::string_view chunk) {
         bytes.append(chunk);
         return true;
     });
-    if (result != TxtResult::Ok)
+    if (!result.ok())
         bytes.clear();
     return result;
 }
 
-TxtResult CTxtByteFile::ReadLines(int encodingCode, std::vector<std::wstring>& lines)
+std::string CTxtByteFile::Where() const
+{
+    return NSCommon::ToNativePath(m_path);
+}
+
+Status CTxtByteFile::ReadLines(int encodingCode, std::vector<std::wstring>& lines)
 {
     lines.clear();
     m_lineCount = 0;
     if (m_path.empty())
-        return TxtResult::NoPath;
+        return Status(StatusCode::NotFound, {}, "no file was given");
     if (!ResolveEncodingCode(encodingCode))
-        return TxtResult::InvalidEncoding;
+        return Status(StatusCode::UnknownEncoding, Where(), "code " + std::to_string(encodingCode));
     std::wstring text;
     {
         std::vector<unsigned char> bytes;
         NSCommon::FileError error = NSCommon::FileError::None;
         if (!NSCommon::ReadAllBytes(m_path, bytes, NSCommon::kMaxWholeFileSize, &error))
-            return error == NSCommon::FileError::TooLarge ? TxtResult::TooLarge : TxtResult::CannotRead;
+            return ReadFailure(error, Where());
         const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (const TxtResult result = DecodeTextFile(view, encodingCode, text); result != TxtResult::Ok)
-            return result;
+        if (Status result = DecodeTextFile(view, encodingCode, text); !result.ok())
+            return result.In(Where());
     }
     lines = SplitTextLines(text);
     text = std::wstring();
     for (std::wstring& line : lines)
         MakeLineXmlSafe(line);
     m_lineCount = lines.size();
-    return TxtResult::Ok;
+    return Status();
 }
 
-TxtResult CTxtByteFile::WriteLines(const std::vector<std::wstring>& lines, int encodingCode)
+Status CTxtByteFile::WriteLines(const std::vector<std::wstring>& lines, int encodingCode)
 {
     m_lineCount = 0;
     if (m_path.empty())
-        return TxtResult::NoPath;
+        return Status(StatusCode::NotFound, {}, "no file was given");
     const auto encoding = ResolveEncodingCode(encodingCode);
     if (!encoding)
-        return TxtResult::InvalidEncoding;
+        return Status(StatusCode::UnknownEncoding, Where(), "code " + std::to_string(encodingCode));
     CSiblingOutput output(m_path);
     if (!output.IsOpen())
-        return TxtResult::CannotWrite;
-    const TxtResult result =
+        return Status(StatusCode::CannotWrite, Where());
+    Status result =
         EncodeLinesTo(lines, *encoding, [&](std::string_view chunk) { return output.Write(chunk); });
-    if (result != TxtResult::Ok)
-        return result;
+    if (!result.ok())
+        return result.In(Where());
     if (!output.Commit())
-        return TxtResult::CannotWrite;
+        return Status(StatusCode::CannotWrite, Where());
     m_lineCount = lines.size();
-    return TxtResult::Ok;
+    return Status();
 }
 
-TxtResult ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines)
+Status ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines)
 {
     CTxtByteFile file(path);
     return file.ReadLines(encodingCode, lines);
 }
 
-TxtResult WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines,
-                             int encodingCode)
+Status WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines, int encodingCode)
 {
     CTxtByteFile file(path);
     return file.WriteLines(lines, encodingCode);

@@ -17,6 +17,7 @@
 // encoding of the row. U+0000 is left out. The file appears whole or not at
 // all: it is written under a temporary name beside the destination and
 // renamed at the end.
+#include "common/Status.h"
 #include "txt/CodePageTable.h"
 
 #include <cstddef>
@@ -27,16 +28,14 @@
 
 namespace TxtXml {
 
-enum class TxtResult {
-    Ok,
-    InvalidEncoding, // the encoding code selects no row
-    NoPath,          // the path is empty
-    CannotRead,      // missing, not a regular file, or unreadable
-    TooLarge,        // above the 2 GiB limit of whole-file reading
-    ConverterFailed, // the code-page converter could not run
-    CannotWrite,     // the file could not be created, written or renamed
-};
-const char* TxtResultText(TxtResult result);
+// Failures are statuses: UnknownEncoding (the encoding code selects no
+// row), NotFound (no path), CannotRead (missing, not a regular file, or
+// unreadable), TooLarge (above the 2 GiB limit of whole-file reading),
+// Unsupported (the code-page converter could not run) and CannotWrite (the
+// file could not be created, written or renamed). The file's statuses name
+// its path; those of bytes in memory name nothing.
+using NSCommon::Status;
+using NSCommon::StatusCode;
 
 enum class TextMark { None, Utf8, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
 
@@ -49,9 +48,9 @@ std::string_view TextMarkBytesOfRow(int row);
 
 // Decodes bytes without a mark as the given row; ill-formed input becomes
 // U+FFFD. A 16- or 32-bit unit cut by the end of the file is dropped.
-TxtResult DecodeTextBytes(std::string_view bytes, int row, std::wstring& text);
+Status DecodeTextBytes(std::string_view bytes, int row, std::wstring& text);
 // The whole content of a text file: its mark, else the encoding code.
-TxtResult DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text);
+Status DecodeTextFile(std::string_view bytes, int encodingCode, std::wstring& text);
 // Lines of decoded text, by the break rules above (nothing removed).
 std::vector<std::wstring> SplitTextLines(std::wstring_view text);
 // Removes what XML 1.0 text cannot hold, U+0008 too; a surrogate without
@@ -59,8 +58,8 @@ std::vector<std::wstring> SplitTextLines(std::wstring_view text);
 void MakeLineXmlSafe(std::wstring& line);
 // The bytes of a whole text file: mark (when the encoding wants one) and
 // every line followed by CR LF.
-TxtResult EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
-                          std::string& bytes);
+Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
+                       std::string& bytes);
 
 // A text file of the converter: its path, and the number of lines that the
 // last reading or writing handled.
@@ -73,18 +72,20 @@ public:
     std::size_t GetLineCount() const { return m_lineCount; }
 
     // Replaces lines with the lines of the file; on failure lines is empty.
-    TxtResult ReadLines(int encodingCode, std::vector<std::wstring>& lines);
+    Status ReadLines(int encodingCode, std::vector<std::wstring>& lines);
     // Creates or replaces the file; on failure the destination is untouched.
-    TxtResult WriteLines(const std::vector<std::wstring>& lines, int encodingCode);
+    Status WriteLines(const std::vector<std::wstring>& lines, int encodingCode);
 
 private:
+    // The path as failures name it.
+    std::string Where() const;
+
     std::wstring m_path;
     std::size_t m_lineCount = 0;
 };
 
 // The reading and writing that the DOCX directions call.
-TxtResult ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines);
-TxtResult WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines,
-                             int encodingCode);
+Status ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines);
+Status WriteTextFileLines(const std::wstring& path, const std::vector<std::wstring>& lines, int encodingCode);
 
 } // namespace TxtXml

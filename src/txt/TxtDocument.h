@@ -19,9 +19,9 @@ public:
 
     // Replaces the lines with those of the file (see CTxtByteFile); on
     // failure there are no lines.
-    TxtResult ReadText(const std::wstring& path);
+    Status ReadText(const std::wstring& path);
     // Writes the lines to the file in the document's encoding.
-    TxtResult WriteText(const std::wstring& path) const;
+    Status WriteText(const std::wstring& path) const;
 
     int GetEncoding() const { return m_encoding; }
     std::size_t GetLineCount() const { return m_lineCount; }

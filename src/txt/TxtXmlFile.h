@@ -2,6 +2,7 @@
 // The plain-text converter: a text file into an unpacked DOCX package of one
 // paragraph per line set in "Courier New", and the main document of an
 // unpacked DOCX package into a text file, in the encodings of CodePageTable.
+#include "common/Status.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
 #include "txt/DocxPackageWriter.h"
@@ -34,14 +35,17 @@ public:
     CTxtXmlFile() = default;
 
     // Writes the package of the text file into docxFolder (made when
-    // missing). 0 on success; 1 when the source cannot be read or decoded
-    // (an unknown encoding included) or the package cannot be written.
-    int TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder, const std::wstring& options);
+    // missing). Fails with the text file's status when it cannot be read or
+    // decoded (UnknownEncoding, NotFound, CannotRead, TooLarge), or with
+    // CannotWrite naming the part that could not be written.
+    NSCommon::Status TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
+                               const std::wstring& options);
     // Writes the text of the package in docxFolder to textPath in the
-    // options' encoding. 0 on success; 1 when the folder holds no readable
-    // main document, the encoding is unknown or the file cannot be written
-    // (nothing is then left at textPath).
-    int DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath, const std::wstring& options);
+    // options' encoding. Fails with UnknownEncoding (naming textPath),
+    // NoMainDocument, NotWellFormed (naming the part), or the status of the
+    // text file's writing; nothing is then left at textPath.
+    NSCommon::Status DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
+                               const std::wstring& options);
 
     // Folders and every part of the package the writer holds.
     static bool WriteDocxPackage(const std::wstring& folder, CDocxPackageWriter& writer);

@@ -116,10 +116,10 @@ TEST_F(EndToEnd, FailuresNameFileAndCause)
     const Case cases[] = {
         {{"notes.txt", "nowhere/notes.docx"},
          80,
-         "nowhere/notes.docx: the destination folder does not exist\n"},
+         "nowhere/notes.docx: cannot write: the destination folder does not exist\n"},
         {{"broken.zip", "unpacked"},
          80,
-         "broken.zip: conversion failed: the package could not be unpacked (damaged or not a zip archive)\n"},
+         "broken.zip: broken file structure: the package could not be unpacked\n"},
         {{"deck.ppsx", "deck.pptx"},
          88,
          "Couldn't automatically recognize conversion direction from extensions\n"
@@ -162,8 +162,7 @@ TEST_F(EndToEnd, FailuresNameFileAndCause)
                                   "</m_sFileTo><m_nFormatFrom>65</m_nFormatFrom>"
                                   "<m_nFormatTo>69</m_nFormatTo>")});
     EXPECT_EQ(r.status, 80);
-    EXPECT_EQ(r.err, "damaged.docx: conversion failed: the package could not be unpacked (damaged or not a "
-                     "zip archive)\n");
+    EXPECT_EQ(r.err, "damaged.docx: broken file structure: the package could not be unpacked\n");
     EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>());
 }
 

@@ -76,9 +76,7 @@ TEST_F(EndToEnd, ParametersFileMessages)
         {"<m_sFileFrom>" + Fixture("plain.txt") +
              "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
              "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
-         80,
-         Fixture("plain.txt") + "/in.docx: conversion failed: the package could not be unpacked (damaged or "
-                                "not a zip archive)\n"},
+         80, Fixture("plain.txt") + "/in.docx: broken file structure: the package could not be unpacked\n"},
     };
     for (const auto& c : cases) {
         const std::string params = WriteParams("params.xml", c.body);

@@ -55,8 +55,20 @@ protected:
         return names;
     }
 
+    // A step's context: the binary "src/Editor.bin" to the destination, work in "T".
+    StepContext Context(const std::string& destination)
+    {
+        StepContext context;
+        context.source = W(m_dir / "src/Editor.bin");
+        context.destination = W(m_dir / destination);
+        context.temp = W(m_dir / "T");
+        context.params = &m_params;
+        return context;
+    }
+
     fs::path m_dir;
     Recorder m_recorder;
+    CConversionParams m_params;
 };
 
 TEST_F(Stage, RendererSettingsText)
@@ -223,10 +235,7 @@ TEST_F(Stage, MailMergeWritesOneFilePerRecord)
         merge.recordFrom = 10;
         merge.recordTo = 100;
         merge.to = L"email";
-        EXPECT_EQ(ConvertMailMerge(merge, W(m_dir / "src/Editor.bin"), W(m_dir / "out/result.json"),
-                                   W(m_dir / "T"), L"", CConversionParams()),
-                  kResultOk)
-            << c.format;
+        EXPECT_EQ(ConvertMailMerge(merge, Context("out/result.json")), kResultOk) << c.format;
         EXPECT_EQ(m_recorder.calls, c.calls);
         ASSERT_EQ(m_recorder.settings.size(), 1u);
         EXPECT_NE(m_recorder.settings[0].find(L"Start=\"10\" End=\"14\" Field=\"email\""),
@@ -259,9 +268,7 @@ TEST_F(Stage, MailMergeRefusesOddNamesAndMissingSettings)
         merge.recordFrom = 0;
         merge.recordTo = 0;
         testing::internal::CaptureStderr();
-        EXPECT_EQ(ConvertMailMerge(merge, W(m_dir / "src/Editor.bin"), W(m_dir / "out.json"), W(m_dir / "T"),
-                                   L"", CConversionParams()),
-                  kResultConvertFailed);
+        EXPECT_EQ(ConvertMailMerge(merge, Context("out.json")), kResultConvertFailed);
         testing::internal::GetCapturedStderr();
         EXPECT_FALSE(fs::exists(m_dir / "out.json"));
     }
@@ -269,9 +276,7 @@ TEST_F(Stage, MailMergeRefusesOddNamesAndMissingSettings)
     CConversionParamsMailMerge incomplete;
     incomplete.recordFrom = 1;
     incomplete.recordTo = 2;
-    EXPECT_EQ(ConvertMailMerge(incomplete, W(m_dir / "src/Editor.bin"), W(m_dir / "out.json"), W(m_dir / "T"),
-                               L"", CConversionParams()),
-              kResultConvertFailed);
+    EXPECT_EQ(ConvertMailMerge(incomplete, Context("out.json")), kResultConvertFailed);
     EXPECT_TRUE(m_recorder.calls.empty());
 }
 

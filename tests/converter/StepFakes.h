@@ -15,7 +15,7 @@
 #include "converter/fronts/PdfRenderer.h"
 #include "converter/fronts/RtfConverter.h"
 #include "converter/fronts/ScriptRenderer.h"
-#include "converter/fronts/TxtXmlFile.h"
+#include "converter/fronts/TxtConverter.h"
 #include "converter/fronts/XlsConverter.h"
 #include "converter/fronts/XlsxSerializer.h"
 
@@ -84,6 +84,13 @@ inline void MarkFolder(const std::wstring& folder, const std::string& name = "ma
 {
     fs::create_directories(NSCommon::WideToUtf8(folder));
     Mark(folder + L"/" + NSCommon::Utf8ToWide(name));
+}
+
+// A front's answer as a status: 0 is success, any other a failure.
+inline NSCommon::Status AsStatus(long long answer)
+{
+    return answer == 0 ? NSCommon::Status()
+                       : NSCommon::Status(NSCommon::StatusCode::BadFormat, "fake", std::to_string(answer));
 }
 
 inline std::string Between(const std::wstring& text, const std::wstring& open, const std::wstring& close)
@@ -224,23 +231,25 @@ private:
     Recorder& m_r;
 };
 
-class Txt : public CTxtXmlFile
+class Txt : public CTxtConverter
 {
 public:
     explicit Txt(Recorder& r) : m_r(r) {}
-    int TxtToDocx(const std::wstring& text, const std::wstring& folder, const std::wstring&) override
+    NSCommon::Status TxtToDocx(const std::wstring& text, const std::wstring& folder,
+                               const std::wstring&) override
     {
         m_r.Log("Txt.ToDocx", {text, folder});
         MarkFolder(folder);
-        return static_cast<int>(m_r.Answer("Txt.ToDocx", 0));
+        return AsStatus(m_r.Answer("Txt.ToDocx", 0));
     }
-    int DocxToTxt(const std::wstring& text, const std::wstring& folder, const std::wstring&) override
+    NSCommon::Status DocxToTxt(const std::wstring& folder, const std::wstring& text,
+                               const std::wstring&) override
     {
-        m_r.Log("Txt.FromDocx", {text, folder});
-        const int answer = static_cast<int>(m_r.Answer("Txt.FromDocx", 0));
+        m_r.Log("Txt.FromDocx", {folder, text});
+        const long long answer = m_r.Answer("Txt.FromDocx", 0);
         if (answer == 0)
             Mark(text);
-        return answer;
+        return AsStatus(answer);
     }
 
 private:
@@ -473,7 +482,7 @@ public:
     std::unique_ptr<CPPTXFile> CreatePptxFile() override { return Make<Pptx>(); }
     std::unique_ptr<CPPTFileConverter> CreatePptFileConverter() override { return Make<Ppt>(); }
     std::unique_ptr<CRtfConverter> CreateRtfConverter() override { return Make<Rtf>(); }
-    std::unique_ptr<CTxtXmlFile> CreateTxtXmlFile() override { return Make<Txt>(); }
+    std::unique_ptr<CTxtConverter> CreateTxtConverter() override { return Make<Txt>(); }
     std::unique_ptr<COfficeDocFile> CreateOfficeDocFile() override { return Make<Doc>(); }
     std::unique_ptr<CXlsConverter> CreateXlsConverter(const std::wstring& xls, const std::wstring& folder,
                                                       const std::wstring& password, const std::wstring&,

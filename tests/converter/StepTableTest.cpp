@@ -1025,7 +1025,7 @@ const Row kRows[] = {
      {},
      {},
      {"Docx.Folders(T/docx_unpacked)", "Docx.FromBin(src,T/docx_unpacked)",
-      "Txt.FromDocx(out,T/docx_unpacked)"},
+      "Txt.FromDocx(T/docx_unpacked,out)"},
      0,
      {"out"}},
     {"document bin to docq", 65, Source::File, 8193, 4097, false, nullptr, {}, {}, {}, 0, {"out"}},

@@ -49,12 +49,12 @@ void WriteBytes(const std::wstring& path, const std::string& bytes)
     ASSERT_TRUE(NSCommon::WriteAllBytes(path, bytes.data(), bytes.size()));
 }
 
-Lines ReadLinesOf(const std::string& bytes, int code, TxtResult expected = TxtResult::Ok)
+Lines ReadLinesOf(const std::string& bytes, int code, StatusCode expected = StatusCode::Ok)
 {
     TempFolder folder;
     WriteBytes(folder / L"in.txt", bytes);
     Lines lines;
-    EXPECT_EQ(ReadTextFileLines(folder / L"in.txt", code, lines), expected);
+    EXPECT_EQ(ReadTextFileLines(folder / L"in.txt", code, lines).code(), expected);
     return lines;
 }
 
@@ -124,7 +124,7 @@ TEST_P(TxtFixture, ReadsExactly)
 {
     const FixtureCase& c = GetParam();
     Lines lines;
-    ASSERT_EQ(ReadTextFileLines(DataPath(c.file), c.code, lines), TxtResult::Ok);
+    ASSERT_EQ(ReadTextFileLines(DataPath(c.file), c.code, lines).code(), StatusCode::Ok);
     EXPECT_EQ(lines, c.lines);
 }
 
@@ -134,7 +134,7 @@ TEST_P(TxtFixture, WritesTheBytesIconvWrites)
     const FixtureCase& c = GetParam();
     TempFolder folder;
     for (const int code : {c.code, CodePageTable[c.code].codePage}) {
-        ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, code), TxtResult::Ok) << code;
+        ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, code).code(), StatusCode::Ok) << code;
         EXPECT_EQ(ReadBytes(folder / L"out.txt"), ReadBytes(DataPath(c.file))) << c.file << " " << code;
     }
 }
@@ -147,7 +147,7 @@ TEST(TxtByteFile, MarkWinsOverTheCode)
         if (c.code < kRowUtf8)
             continue;
         Lines lines;
-        ASSERT_EQ(ReadTextFileLines(DataPath(c.file), 14, lines), TxtResult::Ok);
+        ASSERT_EQ(ReadTextFileLines(DataPath(c.file), 14, lines).code(), StatusCode::Ok);
         EXPECT_EQ(lines, c.lines) << c.file;
     }
 }
@@ -229,14 +229,18 @@ TEST(TxtByteFile, ReadFailures)
 {
     TempFolder folder;
     Lines lines = {L"stale"};
-    EXPECT_EQ(ReadTextFileLines(folder / L"missing.txt", -1, lines), TxtResult::CannotRead);
+    EXPECT_EQ(ReadTextFileLines(folder / L"missing.txt", -1, lines).code(), StatusCode::NotFound);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(ReadTextFileLines(folder.Path(), -1, lines), TxtResult::CannotRead);
-    EXPECT_EQ(ReadTextFileLines(L"", -1, lines), TxtResult::NoPath);
+    EXPECT_EQ(ReadTextFileLines(folder.Path(), -1, lines).code(), StatusCode::CannotRead);
+    EXPECT_EQ(ReadTextFileLines(L"", -1, lines).code(), StatusCode::NotFound);
     WriteBytes(folder / L"a.txt", "abc");
     for (const int code : {52, -2, 65002, 999, 1001}) {
         lines = {L"stale"};
-        EXPECT_EQ(ReadTextFileLines(folder / L"a.txt", code, lines), TxtResult::InvalidEncoding) << code;
+        const Status status = ReadTextFileLines(folder / L"a.txt", code, lines);
+        EXPECT_EQ(status.code(), StatusCode::UnknownEncoding) << code;
+        // The failure names the file and the code it could not use.
+        EXPECT_EQ(status.Message(), status.where() + ": unknown encoding: code " + std::to_string(code));
+        EXPECT_NE(status.where().find("a.txt"), std::string::npos);
         EXPECT_TRUE(lines.empty());
     }
 }
@@ -253,10 +257,10 @@ TEST(TxtByteFile, CountsLines)
     WriteBytes(folder / L"in.txt", "a\nb\nc");
     CTxtByteFile file(folder / L"in.txt");
     Lines lines;
-    ASSERT_EQ(file.ReadLines(-1, lines), TxtResult::Ok);
+    ASSERT_EQ(file.ReadLines(-1, lines).code(), StatusCode::Ok);
     EXPECT_EQ(file.GetLineCount(), 3u);
     CTxtDocument document(-1);
-    ASSERT_EQ(document.ReadText(folder / L"in.txt"), TxtResult::Ok);
+    ASSERT_EQ(document.ReadText(folder / L"in.txt").code(), StatusCode::Ok);
     EXPECT_EQ(document.GetLineCount(), 3u);
     EXPECT_EQ(document.GetLines(), (Lines{L"a", L"b", L"c"}));
 }
@@ -311,10 +315,10 @@ TEST_P(TxtWrite, Bytes)
 {
     const WriteCase& c = GetParam();
     TempFolder folder;
-    ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, c.code), TxtResult::Ok) << c.what;
+    ASSERT_EQ(WriteTextFileLines(folder / L"out.txt", c.lines, c.code).code(), StatusCode::Ok) << c.what;
     EXPECT_EQ(ReadBytes(folder / L"out.txt"), c.bytes) << c.what;
     std::string encoded;
-    ASSERT_EQ(EncodeTextLines(c.lines, *ResolveEncodingCode(c.code), encoded), TxtResult::Ok);
+    ASSERT_EQ(EncodeTextLines(c.lines, *ResolveEncodingCode(c.code), encoded).code(), StatusCode::Ok);
     EXPECT_EQ(encoded, c.bytes) << c.what;
 }
 
@@ -323,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(TxtByteFile, TxtWrite, ::testing::ValuesIn(kWriteCases)
 TEST(TxtByteFile, LocaleOutputHasNoMark)
 {
     std::string bytes;
-    ASSERT_EQ(EncodeTextLines({L"abc"}, *ResolveEncodingCode(kEncodingLocale), bytes), TxtResult::Ok);
+    ASSERT_EQ(EncodeTextLines({L"abc"}, *ResolveEncodingCode(kEncodingLocale), bytes).code(), StatusCode::Ok);
     EXPECT_EQ(bytes, "abc\r\n");
 }
 
@@ -334,13 +338,13 @@ TEST(TxtByteFile, EveryRowReadsBackWhatItWrote)
     const Lines unicode = {L"\x041F\x20AC \xD83D\xDE00", L"", L"x"};
     for (int row = 0; row < kCodePageTableSize; ++row) {
         const Lines& lines = row >= kRowUtf8 ? unicode : ascii;
-        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", lines, row), TxtResult::Ok) << row;
+        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", lines, row).code(), StatusCode::Ok) << row;
         Lines back;
-        ASSERT_EQ(ReadTextFileLines(folder / L"t.txt", row, back), TxtResult::Ok) << row;
+        ASSERT_EQ(ReadTextFileLines(folder / L"t.txt", row, back).code(), StatusCode::Ok) << row;
         EXPECT_EQ(back, lines) << row;
         // A second pass changes nothing: the final break opens no line.
         const std::string first = ReadBytes(folder / L"t.txt");
-        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", back, row), TxtResult::Ok);
+        ASSERT_EQ(WriteTextFileLines(folder / L"t.txt", back, row).code(), StatusCode::Ok);
         EXPECT_EQ(ReadBytes(folder / L"t.txt"), first) << row;
     }
 }
@@ -352,14 +356,14 @@ TEST(TxtByteFile, WritingInChunksEqualsOneCall)
     for (int i = 0; i < 30000; ++i)
         lines.push_back(i % 3 ? L"plain" : L"\x20AC\xD83D\xDE00 mixed");
     TempFolder folder;
-    ASSERT_EQ(WriteTextFileLines(folder / L"big.txt", lines, kRowUtf7), TxtResult::Ok);
+    ASSERT_EQ(WriteTextFileLines(folder / L"big.txt", lines, kRowUtf7).code(), StatusCode::Ok);
     std::wstring whole;
     for (const auto& line : lines)
         whole += line + L"\r\n";
     NSUnicodeConverter::CUnicodeConverter converter;
     EXPECT_EQ(ReadBytes(folder / L"big.txt"), converter.fromUnicode(whole, "UTF-7"));
     Lines back;
-    ASSERT_EQ(ReadTextFileLines(folder / L"big.txt", kRowUtf7, back), TxtResult::Ok);
+    ASSERT_EQ(ReadTextFileLines(folder / L"big.txt", kRowUtf7, back).code(), StatusCode::Ok);
     EXPECT_EQ(back, lines);
 }
 
@@ -367,12 +371,12 @@ TEST(TxtByteFile, FailedWritesLeaveNothingBehind)
 {
     TempFolder folder;
     const Lines lines = {L"a"};
-    EXPECT_EQ(WriteTextFileLines(folder / L"missing/out.txt", lines, -1), TxtResult::CannotWrite);
-    EXPECT_EQ(WriteTextFileLines(folder / L"out.txt", lines, 65002), TxtResult::InvalidEncoding);
+    EXPECT_EQ(WriteTextFileLines(folder / L"missing/out.txt", lines, -1).code(), StatusCode::CannotWrite);
+    EXPECT_EQ(WriteTextFileLines(folder / L"out.txt", lines, 65002).code(), StatusCode::UnknownEncoding);
     EXPECT_FALSE(NSCommon::FileExistsAtPath(folder / L"out.txt"));
-    EXPECT_EQ(WriteTextFileLines(L"", lines, -1), TxtResult::NoPath);
+    EXPECT_EQ(WriteTextFileLines(L"", lines, -1).code(), StatusCode::NotFound);
     ASSERT_TRUE(NSCommon::CreateFolder(folder / L"dir"));
-    EXPECT_EQ(WriteTextFileLines(folder / L"dir", lines, -1), TxtResult::CannotWrite);
+    EXPECT_EQ(WriteTextFileLines(folder / L"dir", lines, -1).code(), StatusCode::CannotWrite);
     EXPECT_TRUE(NSCommon::PathExists(folder / L"dir"));
     // The only entry left is the folder itself: no temporary file remains.
     EXPECT_EQ(FileSystemUtils::CountFiles(folder.Path(), true), 0u);
@@ -384,7 +388,7 @@ TEST(TxtByteFile, WritingReplacesAnOlderFile)
     WriteBytes(folder / L"out.txt", std::string(1000, 'x'));
     CTxtDocument document(14);
     document.AddLine(L"\x0430");
-    ASSERT_EQ(document.WriteText(folder / L"out.txt"), TxtResult::Ok);
+    ASSERT_EQ(document.WriteText(folder / L"out.txt").code(), StatusCode::Ok);
     EXPECT_EQ(ReadBytes(folder / L"out.txt"), "\xE0\r\n");
     EXPECT_EQ(FileSystemUtils::CountFiles(folder.Path(), true), 1u);
 }
@@ -395,7 +399,6 @@ TEST(TxtByteFile, SplitsWithoutRemoving)
     std::wstring line = L"\xDC00\xD83D\xDE00\xD800";
     MakeLineXmlSafe(line);
     EXPECT_EQ(line, L"\xFFFD\xD83D\xDE00\xFFFD");
-    EXPECT_STRNE(TxtResultText(TxtResult::CannotWrite), TxtResultText(TxtResult::Ok));
 }
 
 } // namespace

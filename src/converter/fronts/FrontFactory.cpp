@@ -12,7 +12,7 @@
 #include "converter/fronts/PdfRenderer.h"
 #include "converter/fronts/RtfConverter.h"
 #include "converter/fronts/ScriptRenderer.h"
-#include "converter/fronts/TxtXmlFile.h"
+#include "converter/fronts/TxtConverter.h"
 #include "converter/fronts/XlsConverter.h"
 #include "converter/fronts/XlsxSerializer.h"
 
@@ -54,9 +54,9 @@ std::unique_ptr<CRtfConverter> CFrontFactory::CreateRtfConverter()
     return std::make_unique<CRtfConverter>();
 }
 
-std::unique_ptr<CTxtXmlFile> CFrontFactory::CreateTxtXmlFile()
+std::unique_ptr<CTxtConverter> CFrontFactory::CreateTxtConverter()
 {
-    return std::make_unique<CTxtXmlFile>();
+    return std::make_unique<CTxtConverter>();
 }
 
 std::unique_ptr<COfficeDocFile> CFrontFactory::CreateOfficeDocFile()

@@ -13,7 +13,7 @@ class CXlsxSerializer;
 class CPPTXFile;
 class CPPTFileConverter;
 class CRtfConverter;
-class CTxtXmlFile;
+class CTxtConverter;
 class COfficeDocFile;
 class CXlsConverter;
 class CApplicationFonts;
@@ -49,7 +49,7 @@ public:
     virtual std::unique_ptr<CPPTXFile> CreatePptxFile();
     virtual std::unique_ptr<CPPTFileConverter> CreatePptFileConverter();
     virtual std::unique_ptr<CRtfConverter> CreateRtfConverter();
-    virtual std::unique_ptr<CTxtXmlFile> CreateTxtXmlFile();
+    virtual std::unique_ptr<CTxtConverter> CreateTxtConverter();
     virtual std::unique_ptr<COfficeDocFile> CreateOfficeDocFile();
     // The converter reads the workbook when it is made.
     virtual std::unique_ptr<CXlsConverter> CreateXlsConverter(const std::wstring& xlsPath,
