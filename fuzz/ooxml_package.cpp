@@ -4,7 +4,7 @@
 // package, which is then loaded and written into a new folder.
 #include "common/Directory.h"
 #include "common/File.h"
-#include "ooxml/package/Docx.h"
+#include "ooxml/word/Docx.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,9 @@
-// The list-label reader of the DOCX-to-text converter on arbitrary bytes (the
-// numbering part as stored, in whatever encoding it declares): every
-// instance read is then asked for labels at every level, twice over, with a
-// style lookup that names instances too.
+// The list labels of the DOCX-to-text converter on arbitrary bytes: the
+// numbering part (as UTF-8 text) is read into its model and taken by the
+// label counter; every instance is then asked for labels at every level,
+// twice over, with a style lookup that names instances too.
+#include "common/WideString.h"
+#include "ooxml/word/Numbering.h"
 #include "txt/TxtNumbering.h"
 
 #include <cstddef>
@@ -12,8 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    OOX::Word::CNumbering part;
+    part.ReadXml(NSCommon::Utf8ToWide(std::string(reinterpret_cast<const char*>(data), size)));
     TxtXml::CTxtNumbering numbering;
-    numbering.ReadXml(reinterpret_cast<const char*>(data), size);
+    numbering.Read(part);
     std::vector<int> ids;
     for (const auto& instance : numbering.m_instances)
         ids.push_back(instance.first);

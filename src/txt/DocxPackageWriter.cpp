@@ -7,6 +7,7 @@
 #include "common/WideString.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/DocProps.h"
+#include "ooxml/package/Rels.h"
 #include "ooxml/types/WritingElement.h"
 
 #include <cerrno>
@@ -324,52 +325,37 @@ void CContentTypesWriter::AddOverride(const std::wstring& partName, const std::w
 
 std::wstring CContentTypesWriter::ToXml() const
 {
-    static const std::pair<const wchar_t*, const wchar_t*> kDefaults[] = {
-        {L"bin", L"application/vnd.openxmlformats-officedocument.oleObject"},
-        {L"bmp", L"image/bmp"},
-        {L"jpg", L"image/jpeg"},
-        {L"jpeg", L"image/jpeg"},
-        {L"jpe", L"image/jpeg"},
-        {L"png", L"image/png"},
-        {L"gif", L"image/gif"},
-        {L"emf", L"image/x-emf"},
-        {L"wmf", L"image/x-wmf"},
-        {L"rels", L"application/vnd.openxmlformats-package.relationships+xml"},
-        {L"xml", L"application/xml"},
-        {L"xlsx", L"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
-    };
     static const std::pair<const wchar_t*, const wchar_t*> kOverrides[] = {
-        {L"/word/document.xml",
+        {L"word/document.xml",
          L"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-        {L"/word/styles.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
-        {L"/word/settings.xml",
+        {L"word/styles.xml", L"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {L"word/settings.xml",
          L"application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
-        {L"/word/webSettings.xml",
+        {L"word/webSettings.xml",
          L"application/vnd.openxmlformats-officedocument.wordprocessingml.webSettings+xml"},
-        {L"/word/fontTable.xml",
+        {L"word/fontTable.xml",
          L"application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
-        {L"/word/theme/theme1.xml", L"application/vnd.openxmlformats-officedocument.theme+xml"},
-        {L"/docProps/core.xml", L"application/vnd.openxmlformats-package.core-properties+xml"},
-        {L"/docProps/app.xml", L"application/vnd.openxmlformats-officedocument.extended-properties+xml"},
+        {L"word/theme/theme1.xml", L"application/vnd.openxmlformats-officedocument.theme+xml"},
+        {L"docProps/core.xml", L"application/vnd.openxmlformats-package.core-properties+xml"},
+        {L"docProps/app.xml", L"application/vnd.openxmlformats-officedocument.extended-properties+xml"},
     };
-    std::wstring out = kDeclaration;
-    out += L"<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">";
-    for (const auto& entry : kDefaults)
-        out += L"<Default" + Attribute(L"Extension", entry.first) + Attribute(L"ContentType", entry.second) +
-               L"/>";
+    // The package's content types model: its defaults (relationships,
+    // pictures, embedded objects) and "xml", then the parts.
+    OOX::CContentTypes types;
+    types.AddDefault(OOX::CFilePath(L"part.xml"));
     for (const auto& entry : kOverrides)
-        out += L"<Override" + Attribute(L"PartName", entry.first) + Attribute(L"ContentType", entry.second) +
-               L"/>";
+        types.AddOverride(entry.second, OOX::CFilePath(entry.first));
     for (const auto& entry : m_overrides) {
+        std::wstring name = entry.first;
+        while (!name.empty() && (name[0] == L'/' || name[0] == L'\\'))
+            name.erase(0, 1);
         bool fixed = false;
         for (const auto& known : kOverrides)
-            fixed = fixed || LowerAscii(entry.first) == LowerAscii(known.first);
-        if (!fixed)
-            out += L"<Override" + Attribute(L"PartName", entry.first) +
-                   Attribute(L"ContentType", entry.second) + L"/>";
+            fixed = fixed || LowerAscii(name) == LowerAscii(known.first);
+        if (!fixed && !name.empty())
+            types.AddOverride(entry.second, OOX::CFilePath(name));
     }
-    out += L"</Types>";
-    return out;
+    return types.toXML();
 }
 
 bool CContentTypesWriter::Write() const
@@ -411,23 +397,18 @@ std::wstring CDocumentRelsWriter::AddRelationship(const std::wstring& type, cons
 
 std::wstring CDocumentRelsWriter::ToXml() const
 {
-    std::wstring out = kDeclaration;
-    out += L"<Relationships xmlns=\"";
-    out += kRelationshipsNamespace;
-    out += L"\">";
-    auto write = [&out](const std::wstring& id, const std::wstring& type, const std::wstring& target) {
-        out += L"<Relationship" + Attribute(L"Id", id) + Attribute(L"Type", type) +
-               Attribute(L"Target", target) + L"/>";
+    OOX::CRels rels;
+    auto add = [&rels](const std::wstring& id, const std::wstring& type, const std::wstring& target) {
+        rels.Add(std::make_unique<OOX::Rels::CRelationShip>(OOX::RId(id), type, OOX::CFilePath(target)));
     };
-    write(L"rId1", OfficeRelationship(L"styles"), L"styles.xml");
-    write(L"rId2", OfficeRelationship(L"settings"), L"settings.xml");
-    write(L"rId3", OfficeRelationship(L"webSettings"), L"webSettings.xml");
-    write(L"rId4", OfficeRelationship(L"fontTable"), L"fontTable.xml");
-    write(L"rId5", OfficeRelationship(L"theme"), L"theme/theme1.xml");
+    add(L"rId1", OfficeRelationship(L"styles"), L"styles.xml");
+    add(L"rId2", OfficeRelationship(L"settings"), L"settings.xml");
+    add(L"rId3", OfficeRelationship(L"webSettings"), L"webSettings.xml");
+    add(L"rId4", OfficeRelationship(L"fontTable"), L"fontTable.xml");
+    add(L"rId5", OfficeRelationship(L"theme"), L"theme/theme1.xml");
     for (const Relationship& r : m_added)
-        write(r.id, r.type, r.target);
-    out += L"</Relationships>";
-    return out;
+        add(r.id, r.type, r.target);
+    return rels.toXML();
 }
 
 bool CDocumentRelsWriter::Write() const

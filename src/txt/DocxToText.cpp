@@ -1,17 +1,22 @@
 #include "txt/DocxToText.h"
 
-#include "common/File.h"
 #include "common/FilePath.h"
 #include "common/NumberText.h"
 #include "common/XmlLiteReader.h"
-#include "ooxml/package/Docx.h"
 #include "ooxml/word/AlternateContent.h"
+#include "ooxml/word/Document.h"
+#include "ooxml/word/Docx.h"
 #include "ooxml/word/Field.h"
+#include "ooxml/word/Notes.h"
+#include "ooxml/word/Numbering.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/Revision.h"
 #include "ooxml/word/Run.h"
 #include "ooxml/word/RunContent.h"
+#include "ooxml/word/Sdt.h"
+#include "ooxml/word/Styles.h"
+#include "ooxml/word/Table.h"
 
 namespace TxtXml {
 namespace {
@@ -30,51 +35,9 @@ constexpr int kMaxStyleHops = 32;
 
 const wchar_t kNotesSeparator[] = L"---------------------------";
 
-// The file of a part: its name joined to the package folder.
-std::wstring PartFilePath(const std::wstring& folder, const OOX::File* part)
-{
-    if (part == nullptr || part->GetPartName().empty())
-        return std::wstring();
-    std::wstring name = part->GetPartName();
-    while (!name.empty() && (name[0] == L'/' || name[0] == L'\\'))
-        name.erase(0, 1);
-    std::wstring root = folder;
-    while (!root.empty() && (root.back() == L'/' || root.back() == L'\\'))
-        root.pop_back();
-    return root + L"/" + name;
-}
-
-bool ReadPartBytes(const std::wstring& path, std::vector<unsigned char>& bytes)
-{
-    bytes.clear();
-    return !path.empty() && NSCommon::ReadAllBytes(path, bytes);
-}
-
 bool ReaderIsW(const XmlUtils::CXmlLiteReader& reader, std::wstring_view local)
 {
     return OOX::ReaderName(reader).Is(ENamespace::W, local);
-}
-
-std::optional<std::wstring> WAttribute(XmlUtils::CXmlLiteReader& reader, std::wstring_view local)
-{
-    std::optional<std::wstring> value;
-    OOX::ForEachAttribute(reader, [&](const OOX::XmlName& name, const std::wstring& text) {
-        if (name.Is(ENamespace::W, local))
-            value = text;
-    });
-    return value;
-}
-
-std::optional<int> WIntAttribute(XmlUtils::CXmlLiteReader& reader, std::wstring_view local)
-{
-    const auto text = WAttribute(reader, local);
-    if (!text)
-        return std::nullopt;
-    NSCommon::NumberScan scan;
-    const int value = NSCommon::ParseInt32(*text, &scan);
-    if (!scan.hasDigits)
-        return std::nullopt;
-    return value;
 }
 
 template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChild)
@@ -86,27 +49,28 @@ template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChi
         onChild();
 }
 
-void ReadNumPr(XmlUtils::CXmlLiteReader& reader, std::optional<int>& numId, std::optional<int>& level)
+// Blocks whose children are blocks again: tables, rows and cells, the
+// content of block content controls, custom XML, smart tags, insertions and
+// moves to; null for any other block. Deleted and moved-away blocks are not
+// text.
+const OOX::WritingElementWithChilds<WritingElement>* BlockContainer(const WritingElement& block)
 {
-    ForEachChild(reader, [&] {
-        if (ReaderIsW(reader, L"numId"))
-            numId = WIntAttribute(reader, L"val");
-        else if (ReaderIsW(reader, L"ilvl"))
-            level = WIntAttribute(reader, L"val");
-    });
+    const bool container = dynamic_cast<const Logic::CTbl*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CTr*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CTc*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CSdtContent*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CCustomXml*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CSmartTag*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CIns*>(&block) != nullptr ||
+                           dynamic_cast<const Logic::CMoveTo*>(&block) != nullptr;
+    return container ? dynamic_cast<const OOX::WritingElementWithChilds<WritingElement>*>(&block) : nullptr;
 }
 
-// Block containers whose children are blocks again.
-bool IsBlockContainer(const OOX::XmlName& name)
+std::optional<int> DecimalValue(const NSCommon::nullable<ComplexTypes::Word::CDecimalNumber>& value)
 {
-    static const wchar_t* const kContainers[] = {L"tbl",       L"tr",       L"tc",  L"sdt",   L"sdtContent",
-                                                 L"customXml", L"smartTag", L"ins", L"moveTo"};
-    if (name.ns != ENamespace::W)
-        return false;
-    for (const wchar_t* container : kContainers)
-        if (name.local == container)
-            return true;
-    return false;
+    if (!value.IsInit() || !value->m_oVal.IsInit())
+        return std::nullopt;
+    return value->m_oVal->GetValue();
 }
 
 } // namespace
@@ -257,89 +221,62 @@ private:
 CDocxTextReader::CDocxTextReader() = default;
 CDocxTextReader::~CDocxTextReader() = default;
 
-bool CDocxTextReader::ReadDocx(const std::wstring& folder)
+NSCommon::Status CDocxTextReader::ReadDocx(const std::wstring& folder)
 {
-    m_folder = folder;
-    m_documentPath.clear();
+    m_docx.reset();
     m_hasNumbering = false;
     m_numbering = CTxtNumbering();
     m_styles.clear();
     m_footnotes.clear();
     m_endnotes.clear();
 
-    // The package object finds the parts through the relationships (with
-    // the checks on targets that stay inside the package); it is released
-    // before the main document is read, so its copy of the bytes never
-    // stands beside the reader's.
-    std::wstring numberingPath, stylesPath, footnotesPath, endnotesPath;
-    {
-        // A package whose relationships could not all be read would lose
-        // its numbering, styles or notes without a word: it is a failure.
-        OOX::CDocx docx;
-        if (!docx.Read(OOX::CFilePath(folder)) || docx.m_pDocument == nullptr)
-            return false;
-        m_documentPath = PartFilePath(folder, docx.m_pDocument);
-        numberingPath = PartFilePath(folder, docx.m_pNumbering);
-        stylesPath = PartFilePath(folder, docx.m_pStyles);
-        footnotesPath = PartFilePath(folder, docx.m_pFootnotes);
-        endnotesPath = PartFilePath(folder, docx.m_pEndnotes);
-    }
-    std::vector<unsigned char> bytes;
-    if (ReadPartBytes(numberingPath, bytes)) {
+    // A package that did not load whole would lose its numbering, styles or
+    // notes without a word: it is a failure, named after the part.
+    auto docx = std::make_unique<OOX::CDocx>();
+    if (!docx->Read(OOX::CFilePath(folder)))
+        return docx->ReadStatus();
+    m_docx = std::move(docx);
+    if (m_docx->m_pNumbering != nullptr) {
         m_hasNumbering = true;
-        m_numbering.ReadXml(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        m_numbering.Read(*m_docx->m_pNumbering);
     }
-    if (ReadPartBytes(stylesPath, bytes))
-        ReadStyles(bytes);
-    if (ReadPartBytes(footnotesPath, bytes))
-        ReadNotes(bytes, true);
-    if (ReadPartBytes(endnotesPath, bytes))
-        ReadNotes(bytes, false);
-    return !m_documentPath.empty();
+    TakeStyles();
+    TakeNotes();
+    return NSCommon::Status();
 }
 
-void CDocxTextReader::ReadStyles(const std::vector<unsigned char>& bytes)
+void CDocxTextReader::TakeStyles()
 {
-    XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
-        !reader.ReadNextElement() || !ReaderIsW(reader, L"styles"))
+    if (m_docx->m_pStyles == nullptr)
         return;
-    ForEachChild(reader, [&] {
-        if (!ReaderIsW(reader, L"style"))
-            return;
-        const std::wstring id = WAttribute(reader, L"styleId").value_or(L"");
-        CStyle style;
-        ForEachChild(reader, [&] {
-            if (ReaderIsW(reader, L"basedOn")) {
-                style.basedOn = WAttribute(reader, L"val").value_or(L"");
-            } else if (ReaderIsW(reader, L"pPr")) {
-                ForEachChild(reader, [&] {
-                    if (ReaderIsW(reader, L"numPr"))
-                        ReadNumPr(reader, style.numId, style.level);
-                });
-            }
-        });
-        m_styles.emplace(id, std::move(style));
-    });
-}
-
-void CDocxTextReader::ReadNotes(const std::vector<unsigned char>& bytes, bool footnotes)
-{
-    XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size()) ||
-        !reader.ReadNextElement() || !ReaderIsW(reader, footnotes ? L"footnotes" : L"endnotes"))
-        return;
-    auto& notes = footnotes ? m_footnotes : m_endnotes;
-    ForEachChild(reader, [&] {
-        if (!ReaderIsW(reader, footnotes ? L"footnote" : L"endnote")) {
-            Logic::SkipElement(reader);
-            return;
+    for (const auto& style : m_docx->m_pStyles->m_arrStyle) {
+        if (!style)
+            continue;
+        CStyle entry;
+        if (style->m_oBasedOn.IsInit() && style->m_oBasedOn->m_oVal.IsInit())
+            entry.basedOn = *style->m_oBasedOn->m_oVal;
+        if (style->m_oParPr.IsInit() && style->m_oParPr->m_oNumPr.IsInit()) {
+            const auto& numPr = *style->m_oParPr->m_oNumPr;
+            entry.numId = DecimalValue(numPr.m_oNumID);
+            entry.level = DecimalValue(numPr.m_oIlvl);
         }
-        const auto id = WIntAttribute(reader, L"id");
-        std::wstring xml = Logic::CaptureOuterXml(reader);
-        if (id)
-            notes.emplace(*id, CNote{std::move(xml)});
-    });
+        // The first style of an identifier counts.
+        m_styles.emplace(style->m_sStyleId.IsInit() ? *style->m_sStyleId : std::wstring(), std::move(entry));
+    }
+}
+
+void CDocxTextReader::TakeNotes()
+{
+    const auto take = [](const OOX::Word::CNotesPart* part, std::map<int, const OOX::CFtnEdn*>& notes) {
+        if (part == nullptr)
+            return;
+        // The first note of an identifier counts.
+        for (const auto& note : part->m_arrNotes)
+            if (note && note->m_oId.IsInit())
+                notes.emplace(note->m_oId->GetValue(), note.get());
+    };
+    take(m_docx->m_pFootnotes, m_footnotes);
+    take(m_docx->m_pEndnotes, m_endnotes);
 }
 
 void CDocxTextReader::StyleNumbering(const std::wstring& styleId, std::optional<int>& numId,
@@ -368,11 +305,8 @@ std::wstring CDocxTextReader::LabelOf(const Logic::CParagraph& paragraph)
 
     std::optional<int> numId, level;
     if (properties.m_oNumPr.IsInit()) {
-        const auto& numPr = *properties.m_oNumPr;
-        if (numPr.m_oNumID.IsInit() && numPr.m_oNumID->m_oVal.IsInit())
-            numId = numPr.m_oNumID->m_oVal->GetValue();
-        if (numPr.m_oIlvl.IsInit() && numPr.m_oIlvl->m_oVal.IsInit())
-            level = numPr.m_oIlvl->m_oVal->GetValue();
+        numId = DecimalValue(properties.m_oNumPr->m_oNumID);
+        level = DecimalValue(properties.m_oNumPr->m_oIlvl);
     }
     // What the paragraph does not say, its style (and the styles it is based
     // on) may; a paragraph's own w:numId 0 switches numbering off.
@@ -395,50 +329,27 @@ void CDocxTextReader::ParagraphToText(const Logic::CParagraph& paragraph, std::v
     walker.Finish();
 }
 
-void CDocxTextReader::ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines,
+void CDocxTextReader::ConvertBlocks(const Logic::ElementList& blocks, std::vector<std::wstring>& lines,
                                     int nesting)
 {
-    ForEachChild(reader, [&] {
-        const OOX::XmlName name = OOX::ReaderName(reader);
-        if (name.Is(ENamespace::W, L"p")) {
-            const Logic::CParagraph paragraph(reader);
-            ParagraphToText(paragraph, lines);
-        } else if (IsBlockContainer(name) && nesting < kMaxBlockNesting) {
-            ConvertBlocks(reader, lines, nesting + 1);
-        } else if (name.Is(ENamespace::MC, L"AlternateContent") && nesting < kMaxBlockNesting) {
-            ConvertAlternateBlocks(reader, lines, nesting + 1);
-        } else {
-            Logic::SkipElement(reader);
+    for (const auto& block : blocks) {
+        if (!block)
+            continue;
+        if (const auto* paragraph = dynamic_cast<const Logic::CParagraph*>(block.get())) {
+            ParagraphToText(*paragraph, lines);
+        } else if (nesting >= kMaxBlockNesting) {
+            continue;
+        } else if (const auto* control = dynamic_cast<const Logic::CSdt*>(block.get())) {
+            if (control->m_oSdtContent.IsInit())
+                ConvertBlocks(control->m_oSdtContent->items, lines, nesting + 1);
+        } else if (const auto* alternate = dynamic_cast<const Logic::CAlternateContent*>(block.get())) {
+            // One object in several forms: only the chosen one is text.
+            if (const Logic::ElementList* content = alternate->SelectedContent())
+                ConvertBlocks(*content, lines, nesting + 1);
+        } else if (const auto* container = BlockContainer(*block)) {
+            ConvertBlocks(container->items, lines, nesting + 1);
         }
-    });
-}
-
-void CDocxTextReader::ConvertAlternateBlocks(XmlUtils::CXmlLiteReader& reader,
-                                             std::vector<std::wstring>& lines, int nesting)
-{
-    // The first mc:Choice whose requirements the model understands, else the
-    // mc:Fallback, as the element model selects.
-    bool converted = false;
-    ForEachChild(reader, [&] {
-        const OOX::XmlName name = OOX::ReaderName(reader);
-        bool take = false;
-        if (!converted && name.Is(ENamespace::MC, L"Choice")) {
-            std::optional<std::wstring> requirements;
-            OOX::ForEachAttribute(reader, [&](const OOX::XmlName& attribute, const std::wstring& text) {
-                if (attribute.Is(ENamespace::None, L"Requires"))
-                    requirements = text;
-            });
-            take = requirements && Logic::CAlternateContent::RequirementsUnderstood(*requirements);
-        } else if (!converted && name.Is(ENamespace::MC, L"Fallback")) {
-            take = true;
-        }
-        if (!take) {
-            Logic::SkipElement(reader);
-            return;
-        }
-        converted = true;
-        ConvertBlocks(reader, lines, nesting);
-    });
+    }
 }
 
 void CDocxTextReader::ConvertNote(bool footnote, int id)
@@ -448,13 +359,10 @@ void CDocxTextReader::ConvertNote(bool footnote, int id)
     if (found == notes.end() || m_noteNesting >= kMaxNoteNesting)
         return;
     ++m_noteNesting;
-    XmlUtils::CXmlLiteReader reader;
-    if (reader.FromString(found->second.xml) && reader.ReadNextElement()) {
-        std::vector<std::wstring> noteLines;
-        ConvertBlocks(reader, noteLines, 0);
-        for (std::wstring& line : noteLines)
-            m_noteLines.push_back(std::move(line));
-    }
+    std::vector<std::wstring> noteLines;
+    ConvertBlocks(found->second->items, noteLines, 0);
+    for (std::wstring& line : noteLines)
+        m_noteLines.push_back(std::move(line));
     --m_noteNesting;
 }
 
@@ -466,26 +374,10 @@ bool CDocxTextReader::ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlE
     m_numbering.ResetCounters();
     if (event != nullptr && event->OnProgress(0, 100000))
         return false;
-    if (m_documentPath.empty())
+    if (!m_docx || m_docx->m_pDocument == nullptr)
         return false;
 
-    XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromFile(m_documentPath) || !reader.ReadNextElement())
-        return false;
-    const OOX::XmlName root = OOX::ReaderName(reader);
-    if (!root.Is(ENamespace::W, L"document"))
-        return false;
-    // Every w:body counts: the round trip through the model keeps them all.
-    ForEachChild(reader, [&] {
-        if (!ReaderIsW(reader, L"body")) {
-            Logic::SkipElement(reader);
-            return;
-        }
-        ConvertBlocks(reader, lines, 0);
-    });
-    if (reader.HasError())
-        return false;
-
+    ConvertBlocks(m_docx->m_pDocument->m_arrItems, lines, 0);
     if (m_noteCounter != 0) {
         lines.emplace_back(kNotesSeparator);
         for (std::wstring& line : m_noteLines)

@@ -3,10 +3,11 @@
 // document in document order (table cells and content controls included),
 // list labels in front, and the footnote and endnote texts after the body.
 //
-// The package's parts are found through its relationships (OOX::CDocx). The
-// main document is read one block at a time with the pull reader, so a
-// document of any size costs the memory of its largest block; each paragraph
-// goes through the flow model (OOX::Logic::CParagraph).
+// The package is read once, into the word-processing model (OOX::CDocx: the
+// main document's body, numbering, styles and notes as their model objects),
+// and the text is taken from the model; nothing here reads XML of its own.
+// List labels are counted here from the model's numbering and styles; where
+// the model keeps several definitions of one identifier, the first counts.
 //
 // In a paragraph, the text of runs counts wherever they stand: inside
 // hyperlinks, simple fields, smart tags, custom XML, insertions, moves to
@@ -16,6 +17,7 @@
 // is its character. A note reference becomes "[n]", n counting the notes in
 // the order they are referred to; after the body a line of 27 hyphens and,
 // for each note, "[n]" and the lines of its text.
+#include "common/Status.h"
 #include "txt/TxtNumbering.h"
 #include "txt/TxtXmlEvent.h"
 
@@ -25,14 +27,13 @@
 #include <vector>
 
 namespace OOX {
+class CDocx;
+class CFtnEdn;
+class WritingElement;
 namespace Logic {
 class CParagraph;
 } // namespace Logic
 } // namespace OOX
-
-namespace XmlUtils {
-class CXmlLiteReader;
-} // namespace XmlUtils
 
 namespace TxtXml {
 
@@ -44,14 +45,16 @@ public:
     CDocxTextReader(const CDocxTextReader&) = delete;
     CDocxTextReader& operator=(const CDocxTextReader&) = delete;
 
-    // Loads the package's relationships and the parts the text needs
-    // (styles, numbering, notes). False when the folder holds no main
-    // document or a relationship part of the package cannot be read.
-    bool ReadDocx(const std::wstring& folder);
+    // Loads the package in folder into the model. A failure names the part
+    // and the cause: no main document, a relationship part that cannot be
+    // read, a part of the model (the main document, styles, numbering, notes,
+    // ...) that is not well-formed or not of its kind, or a package beyond the
+    // loader's limits. Nothing is converted after a failure.
+    NSCommon::Status ReadDocx(const std::wstring& folder);
 
-    // Converts the main document into lines, reporting progress between
-    // 100,000 and 900,000. False when the main document is not well-formed
-    // XML or the receiver asked to stop.
+    // Converts the loaded main document into lines, reporting progress
+    // between 100,000 and 900,000. False when no package is loaded or the
+    // receiver asked to stop.
     bool ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlEvent* event = nullptr);
 
     // The line(s) of one paragraph: more than one when it holds breaks.
@@ -66,19 +69,11 @@ private:
         std::optional<int> numId;
         std::optional<int> level;
     };
-    struct CNote
-    {
-        std::wstring xml; // the w:footnote or w:endnote element
-    };
-
-    void ReadStyles(const std::vector<unsigned char>& bytes);
-    void ReadNotes(const std::vector<unsigned char>& bytes, bool footnotes);
-    // Converts the block children of the element the reader stands on.
-    void ConvertBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines, int nesting);
-    // Converts the branch of the mc:AlternateContent the reader stands on
-    // that the model selects.
-    void ConvertAlternateBlocks(XmlUtils::CXmlLiteReader& reader, std::vector<std::wstring>& lines,
-                                int nesting);
+    void TakeStyles();
+    void TakeNotes();
+    // Converts blocks (paragraphs, tables, content controls, ...).
+    void ConvertBlocks(const std::vector<std::unique_ptr<OOX::WritingElement>>& blocks,
+                       std::vector<std::wstring>& lines, int nesting);
     void ConvertNote(bool footnote, int id);
     std::wstring LabelOf(const OOX::Logic::CParagraph& paragraph);
     // Numbering of a style, following w:basedOn.
@@ -88,13 +83,12 @@ private:
     class CInline;
     friend class CInline;
 
-    std::wstring m_folder;
-    std::wstring m_documentPath;
+    std::unique_ptr<OOX::CDocx> m_docx;
     bool m_hasNumbering = false;
     CTxtNumbering m_numbering;
     std::map<std::wstring, CStyle> m_styles;
-    std::map<int, CNote> m_footnotes;
-    std::map<int, CNote> m_endnotes;
+    std::map<int, const OOX::CFtnEdn*> m_footnotes; // owned by m_docx
+    std::map<int, const OOX::CFtnEdn*> m_endnotes;
     int m_noteCounter = 0;
     std::vector<std::wstring> m_noteLines;
     int m_noteNesting = 0;

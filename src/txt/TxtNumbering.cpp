@@ -1,85 +1,42 @@
 #include "txt/TxtNumbering.h"
 
 #include "common/NumberText.h"
-#include "common/XmlLiteReader.h"
-#include "ooxml/types/WritingElement.h"
+#include "ooxml/word/Numbering.h"
 
 #include <climits>
 
 namespace TxtXml {
 namespace {
 
-using OOX::ENamespace;
-
 // Labels come from untrusted numbers: letters and thousands of roman figures
 // repeat, so a start value of two billion would make a label of millions of
 // characters. Past this many repeats the number is written in decimal.
 constexpr int kMaxRepeats = 32;
 
-std::optional<std::wstring> AttributeValue(XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local)
+std::optional<int> DecimalValue(const NSCommon::nullable<ComplexTypes::Word::CDecimalNumber>& value)
 {
-    std::optional<std::wstring> value;
-    OOX::ForEachAttribute(reader, [&](const OOX::XmlName& name, const std::wstring& text) {
-        if (name.Is(ns, local))
-            value = text;
-    });
-    return value;
-}
-
-std::optional<int> IntAttribute(XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local)
-{
-    const auto text = AttributeValue(reader, ns, local);
-    if (!text)
+    if (!value.IsInit() || !value->m_oVal.IsInit())
         return std::nullopt;
-    NSCommon::NumberScan scan;
-    const int32_t value = NSCommon::ParseInt32(*text, &scan);
-    if (!scan.hasDigits)
+    return value->m_oVal->GetValue();
+}
+
+std::optional<int> LevelIndex(const NSCommon::nullable<SimpleTypes::CDecimalNumber<>>& value)
+{
+    if (!value.IsInit())
         return std::nullopt;
-    return value;
+    return value->GetValue();
 }
 
-std::optional<int> ValAttribute(XmlUtils::CXmlLiteReader& reader)
-{
-    return IntAttribute(reader, ENamespace::W, L"val");
-}
-
-bool OnOffValue(XmlUtils::CXmlLiteReader& reader)
-{
-    const auto text = AttributeValue(reader, ENamespace::W, L"val");
-    return !text || (*text != L"0" && *text != L"false" && *text != L"off");
-}
-
-bool ReaderIs(const XmlUtils::CXmlLiteReader& reader, std::wstring_view local)
-{
-    return OOX::ReaderName(reader).Is(ENamespace::W, local);
-}
-
-// Children of the element the reader stands on, by a callback that must read
-// or leave each child (the loop goes on at the child's depth).
-template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChild)
-{
-    if (reader.IsEmptyElement())
-        return;
-    const int depth = reader.GetDepth();
-    while (reader.ReadNextChildAtDepth(depth))
-        onChild();
-}
-
-CNumberingLevel ReadLevel(XmlUtils::CXmlLiteReader& reader)
+CNumberingLevel TakeLevel(const OOX::Numbering::CLvl& source)
 {
     CNumberingLevel level;
-    ForEachChild(reader, [&] {
-        if (ReaderIs(reader, L"start"))
-            level.start = ValAttribute(reader);
-        else if (ReaderIs(reader, L"numFmt"))
-            level.format = AttributeValue(reader, ENamespace::W, L"val");
-        else if (ReaderIs(reader, L"lvlText"))
-            level.text = AttributeValue(reader, ENamespace::W, L"val");
-        else if (ReaderIs(reader, L"lvlRestart"))
-            level.restart = ValAttribute(reader);
-        else if (ReaderIs(reader, L"isLgl"))
-            level.legal = OnOffValue(reader);
-    });
+    level.start = DecimalValue(source.m_oStart);
+    if (source.m_oNumFmt.IsInit() && source.m_oNumFmt->m_oVal.IsInit())
+        level.format = source.m_oNumFmt->m_oVal->ToString();
+    if (source.m_oText.IsInit() && source.m_oText->m_sVal.IsInit())
+        level.text = *source.m_oText->m_sVal;
+    level.restart = DecimalValue(source.m_oLvlRestart);
+    level.legal = source.m_oIsLgl.IsInit() && source.m_oIsLgl->m_oVal.ToBool();
     return level;
 }
 
@@ -155,56 +112,38 @@ bool IsXmlCharacter(wchar_t c)
     return u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0x20 && u <= 0xFFFD && u != 0xFFFE);
 }
 
-bool CTxtNumbering::ReadXml(const char* data, std::size_t size)
+void CTxtNumbering::Read(const OOX::Word::CNumbering& numbering)
 {
-    XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(data, size) || !reader.ReadNextElement())
-        return false;
-    if (!ReaderIs(reader, L"numbering"))
-        return false;
-    ForEachChild(reader, [&] {
-        if (ReaderIs(reader, L"abstractNum")) {
-            const auto id = IntAttribute(reader, ENamespace::W, L"abstractNumId");
-            CAbstractNumbering definition;
-            ForEachChild(reader, [&] {
-                if (ReaderIs(reader, L"lvl")) {
-                    const auto level = IntAttribute(reader, ENamespace::W, L"ilvl");
-                    CNumberingLevel read = ReadLevel(reader);
-                    if (ValidLevel(level) && !definition.levels[*level])
-                        definition.levels[*level] = std::move(read);
-                } else if (ReaderIs(reader, L"numStyleLink")) {
-                    definition.numStyleLink = AttributeValue(reader, ENamespace::W, L"val").value_or(L"");
-                }
-            });
-            // The first definition of an identifier counts, as for styles.
-            if (id)
-                m_abstracts.emplace(*id, std::move(definition));
-        } else if (ReaderIs(reader, L"num")) {
-            const auto id = IntAttribute(reader, ENamespace::W, L"numId");
-            CNumberingInstance instance;
-            bool hasAbstract = false;
-            ForEachChild(reader, [&] {
-                if (ReaderIs(reader, L"abstractNumId")) {
-                    const auto value = ValAttribute(reader);
-                    hasAbstract = value.has_value();
-                    instance.abstractId = value.value_or(0);
-                } else if (ReaderIs(reader, L"lvlOverride")) {
-                    const auto level = IntAttribute(reader, ENamespace::W, L"ilvl");
-                    ForEachChild(reader, [&] {
-                        if (!ValidLevel(level))
-                            return;
-                        if (ReaderIs(reader, L"startOverride"))
-                            instance.startOverride[*level] = ValAttribute(reader);
-                        else if (ReaderIs(reader, L"lvl"))
-                            instance.levelOverride[*level] = ReadLevel(reader);
-                    });
-                }
-            });
-            if (id && hasAbstract)
-                m_instances.emplace(*id, std::move(instance));
+    for (const auto& abstract : numbering.m_arrAbstractNum) {
+        if (!abstract || !abstract->m_oAbstractNumId.IsInit())
+            continue;
+        CAbstractNumbering definition;
+        for (const auto& source : abstract->m_arrLvl) {
+            const auto index = source ? LevelIndex(source->m_oIlvl) : std::nullopt;
+            if (ValidLevel(index) && !definition.levels[*index])
+                definition.levels[*index] = TakeLevel(*source);
         }
-    });
-    return !reader.HasError();
+        if (abstract->m_oNumStyleLink.IsInit() && abstract->m_oNumStyleLink->m_oVal.IsInit())
+            definition.numStyleLink = *abstract->m_oNumStyleLink->m_oVal;
+        m_abstracts.emplace(abstract->m_oAbstractNumId->GetValue(), std::move(definition));
+    }
+    for (const auto& num : numbering.m_arrNum) {
+        const auto abstractId = num ? DecimalValue(num->m_oAbstractNumId) : std::nullopt;
+        if (!num || !num->m_oNumId.IsInit() || !abstractId)
+            continue;
+        CNumberingInstance instance;
+        instance.abstractId = *abstractId;
+        for (const auto& override : num->m_arrLvlOverride) {
+            const auto index = override ? LevelIndex(override->m_oIlvl) : std::nullopt;
+            if (!ValidLevel(index))
+                continue;
+            if (const auto start = DecimalValue(override->m_oStartOverride))
+                instance.startOverride[*index] = start;
+            if (override->m_oLvl.IsInit())
+                instance.levelOverride[*index] = TakeLevel(*override->m_oLvl);
+        }
+        m_instances.emplace(num->m_oNumId->GetValue(), std::move(instance));
+    }
 }
 
 void CTxtNumbering::ResetCounters()

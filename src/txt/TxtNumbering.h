@@ -1,7 +1,9 @@
 #pragma once
-// List labels of a DOCX converted to plain text: the numbering part read into
-// its abstract definitions (by w:abstractNumId) and instances (by w:numId),
-// and the counters that turn each numbered paragraph into its label text.
+// List labels of a DOCX converted to plain text: the numbering part's model
+// taken as its abstract definitions (by w:abstractNumId) and instances (by
+// w:numId), and the counters that turn each numbered paragraph into its label
+// text. Where the model keeps several definitions of one identifier (or of one
+// level), the first counts.
 //
 // As in a word processor, the counters belong to the abstract definition:
 // instances that share one continue one list. An instance that overrides the
@@ -19,6 +21,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace OOX {
+namespace Word {
+class CNumbering;
+} // namespace Word
+} // namespace OOX
 
 namespace TxtXml {
 
@@ -66,9 +74,9 @@ using CListCounters = std::array<std::optional<int>, kNumberingLevels>;
 class CTxtNumbering
 {
 public:
-    // Reads a numbering part; false when it is not well-formed (what was
-    // read before the fault stays).
-    bool ReadXml(const char* data, std::size_t size);
+    // Takes the definitions and instances of the numbering part's model
+    // (added to what is held; the first of an identifier counts).
+    void Read(const OOX::Word::CNumbering& numbering);
 
     // The label of a paragraph of instance numId at level (with its one
     // trailing blank), advancing the counters; empty when there is none.

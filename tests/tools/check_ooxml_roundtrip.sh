@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs ooxml-roundtrip on DOCX fixtures, both as it is (the main document
-# through the text-flow model) and with --parts (every part through the part
-# container): each result must come out, every XML part in it must be
-# well-formed (xmllint says nothing, on standard error either), and a second
-# pass over the result must give the same parts byte for byte.
+# Runs ooxml-roundtrip (the package loaded through the part container and
+# written back through it) on DOCX fixtures: each result must come out, every
+# XML part in it must be well-formed (xmllint says nothing, on standard error
+# either), and a second pass over the result must give the same parts byte
+# for byte.
 # Usage: check_ooxml_roundtrip.sh ROUNDTRIP_BINARY FILE.docx...
 set -euo pipefail
 tool="$1"
@@ -18,37 +18,33 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 index=0
 for source in "$@"; do
-    for mode in plain parts; do
-        flag=()
-        [ "$mode" = parts ] && flag=(--parts)
-        case="$(basename "$source" .docx)-$mode"
-        index=$((index + 1))
-        dir="$work/$index"
-        mkdir -p "$dir/first" "$dir/second"
-        problem=""
-        if ! "$tool" "${flag[@]}" "$source" "$dir/first.docx" ||
-            ! "$tool" "${flag[@]}" "$dir/first.docx" "$dir/second.docx"; then
-            problem=" roundtrip-failed"
-        else
-            unzip -qo "$dir/first.docx" -d "$dir/first"
-            unzip -qo "$dir/second.docx" -d "$dir/second"
-            parts=()
-            while IFS= read -r -d '' part; do
-                parts+=("$part")
-            done < <(find "$dir/first" -type f \( -name '*.xml' -o -name '*.rels' \) -print0)
-            if [ ${#parts[@]} -gt 0 ] &&
-                { ! xmllint --noout "${parts[@]}" 2> "$dir/xmllint.err" || [ -s "$dir/xmllint.err" ]; }; then
-                problem+=" malformed"
-                cat "$dir/xmllint.err"
-            fi
-            diff -r "$dir/first" "$dir/second" || problem+=" second-pass-differs"
+    case="$(basename "$source" .docx)"
+    index=$((index + 1))
+    dir="$work/$index"
+    mkdir -p "$dir/first" "$dir/second"
+    problem=""
+    if ! "$tool" "$source" "$dir/first.docx" || ! "$tool" "$dir/first.docx" "$dir/second.docx"; then
+        problem=" roundtrip-failed"
+    else
+        unzip -qo "$dir/first.docx" -d "$dir/first"
+        unzip -qo "$dir/second.docx" -d "$dir/second"
+        parts=()
+        while IFS= read -r -d '' part; do
+            parts+=("$part")
+        done < <(find "$dir/first" -type f \( -name '*.xml' -o -name '*.rels' \) -print0)
+        if [ ${#parts[@]} -eq 0 ]; then
+            problem+=" no-parts"
+        elif ! xmllint --noout "${parts[@]}" 2> "$dir/xmllint.err" || [ -s "$dir/xmllint.err" ]; then
+            problem+=" malformed"
+            cat "$dir/xmllint.err"
         fi
-        if [ -n "$problem" ]; then
-            echo "FAIL $case:$problem"
-            failures=$((failures + 1))
-        else
-            echo "ok   $case"
-        fi
-    done
+        diff -r "$dir/first" "$dir/second" || problem+=" second-pass-differs"
+    fi
+    if [ -n "$problem" ]; then
+        echo "FAIL $case:$problem"
+        failures=$((failures + 1))
+    else
+        echo "ok   $case"
+    fi
 done
 exit $((failures > 0))

@@ -19,8 +19,6 @@
 #include <vector>
 
 using namespace TxtXml;
-using NSCommon::Status;
-using NSCommon::StatusCode;
 namespace fs = std::filesystem;
 
 namespace {
@@ -397,8 +395,7 @@ TEST(TxtPackage, FailedWriteIsReported)
     EXPECT_FALSE(writer.WritePackage());
     CTxtXmlFile converter;
     WriteFile(dir / "in.txt", "text\n");
-    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "file"), L"").code(),
-              StatusCode::CannotWrite);
+    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "file"), L""), 1);
 }
 
 TEST(TxtConverter, DocxFixturesGiveExpectedText)
@@ -407,8 +404,7 @@ TEST(TxtConverter, DocxFixturesGiveExpectedText)
         TempDir dir;
         Unzip(Data("docx/" + name + ".docx"), dir / "docx");
         CTxtXmlFile converter;
-        ASSERT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"").code(), StatusCode::Ok)
-            << name;
+        ASSERT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 0) << name;
         EXPECT_EQ(ReadFile(dir / "out.txt"), ReadFile(Data("docx/" + name + ".expected.txt"))) << name;
     }
 }
@@ -419,26 +415,23 @@ TEST(TxtConverter, DocxToTextFailures)
     fs::create_directories(dir / "empty");
     CTxtXmlFile converter;
     // No main document: nothing to convert is a failure, and no file appears.
-    EXPECT_FALSE(converter.DocxToTxt(Wide(dir / "empty"), Wide(dir / "out.txt"), L"").ok());
+    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "empty"), Wide(dir / "out.txt"), L""), 1);
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     Unzip(Data("docx/flow.docx"), dir / "docx");
     const std::wstring unknownEncoding =
         L"<xmlOptions><TXTOptions><Encoding>12345</Encoding></TXTOptions></xmlOptions>";
-    const Status unknown = converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), unknownEncoding);
-    EXPECT_EQ(unknown.Message(), (dir / "out.txt").string() + ": unknown encoding: code 12345");
+    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), unknownEncoding), 1);
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     // A relationship part that cannot be read: its numbering would be lost.
     const std::string rels = ReadFile(dir / "docx/word/_rels/document.xml.rels");
     WriteFile(dir / "docx/word/_rels/document.xml.rels", rels.substr(0, rels.size() / 2));
-    EXPECT_FALSE(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"").ok());
+    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 1);
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     WriteFile(dir / "docx/word/_rels/document.xml.rels", rels);
     // A main document that is not well-formed.
     WriteFile(dir / "docx/word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
                                               "wordprocessingml/2006/main\"><w:body><w:p>");
-    const Status broken = converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"");
-    EXPECT_EQ(broken.code(), StatusCode::NotWellFormed);
-    EXPECT_EQ(broken.where(), "word/document.xml");
+    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 1);
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
 }
 
@@ -460,7 +453,7 @@ TEST(TxtConverter, TextToDocxEdgeCases)
         TempDir dir;
         WriteFile(dir / "in.txt", c.source);
         CTxtXmlFile converter;
-        ASSERT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "docx"), L"").code(), StatusCode::Ok);
+        ASSERT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "docx"), L""), 0);
         EXPECT_EQ(converter.GetProgress(), kProgressEnd);
         const std::string document = ReadFile(dir / "docx/word/document.xml");
         EXPECT_TRUE(WellFormed(document));
@@ -472,8 +465,7 @@ TEST(TxtConverter, TextToDocxEdgeCases)
     }
     TempDir dir;
     CTxtXmlFile converter;
-    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "missing.txt"), Wide(dir / "docx"), L"").code(),
-              StatusCode::NotFound);
+    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "missing.txt"), Wide(dir / "docx"), L""), 1);
     EXPECT_FALSE(fs::exists(dir / "docx"));
 }
 

@@ -2,9 +2,9 @@
 
 #include "common/Directory.h"
 #include "common/File.h"
+#include "common/WideString.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/package/PartName.h"
-#include "ooxml/package/WordParts.h"
 
 #include <algorithm>
 #include <mutex>
@@ -19,12 +19,6 @@ std::mutex& FactoryMutex()
 {
     static std::mutex mutex;
     return mutex;
-}
-
-std::vector<PartFactory>& Factories()
-{
-    static std::vector<PartFactory> factories;
-    return factories;
 }
 
 PartFactory& SpreadsheetFactory()
@@ -44,7 +38,8 @@ template <class Part, class... Args> smart_ptr<File> Make(Args&&... args)
 }
 
 // The built-in rows of the factory, for internal targets that exist inside
-// the package. Parts with relationships of their own get them from the
+// the package: the document properties and media, which every kind of
+// package has. Parts with relationships of their own get them from the
 // loader afterwards.
 smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFilePath& path)
 {
@@ -58,26 +53,6 @@ smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFi
         auto core = std::make_shared<CCore>();
         return core->read(path) ? smart_ptr<File>(core) : Make<UnknowTypeFile>();
     }
-    if (Matches(relation, FileTypes::Document))
-        return Make<CDocument>(path);
-    if (Matches(relation, FileTypes::Theme))
-        return Make<CTheme>(path);
-    if (Matches(relation, FileTypes::ThemeOverride))
-        return Make<CKeptThemeOverride>(path);
-    if (Matches(relation, FileTypes::Settings))
-        return Make<CKeptSettings>(path);
-    if (Matches(relation, FileTypes::FontTable))
-        return Make<CKeptFontTable>(path);
-    if (Matches(relation, FileTypes::Styles))
-        return Make<CStyles>(path);
-    if (Matches(relation, FileTypes::Bibliography))
-        return Make<CKeptBibliography>(path);
-    if (Matches(relation, FileTypes::Footnotes))
-        return Make<CFootnotes>(path);
-    if (Matches(relation, FileTypes::Endnotes))
-        return Make<CEndnotes>(path);
-    if (Matches(relation, FileTypes::WebSettings))
-        return Make<CKeptWebSettings>(path);
     if (Matches(relation, FileTypes::Image))
         return Make<Image>(path);
     if (Matches(relation, FileTypes::OleObject))
@@ -87,22 +62,6 @@ smart_ptr<File> CreateBuiltInPart(const Rels::CRelationShip& relation, const CFi
         return Make<Audio>(path);
     if (Matches(relation, FileTypes::Video))
         return Make<Video>(path);
-    if (Matches(relation, FileTypes::Numbering))
-        return Make<CNumbering>(path);
-    if (Matches(relation, FileTypes::Header))
-        return Make<CHdrFtr>(FileTypes::Header, path);
-    if (Matches(relation, FileTypes::Footer))
-        return Make<CHdrFtr>(FileTypes::Footer, path);
-    if (Matches(relation, FileTypes::Comments))
-        return Make<CComments>(path);
-    if (Matches(relation, FileTypes::CommentsExt))
-        return Make<CCommentsExt>(path);
-    if (Matches(relation, FileTypes::People))
-        return Make<CPeople>(path);
-    if (Matches(relation, FileTypes::DiagramData))
-        return Make<CKeptDiagramData>(path);
-    if (Matches(relation, FileTypes::DiagramDrawing))
-        return Make<CKeptDiagramDrawing>(path);
     return smart_ptr<File>();
 }
 
@@ -187,16 +146,19 @@ std::wstring ChoosePartName(const File& part, const std::wstring& ownerFolder, C
 // ---------------------------------------------------------------------------
 // Load context
 
-CLoadContext::CLoadContext(const CFilePath& packageFolder, const CLoadLimits& limits)
-    : m_folder(packageFolder), m_folderText(FilePathText(packageFolder)), m_limits(limits)
+CLoadContext::CLoadContext(const CFilePath& packageFolder, const CLoadLimits& limits,
+                           const IPartFactory* factory)
+    : m_folder(packageFolder), m_folderText(FilePathText(packageFolder)), m_limits(limits), m_factory(factory)
 {
     m_hasContentTypes = m_contentTypes.Read(packageFolder);
 }
 
-void CLoadContext::Fail(const std::wstring& problem)
+void CLoadContext::Fail(const NSCommon::Status& failure)
 {
+    if (m_complete)
+        m_firstFailure = failure;
     m_complete = false;
-    m_problems.push_back(problem);
+    m_problems.push_back(NSCommon::Utf8ToWide(failure.Message()));
 }
 
 smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
@@ -234,29 +196,31 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
         name = actual;
     }
     if (m_parts.size() >= m_limits.maxParts) {
-        Fail(L"too many parts");
+        Fail(NSCommon::Status(NSCommon::StatusCode::TooLarge, NSCommon::WideToUtf8(name), "too many parts"));
         return Make<UnknowTypeFile>();
     }
     if (m_depth >= m_limits.maxDepth) {
-        Fail(L"relationships nested too deep at " + name);
+        Fail(NSCommon::Status(NSCommon::StatusCode::TooLarge, NSCommon::WideToUtf8(name),
+                              "relationships nested too deep"));
         return Make<UnknowTypeFile>();
     }
 
     const CFilePath path(filePath);
     smart_ptr<File> part;
-    {
-        std::vector<PartFactory> factories;
+    NSCommon::Status problem;
+    if (m_factory != nullptr)
+        part = m_factory->CreatePart(relation, path, problem);
+    if (!problem.ok())
+        Fail(problem.In(NSCommon::WideToUtf8(name)));
+    else if (!part.IsInit())
+        part = CreateBuiltInPart(relation, path);
+    if (!part.IsInit() && problem.ok()) {
         PartFactory spreadsheet = nullptr;
         {
             std::lock_guard<std::mutex> lock(FactoryMutex());
-            factories = Factories();
             spreadsheet = SpreadsheetFactory();
         }
-        for (auto it = factories.rbegin(); it != factories.rend() && !part.IsInit(); ++it)
-            part = (*it)(relation, path);
-        if (!part.IsInit())
-            part = CreateBuiltInPart(relation, path);
-        if (!part.IsInit() && spreadsheet != nullptr)
+        if (spreadsheet != nullptr)
             part = spreadsheet(relation, path);
     }
     const std::wstring contentType = m_contentTypes.FindContentType(name);
@@ -268,8 +232,7 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
         opaque->read(path);
         part = smart_ptr<File>(opaque);
     }
-    if (auto* opaque = dynamic_cast<COpaqueFile*>(part.GetPointer()))
-        opaque->SetPackageContentType(contentType);
+    part->SetPackageContentType(contentType);
     part->SetPartName(name);
     m_parts[key] = part;
 
@@ -309,7 +272,8 @@ void CLoadContext::LoadRelationships(IFileContainer& container, const std::wstri
                                               : PartFilePath(m_folderText, partName));
     CRels rels;
     if (!rels.Read(partPath))
-        Fail(L"unreadable relationships of " + (partName.empty() ? std::wstring(L"the package") : partName));
+        Fail(NSCommon::Status(NSCommon::StatusCode::CannotRead, NSCommon::WideToUtf8(RelsPartName(partName)),
+                              "unreadable relationships"));
     const std::wstring folder = PartNameFolder(partName);
     for (const auto& relation : rels.m_arRelations)
         container.Add(relation->rId(), CreatePart(*relation, folder));
@@ -467,7 +431,7 @@ bool COpaqueFile::write(const CFilePath& path, const CFilePath& directory, CCont
     if (!NSCommon::WriteAllBytes(FilePathText(path), m_bytes.data(), m_bytes.size()))
         return false;
     const std::wstring contentType =
-        !m_packageContentType.empty() ? m_packageContentType : m_type.OverrideType();
+        !PackageContentType().empty() ? PackageContentType() : m_type.OverrideType();
     content.Registration(contentType, directory, CFilePath(PartNameFile(path.GetPath())));
     return IFileContainer::Write(path, directory, content);
 }
@@ -493,19 +457,6 @@ smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
         return Make<UnknowTypeFile>();
     CLoadContext context(root);
     return context.CreatePart(*relation, folderName);
-}
-
-void RegisterPartFactory(PartFactory factory)
-{
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    Factories().push_back(factory);
-}
-
-void UnregisterPartFactory(PartFactory factory)
-{
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    auto& factories = Factories();
-    factories.erase(std::remove(factories.begin(), factories.end(), factory), factories.end());
 }
 
 // ---------------------------------------------------------------------------
@@ -576,7 +527,9 @@ bool IFileContainer::Read(const CFilePath& root, const CFilePath& partPath)
     m_rels = std::make_unique<CRels>();
     CLoadContext context(root);
     if (!m_rels->Read(partPath))
-        context.Fail(L"unreadable relationships of " + partName);
+        context.Fail(NSCommon::Status(NSCommon::StatusCode::CannotRead,
+                                      NSCommon::WideToUtf8(RelsPartName(partName)),
+                                      "unreadable relationships"));
     const std::wstring folder = PartNameFolder(partName);
     for (const auto& relation : m_rels->m_arRelations)
         Add(relation->rId(), context.CreatePart(*relation, folder));

@@ -9,10 +9,11 @@
 // shared, and depth and part count are bounded. Writing goes through the
 // content types model, whose write state makes a shared part written once
 // and gives every part a name of its own.
+#include "common/SmartPtr.h"
+#include "common/Status.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/PackageFile.h"
 #include "ooxml/package/Rels.h"
-#include "common/SmartPtr.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +26,25 @@ namespace OOX {
 
 class IFileContainer;
 
+// The part classes of a library above this one, handed to the loader by the
+// library's own package class (the word-processing package gives the word
+// model's factory). The loader asks it first, then its own table of the
+// generic parts; what neither knows is kept as its bytes. No factory is
+// registered anywhere: what a load gives depends only on the factory passed.
+class IPartFactory
+{
+public:
+    virtual ~IPartFactory() = default;
+    // The part for one internal relationship, read from partPath (resolved
+    // and checked to lie inside the package). An empty pointer when the
+    // relationship is of no kind this factory makes, or when the file cannot
+    // be read as its kind: then problem says why, and the loader keeps the
+    // file's bytes so that writing the package back loses nothing.
+    virtual NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation,
+                                                 const CFilePath& partPath,
+                                                 NSCommon::Status& problem) const = 0;
+};
+
 // Limits of one package load. Real documents stay far below them.
 struct CLoadLimits
 {
@@ -36,8 +56,10 @@ class CLoadContext
 {
 public:
     // packageFolder: the unpacked package. Its [Content_Types].xml is read
-    // for the content types of the parts kept as they are.
-    explicit CLoadContext(const CFilePath& packageFolder, const CLoadLimits& limits = CLoadLimits());
+    // for the content types of the parts. factory (may be null) makes the
+    // parts of a library above this one; it must outlive the context.
+    explicit CLoadContext(const CFilePath& packageFolder, const CLoadLimits& limits = CLoadLimits(),
+                          const IPartFactory* factory = nullptr);
 
     // The part one relationship of the part sourcePartName ("" for the root)
     // leads to (see the factory in FileContainer.cpp).
@@ -51,11 +73,13 @@ public:
     const CContentTypes& ContentTypes() const { return m_contentTypes; }
     bool HasContentTypes() const { return m_hasContentTypes; }
 
-    // False once a relationship part could not be read or a limit was hit:
-    // the package did not load whole.
+    // False once a relationship part or a part of a modelled kind could not
+    // be read, or a limit was hit: the package did not load whole.
     bool IsComplete() const { return m_complete; }
     const std::vector<std::wstring>& Problems() const { return m_problems; }
-    void Fail(const std::wstring& problem);
+    // The first failure, naming the part it is about; success while complete.
+    const NSCommon::Status& FirstFailure() const { return m_firstFailure; }
+    void Fail(const NSCommon::Status& failure);
     // Missing or refused targets: loading goes on without them.
     void Note(const std::wstring& problem) { m_problems.push_back(problem); }
 
@@ -67,6 +91,7 @@ private:
     CFilePath m_folder;
     std::wstring m_folderText;
     CLoadLimits m_limits;
+    const IPartFactory* m_factory = nullptr;
     std::map<std::wstring, std::wstring>
         m_filesByKey; // PartNameKey -> name on disk, listed when first needed
     bool m_filesListed = false;
@@ -76,6 +101,7 @@ private:
     std::set<std::wstring> m_loading;                          // parts whose relationships are being read
     std::size_t m_depth = 0;
     bool m_complete = true;
+    NSCommon::Status m_firstFailure;
     std::vector<std::wstring> m_problems;
 };
 
@@ -145,8 +171,8 @@ private:
 
 // A part kept as the bytes of its file, with the relationship type and the
 // content type it had, and its own relationships. Parts that no factory knows
-// are kept this way, so loading and writing a package loses nothing; the
-// word-processing parts are kept this way until their models land.
+// (and modelled parts whose file the model cannot read) are kept this way, so
+// loading and writing a package loses nothing.
 class COpaqueFile : public File, public IFileContainer
 {
 public:
@@ -161,16 +187,11 @@ public:
 
     const std::vector<unsigned char>& Bytes() const { return m_bytes; }
     void SetBytes(std::vector<unsigned char> bytes) { m_bytes = std::move(bytes); }
-    // The content type the part had in its package; written instead of the
-    // type's own when set (a macro-enabled document stays one).
-    const std::wstring& PackageContentType() const { return m_packageContentType; }
-    void SetPackageContentType(const std::wstring& contentType) { m_packageContentType = contentType; }
     bool IsRead() const { return m_read; }
 
 protected:
     FileType m_type;
     std::vector<unsigned char> m_bytes;
-    std::wstring m_packageContentType;
     bool m_read = false;
 };
 
@@ -180,16 +201,12 @@ protected:
 NSCommon::smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
                                      const Rels::CRelationShip* relation);
 
-// Libraries above this one register the part classes they build. A factory
-// gets the relationship and the path of the part's file (already resolved and
-// checked to lie inside the package), and returns the part read from it, or
-// an empty pointer when the relationship is not its kind. Registered
-// factories are asked, latest first, before the built-in table; the loader
-// reads the relationships of any part that is an IFileContainer.
+// The spreadsheet model's factory: it gets the relationship and the path of
+// the part's file (already resolved and checked to lie inside the package),
+// and returns the part read from it, or an empty pointer when the
+// relationship is not its kind.
 using PartFactory = NSCommon::smart_ptr<File> (*)(const Rels::CRelationShip& relation,
                                                   const CFilePath& partPath);
-void RegisterPartFactory(PartFactory factory);
-void UnregisterPartFactory(PartFactory factory);
 
 // Part base whose global number the spreadsheet container sets.
 class FileGlobalEnumerated : public File

@@ -32,6 +32,11 @@ public:
     // empty for a part made by the program.
     const std::wstring& GetPartName() const { return m_partName; }
     void SetPartName(const std::wstring& partName) { m_partName = partName; }
+    // The content type the part had in its package (empty for a part made by
+    // the program); parts that keep it write it instead of their type's own,
+    // so a macro-enabled document stays one.
+    const std::wstring& PackageContentType() const { return m_packageContentType; }
+    void SetPackageContentType(const std::wstring& contentType) { m_packageContentType = contentType; }
 
     // When set, the part is written under this name instead of its default one.
     std::wstring m_sOutputFilename;
@@ -40,6 +45,7 @@ public:
 
 private:
     std::wstring m_partName;
+    std::wstring m_packageContentType;
 };
 
 // A relationship that leads nowhere this program may follow: its type is

@@ -132,6 +132,11 @@ std::wstring PartNameFile(const std::wstring& partName)
     return pos == std::wstring::npos ? partName : partName.substr(pos + 1);
 }
 
+std::wstring RelsPartName(const std::wstring& partName)
+{
+    return JoinPartName(JoinPartName(PartNameFolder(partName), L"_rels"), PartNameFile(partName) + L".rels");
+}
+
 std::wstring JoinPartName(const std::wstring& folder, const std::wstring& name)
 {
     if (folder.empty())

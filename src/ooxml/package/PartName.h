@@ -21,6 +21,9 @@ bool ResolvePartName(const std::wstring& sourceFolder, const std::wstring& targe
 std::wstring PartNameFolder(const std::wstring& partName);
 // "word/media/a.png" -> "a.png".
 std::wstring PartNameFile(const std::wstring& partName);
+// The relationship part of a part: "word/_rels/document.xml.rels" for
+// "word/document.xml", "_rels/.rels" for the package root ("").
+std::wstring RelsPartName(const std::wstring& partName);
 // Joins a folder and a name with "/" ("" folder: the name alone).
 std::wstring JoinPartName(const std::wstring& folder, const std::wstring& name);
 // Part names are equal without regard to ASCII case; this is the key that

@@ -2,6 +2,7 @@
 
 #include "common/File.h"
 #include "common/WideString.h"
+#include "ooxml/package/PartName.h"
 
 #include <string_view>
 
@@ -271,4 +272,20 @@ bool CDocumentContent::WriteFile(const std::wstring& path) const
 }
 
 } // namespace Logic
+
+bool CDocument::read(const CFilePath& path)
+{
+    return ReadFile(FilePathText(path));
+}
+
+bool CDocument::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
+{
+    if (!WriteFile(FilePathText(path)) || !IFileContainer::Write(path, directory, content))
+        return false;
+    const std::wstring contentType =
+        !PackageContentType().empty() ? PackageContentType() : type().OverrideType();
+    content.Registration(contentType, directory, CFilePath(PartNameFile(path.GetPath())));
+    return true;
+}
+
 } // namespace OOX

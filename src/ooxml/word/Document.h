@@ -2,10 +2,8 @@
 // The content of the main document part (w:document): the page background,
 // the body's blocks in document order and the properties of the last
 // section. It reads the part's XML and writes it back as the complete part
-// text.
-//
-// The part object of the package (OOX::CDocument) is the package's; it can
-// hold this content once it reads its bytes through it.
+// text. OOX::CDocument is the part itself: this content with the part's
+// relationships, made by the word part factory when a package is loaded.
 //
 // Names are matched by namespace: a document that binds the main namespace to
 // another prefix, or uses the Strict namespaces, reads completely. The root
@@ -13,10 +11,11 @@
 // further prefix the source root declared (so its mc:Ignorable list stays
 // valid); w:conformance is read but not written, since what is written is
 // Transitional.
-#include "ooxml/word/SectPr.h"
+#include "ooxml/package/FileContainer.h"
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/word/BodyContent.h"
+#include "ooxml/word/SectPr.h"
 
 #include <string>
 #include <utility>
@@ -93,4 +92,23 @@ private:
 };
 
 } // namespace Logic
+
+// The main document part: its content and its relationships (styles,
+// numbering, notes, headers, pictures, ...).
+class CDocument : public File, public IFileContainer, public Logic::CDocumentContent
+{
+public:
+    CDocument() = default;
+
+    // Reads the part's file (ReadFile); false when it cannot be read, is not
+    // well-formed or has another root.
+    bool read(const CFilePath& path) override;
+    // Writes the part, then its related parts and relationships, and
+    // registers it under the content type it had in its package (a
+    // macro-enabled document or a template stays one); false, with nothing
+    // registered, when anything failed.
+    bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
+    FileType type() const override { return FileTypes::Document; }
+};
+
 } // namespace OOX

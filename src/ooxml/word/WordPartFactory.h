@@ -1,24 +1,27 @@
 #pragma once
-// The part classes of this library as the package loader's factory: once
-// registered, loading a word-processing package gives the modelled parts
-// (settings, font table, web settings, bibliography, theme overrides,
-// diagram drawings) instead of parts that only keep their bytes. A file the
-// model cannot read (not XML, another root) is still kept as its bytes, so
-// writing the package back loses nothing.
-#include "ooxml/package/Docx.h"
+// The part classes of the word-processing model as the package loader's
+// factory: the main document, settings, font table, web settings,
+// bibliography, theme overrides, diagram drawings, numbering, styles, notes,
+// headers and footers, comments, extended comments and people. The
+// word-processing package (OOX::CDocx) hands it to the loader on every load;
+// nothing registers it in the process, so what a load gives never depends on
+// what ran before.
+//
+// A file the model cannot read (not XML, another root, a header relationship
+// that leads to a footer) is reported as the load's failure, naming the part;
+// the loader then keeps its bytes, so writing the package back loses nothing.
+#include "ooxml/package/FileContainer.h"
 
 namespace OOX {
 
-class CSettings;
-class CFontTable;
+class CWordPartFactory : public IPartFactory
+{
+public:
+    NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation, const CFilePath& partPath,
+                                         NSCommon::Status& problem) const override;
+};
 
-// Registers the factory with the package loader; calling it again does
-// nothing. Call it before loading a package.
-void RegisterWordParts();
-
-// The parts of a loaded package as their model classes; null when the
-// package has none or kept it as bytes.
-CSettings* GetSettings(const CDocx& docx);
-CFontTable* GetFontTable(const CDocx& docx);
+// The one factory of the word-processing model (it holds no state).
+const IPartFactory& WordPartFactory();
 
 } // namespace OOX

@@ -1,7 +1,9 @@
 // The part container and factory: loading by relationships, sharing, writing
-// with unique names, the open factory, and the spreadsheet numbering.
+// with unique names, the factory hook, and the spreadsheet numbering.
 #include "PackageTestSupport.h"
-#include "ooxml/package/WordParts.h"
+#include "ooxml/word/Document.h"
+#include "ooxml/word/Notes.h"
+#include "ooxml/word/Styles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +38,24 @@ std::string Rel(const std::string& id, const std::string& type, const std::strin
 
 const std::string R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-// A small package: main document with styles (strict namespace), a
-// macro project of a type no factory knows, and a header.
+// A small package: main document with styles (strict namespaces), a
+// macro project of a type no factory knows, a header and a footer.
 void MakeSmallPackage(const std::wstring& folder)
 {
     PutFile(folder, L"[Content_Types].xml", kTypes);
     PutFile(folder, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "/word/document.xml")));
-    PutFile(folder, L"word/document.xml", "<w:document xmlns:w=\"urn:w\"/>");
+    PutFile(folder, L"word/document.xml", kMainDocument);
     PutFile(folder, L"word/_rels/document.xml.rels",
             Rels(Rel("rId1", "http://purl.oclc.org/ooxml/officeDocument/relationships/styles", "styles.xml") +
                  Rel("rId2", "http://schemas.microsoft.com/office/2006/relationships/vbaProject",
                      "vbaProject.bin") +
                  Rel("rId10", R + "header", "header1.xml") + Rel("rId7x", R + "footer", "footer1.xml")));
-    PutFile(folder, L"word/styles.xml", "<styles/>");
+    PutFile(folder, L"word/styles.xml",
+            "<w:styles xmlns:w=\"http://purl.oclc.org/ooxml/wordprocessingml/main\">"
+            "<w:style w:styleId=\"A\"/></w:styles>");
     PutFile(folder, L"word/vbaProject.bin", std::string("\xD0\xCF\x11\xE0\0\1", 6));
-    PutFile(folder, L"word/header1.xml", "<hdr/>");
-    PutFile(folder, L"word/footer1.xml", "<ftr/>");
+    PutFile(folder, L"word/header1.xml", kHeader);
+    PutFile(folder, L"word/footer1.xml", kFooter);
 }
 
 TEST(IFileContainer, LoadsKnownAndKeepsUnknownParts)
@@ -63,7 +67,8 @@ TEST(IFileContainer, LoadsKnownAndKeepsUnknownParts)
     ASSERT_NE(docx.m_pDocument, nullptr);
     // The strict namespace ends in "/styles" too.
     ASSERT_NE(docx.m_pStyles, nullptr);
-    EXPECT_EQ(std::string(docx.m_pStyles->Bytes().begin(), docx.m_pStyles->Bytes().end()), "<styles/>");
+    ASSERT_EQ(docx.m_pStyles->m_arrStyle.size(), 1u);
+    EXPECT_EQ(*docx.m_pStyles->m_arrStyle[0]->m_sStyleId, L"A");
     EXPECT_EQ(docx.m_pNumbering, nullptr);
     EXPECT_EQ(docx.m_pApp, nullptr);
     EXPECT_EQ(docx.m_pDocument->PackageContentType(),
@@ -117,8 +122,10 @@ TEST(IFileContainer, MissingMainDocumentFails)
     PutFile(scratch.Path(), L"_rels/.rels",
             Rels(Rel("rId1", R + "officeDocument", "word/document.xml") +
                  Rel("rId2", R + "styles", "styles.xml")));
-    PutFile(scratch.Path(), L"word/document.xml", "<d/>");
-    PutFile(scratch.Path(), L"styles.xml", "<s/>");
+    PutFile(scratch.Path(), L"word/document.xml", kMainDocument);
+    PutFile(scratch.Path(), L"styles.xml",
+            "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/"
+            "wordprocessingml/2006/main\"/>");
     OOX::CDocx docx;
     EXPECT_TRUE(docx.Read(OOX::CFilePath(scratch.Path())));
     EXPECT_EQ(docx.m_pStyles, nullptr);
@@ -135,10 +142,9 @@ TEST(IFileContainer, NewPartsGetUniqueNamesAndRelationships)
     ScratchFolder scratch;
     OOX::CDocx docx;
     auto document = std::make_shared<OOX::CDocument>();
-    document->SetBytes({'<', 'd', '/', '>'});
     for (int i = 0; i < 3; ++i) {
-        auto header = std::make_shared<OOX::CHdrFtr>(OOX::FileTypes::Header);
-        header->SetBytes({'<', 'h', '/', '>'});
+        auto header = std::make_shared<OOX::Word::CHdrFtr>();
+        header->m_eType = OOX::Word::CHdrFtr::kHeader;
         document->Add(OOX::RId(static_cast<uint32_t>(i + 1)), NSCommon::smart_ptr<OOX::File>(header));
     }
     auto picture = std::make_shared<OOX::Image>(OOX::CFilePath(scratch / L"my picture"));
@@ -177,28 +183,59 @@ TEST(IFileContainer, WritingIntoAnUnwritableFolderFails)
     EXPECT_FALSE(docx.Write(OOX::CFilePath(scratch / L"out")));
 }
 
-NSCommon::smart_ptr<OOX::File> CountingFactory(const OOX::Rels::CRelationShip& relation,
-                                               const OOX::CFilePath& path)
+// A factory of a library above the package: it makes the styles part (as a
+// part kept as bytes, with a mark), and refuses to read the header.
+class TestFactory : public OOX::IPartFactory
 {
-    if (OOX::RelationTypeTail(relation.Type()) != L"/styles")
-        return NSCommon::smart_ptr<OOX::File>();
-    // Stands for the class a model library would register.
-    auto part = std::make_shared<OOX::CStyles>(path);
-    part->SetBytes({'X'});
-    return NSCommon::smart_ptr<OOX::File>(part);
-}
+public:
+    NSCommon::smart_ptr<OOX::File> CreatePart(const OOX::Rels::CRelationShip& relation,
+                                              const OOX::CFilePath& path,
+                                              NSCommon::Status& problem) const override
+    {
+        ++calls;
+        const std::wstring tail = OOX::RelationTypeTail(relation.Type());
+        if (tail == L"/header")
+            problem = NSCommon::Status(NSCommon::StatusCode::NotWellFormed);
+        if (tail != L"/styles")
+            return NSCommon::smart_ptr<OOX::File>();
+        auto part = std::make_shared<OOX::COpaqueFile>(OOX::FileTypes::Styles);
+        part->read(path);
+        part->SetBytes({'X'});
+        return NSCommon::smart_ptr<OOX::File>(part);
+    }
+    mutable int calls = 0;
+};
 
-TEST(IFileContainer, RegisteredFactoryComesFirst)
+TEST(IFileContainer, FactoryHookComesFirstAndReportsWhatItCannotRead)
 {
     ScratchFolder scratch;
     MakeSmallPackage(scratch.Path());
-    OOX::RegisterPartFactory(&CountingFactory);
-    OOX::CDocx docx;
-    const bool read = docx.Read(OOX::CFilePath(scratch.Path()));
-    OOX::UnregisterPartFactory(&CountingFactory);
-    ASSERT_TRUE(read);
-    ASSERT_NE(docx.m_pStyles, nullptr);
-    EXPECT_EQ(docx.m_pStyles->Bytes().size(), 1u);
+    const TestFactory factory;
+    OOX::CLoadContext context(OOX::CFilePath(scratch.Path()), OOX::CLoadLimits(), &factory);
+    OOX::IFileContainer root;
+    context.LoadRelationships(root, L"");
+    // Asked for each part inside the package: the document and its four.
+    EXPECT_EQ(factory.calls, 5);
+    const auto document = root.Find(OOX::FileTypes::Document).smart_dynamic_cast<OOX::COpaqueFile>();
+    ASSERT_TRUE(document.IsInit());
+    const auto styles = document->Find(OOX::FileTypes::Styles).smart_dynamic_cast<OOX::COpaqueFile>();
+    ASSERT_TRUE(styles.IsInit());
+    EXPECT_EQ(styles->Bytes(), std::vector<unsigned char>{'X'});
+    // The header it could not read: the load is incomplete, the failure names
+    // the part, and the part keeps its bytes.
+    EXPECT_FALSE(context.IsComplete());
+    EXPECT_EQ(context.FirstFailure().Message(), "word/header1.xml: not well-formed");
+    const auto header = document->Find(OOX::RId(L"rId10")).smart_dynamic_cast<OOX::COpaqueFile>();
+    ASSERT_TRUE(header.IsInit());
+    EXPECT_EQ(std::string(header->Bytes().begin(), header->Bytes().end()), kHeader);
+    EXPECT_EQ(header->type(), OOX::FileTypes::Header);
+
+    // Without a factory every part of the word model is kept as its bytes.
+    OOX::CLoadContext plain(OOX::CFilePath(scratch.Path()));
+    OOX::IFileContainer plainRoot;
+    plain.LoadRelationships(plainRoot, L"");
+    EXPECT_TRUE(plain.IsComplete());
+    EXPECT_TRUE(plainRoot.Find(OOX::FileTypes::Document).smart_dynamic_cast<OOX::COpaqueFile>().IsInit());
 }
 
 TEST(IFileContainer, CreateFileAndReadOnTheirOwn)
@@ -237,9 +274,10 @@ TEST(IFileContainer, CreateFileAndReadOnTheirOwn)
     }
     EXPECT_TRUE(OOX::CreateFile(root, root, nullptr)->type().RelationType().empty());
 
-    OOX::CDocument document(root, OOX::CFilePath(scratch / L"word/document.xml"));
+    OOX::IFileContainer document;
+    EXPECT_TRUE(document.Read(root, OOX::CFilePath(scratch / L"word/document.xml")));
     EXPECT_EQ(document.GetContainer().size(), 4u);
-    EXPECT_TRUE(document.Find(OOX::FileTypes::Header).smart_dynamic_cast<OOX::CHdrFtr>().IsInit());
+    EXPECT_EQ(document.Find(OOX::FileTypes::Header)->GetPartName(), L"word/header1.xml");
 }
 
 // Spreadsheet numbering: per container, or across the package writer's
@@ -329,7 +367,7 @@ TEST(IFileContainer, DiagramPartsKeepTheirTypes)
                             "<Override PartName=\"/word/diagrams/part1.xml\" ContentType=\"") +
                     c.contentType + "\"/></Types>");
         PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
-        PutFile(in, L"word/document.xml", "<d/>");
+        PutFile(in, L"word/document.xml", kMainDocument);
         PutFile(in, L"word/_rels/document.xml.rels",
                 Rels(Rel("rId4", R + c.relationType, "diagrams/part1.xml")));
         PutFile(in, L"word/diagrams/part1.xml", "<dgm/>");

@@ -6,15 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 using namespace PackageTest;
 
-// The property parts are written from their model, so their length may
-// change; every other part is written back byte for byte.
-std::string WithoutPropertySizes(const std::string& dump)
+// The XML parts are written from their models, so their length may change;
+// media are copied byte for byte.
+std::string WithoutXmlPartSizes(const std::string& dump)
 {
     std::string out;
     std::size_t start = 0;
@@ -23,9 +22,9 @@ std::string WithoutPropertySizes(const std::string& dump)
         if (end == std::string::npos)
             end = dump.size();
         std::string line = dump.substr(start, end - start);
-        for (const char* part : {"part\tdocProps/app.xml\t", "part\tdocProps/core.xml\t"})
-            if (line.compare(0, std::strlen(part), part) == 0)
-                line = std::string(part) + "*";
+        const std::size_t tab = line.rfind('\t');
+        if (line.compare(0, 5, "part\t") == 0 && tab > 4 && line.compare(tab - 4, 4, ".xml") == 0)
+            line = line.substr(0, tab + 1) + "*";
         out += line + "\n";
         start = end + 1;
     }
@@ -91,12 +90,12 @@ TEST_P(DocxFixture, WrittenPackageIsCompleteAndEqual)
         "/usr/bin/python3 " + ScriptPath("check_package.py") + " '" + Native(archive) + "'", &status);
     EXPECT_EQ(status, 0) << faults;
 
-    // The same parts under the same names and identifiers, each as long.
+    // The same parts under the same names and identifiers, media as long.
     const std::string original = RunCommand("/usr/bin/python3 " + ScriptPath("dump_package.py") + " '" +
                                             Native(Fixture(GetParam().file)) + "'");
     const std::string rewritten =
         RunCommand("/usr/bin/python3 " + ScriptPath("dump_package.py") + " '" + Native(archive) + "'");
-    EXPECT_EQ(WithoutPropertySizes(rewritten), WithoutPropertySizes(original));
+    EXPECT_EQ(WithoutXmlPartSizes(rewritten), WithoutXmlPartSizes(original));
 
     // Loading the written package finds the same parts again.
     OOX::CDocx again;
@@ -170,7 +169,7 @@ TEST(DocxFixture, LibreOfficeReadsTheWrittenPackage)
     const std::string rewritten = GetFile(scratch / L"text/rewritten.txt");
     ASSERT_FALSE(original.empty()) << "soffice wrote no text for the original";
     EXPECT_NE(original.find("Body of lo_links"), std::string::npos);
-    EXPECT_EQ(WithoutPropertySizes(rewritten), WithoutPropertySizes(original));
+    EXPECT_EQ(WithoutXmlPartSizes(rewritten), WithoutXmlPartSizes(original));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(HostilePackage, TargetsOutsideThePackageAreNeverOpened)
     const std::string secretPath = Native(secret.path);
     const std::string climb = "../../../../../../../../../../../.." + secretPath;
     PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
-    PutFile(in, L"word/document.xml", "<d/>");
+    PutFile(in, L"word/document.xml", kMainDocument);
     PutFile(in, L"word/_rels/document.xml.rels",
             Rels(Rel("rId1", R + "image", climb) +      // climbs out
                  Rel("rId2", R + "image", secretPath) + // absolute
@@ -108,7 +108,7 @@ void MakeDiamond(const std::wstring& folder, int depth)
 {
     const std::string type = "http://example.org/relationships/next";
     PutFile(folder, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
-    PutFile(folder, L"word/document.xml", "<d/>");
+    PutFile(folder, L"word/document.xml", kMainDocument);
     PutFile(folder, L"word/_rels/document.xml.rels",
             Rels(Rel("rId1", type, "p0.xml") + Rel("rId2", type, "./p0.xml")));
     for (int i = 0; i < depth; ++i) {
@@ -160,11 +160,11 @@ TEST(HostilePackage, CyclesEndAndAreWrittenBack)
     ScratchFolder scratch;
     const std::wstring in = scratch / L"in";
     PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
-    PutFile(in, L"word/document.xml", "<d/>");
+    PutFile(in, L"word/document.xml", kMainDocument);
     PutFile(
         in, L"word/_rels/document.xml.rels",
         Rels(Rel("rId1", R + "header", "header1.xml") + Rel("rId2", R + "officeDocument", "document.xml")));
-    PutFile(in, L"word/header1.xml", "<h/>");
+    PutFile(in, L"word/header1.xml", kHeader);
     PutFile(in, L"word/_rels/header1.xml.rels",
             Rels(Rel("rId1", R + "officeDocument", "/word/document.xml") +
                  Rel("rId2", R + "header", "header1.xml")));
@@ -196,7 +196,7 @@ TEST(HostilePackage, DamagedPartsGiveAWellFormedResult)
                  Rel("rId2", R + "extended-properties", "docProps/app.xml") +
                  Rel("rId3", R + "officeDocument", "word/other.xml") +
                  "<Relationship/><Relationship Id=\"x&quot;y\" Type=\"a&lt;b\" Target=\"q&amp;r.xml\"/>"));
-    PutFile(in, L"word/document.xml", "<d/>");
+    PutFile(in, L"word/document.xml", kMainDocument);
     PutFile(in, L"docProps/app.xml", "<Properties");
     PutFile(in, L"q&r.xml", "<q/>");
 
@@ -222,7 +222,7 @@ TEST(HostilePackage, CycleWrittenFromItsOtherEndKeepsEveryRelationship)
     PutFile(in, L"_rels/.rels",
             Rels(Rel("rId2", R + "officeDocument", "word/document.xml") +
                  Rel("rId1", "urn:dorvex:test/custom", "custom/b.xml")));
-    PutFile(in, L"word/document.xml", "<d/>");
+    PutFile(in, L"word/document.xml", kMainDocument);
     PutFile(in, L"word/_rels/document.xml.rels",
             Rels(Rel("rId1", "urn:dorvex:test/custom", "../custom/b.xml")));
     PutFile(in, L"custom/b.xml", "<b/>");
@@ -253,7 +253,7 @@ TEST(HostilePackage, TargetsMatchPartNamesWithoutRegardToCase)
         ScratchFolder scratch;
         const std::wstring in = scratch / L"in";
         PutFile(in, L"_rels/.rels", Rels(Rel("rId1", R + "officeDocument", "word/document.xml")));
-        PutFile(in, L"word/document.xml", "<d/>");
+        PutFile(in, L"word/document.xml", kMainDocument);
         PutFile(in, L"word/_rels/document.xml.rels",
                 Rels(Rel("rId1", R + "image", target) + Rel("rId2", R + "image", "media/none.png")));
         PutFile(in, L"word/media/image1.png", "PNG-BYTES");

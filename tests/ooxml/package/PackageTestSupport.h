@@ -6,8 +6,10 @@
 #include "common/File.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
-#include "ooxml/package/Docx.h"
 #include "ooxml/package/PartName.h"
+#include "ooxml/word/Document.h"
+#include "ooxml/word/Docx.h"
+#include "ooxml/word/Notes.h"
 
 #include <cstdio>
 #include <memory>
@@ -15,6 +17,16 @@
 #include <string>
 
 namespace PackageTest {
+
+// The smallest parts the word-processing model reads: the loader hands these
+// kinds to it, and a file it cannot read fails the load.
+constexpr char kMainDocument[] =
+    "<w:document "
+    "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body/></w:document>";
+constexpr char kHeader[] =
+    "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
+constexpr char kFooter[] =
+    "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>";
 
 // A fresh folder under the temporary folder, deleted with everything in it.
 class ScratchFolder

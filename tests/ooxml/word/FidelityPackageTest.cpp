@@ -5,8 +5,7 @@
 #include "PackageTestSupport.h"
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
-#include "ooxml/package/Docx.h"
-#include "ooxml/word/TextPartFactory.h"
+#include "ooxml/word/Docx.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,6 @@ class FidelityPackage : public ::testing::Test
 protected:
     void SetUp() override
     {
-        OOX::Word::RegisterTextPartFactory();
         m_work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"fidelity-");
         ASSERT_FALSE(m_work.empty());
     }

@@ -8,9 +8,8 @@
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/XmlNode.h"
-#include "ooxml/package/Docx.h"
+#include "ooxml/word/Docx.h"
 #include "ooxml/word/SectPr.h"
-#include "ooxml/word/TextPartFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,6 @@ TEST(SchemaOrder, SectionPropertiesFollowPythonDocx)
 
 TEST(SchemaOrder, StylesPartFollowsPythonDocx)
 {
-    OOX::Word::RegisterTextPartFactory();
     const auto partRanks = DorvexTest::SchemaRanks("CT_Styles");
     const auto styleRanks = DorvexTest::SchemaRanks("CT_Style");
     const std::wstring work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"schema-order-");

@@ -7,12 +7,11 @@
 #include "common/File.h"
 #include "common/WideString.h"
 #include "common/XmlNode.h"
-#include "ooxml/package/Docx.h"
+#include "ooxml/word/Docx.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Notes.h"
 #include "ooxml/word/Numbering.h"
 #include "ooxml/word/Styles.h"
-#include "ooxml/word/TextPartFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -93,8 +92,6 @@ void ExpectTargetsPresent(const std::wstring& folder)
 
 class TextPartsPackage : public ::testing::TestWithParam<const char*>
 {
-protected:
-    void SetUp() override { OOX::Word::RegisterTextPartFactory(); }
 };
 
 TEST_P(TextPartsPackage, ReadsThroughTheModelAndWritesTheSameSecondTime)
@@ -111,14 +108,14 @@ TEST_P(TextPartsPackage, ReadsThroughTheModelAndWritesTheSameSecondTime)
     OOX::CDocx docx;
     RoundTrip(source, first, docx);
     // The parts are the model's, not kept bytes.
-    ASSERT_NE(OOX::Word::GetStyles(docx), nullptr);
-    ASSERT_NE(OOX::Word::GetNumbering(docx), nullptr);
-    ASSERT_NE(OOX::Word::GetFootnotes(docx), nullptr);
-    ASSERT_NE(OOX::Word::GetComments(docx), nullptr);
-    EXPECT_FALSE(OOX::Word::GetStyles(docx)->m_arrStyle.empty());
-    EXPECT_FALSE(OOX::Word::GetNumbering(docx)->m_arrAbstractNum.empty());
-    EXPECT_GE(OOX::Word::GetFootnotes(docx)->m_arrNotes.size(), 1u);
-    EXPECT_GE(OOX::Word::GetComments(docx)->m_arrComments.size(), 1u);
+    ASSERT_NE(docx.m_pStyles, nullptr);
+    ASSERT_NE(docx.m_pNumbering, nullptr);
+    ASSERT_NE(docx.m_pFootnotes, nullptr);
+    ASSERT_NE(docx.m_pComments, nullptr);
+    EXPECT_FALSE(docx.m_pStyles->m_arrStyle.empty());
+    EXPECT_FALSE(docx.m_pNumbering->m_arrAbstractNum.empty());
+    EXPECT_GE(docx.m_pFootnotes->m_arrNotes.size(), 1u);
+    EXPECT_GE(docx.m_pComments->m_arrComments.size(), 1u);
 
     ExpectTargetsPresent(first);
     ExpectWellFormed(first);
@@ -137,7 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, TextPartsPackage,
 
 TEST(TextPartsPackage, KeepsRepliesPeopleAndHeadersOfEveryKind)
 {
-    OOX::Word::RegisterTextPartFactory();
     TempFolder work;
     const std::wstring source = work.Path() + L"/source";
     CArchiveHelper archive;
@@ -146,12 +142,12 @@ TEST(TextPartsPackage, KeepsRepliesPeopleAndHeadersOfEveryKind)
     OOX::CDocx docx;
     ASSERT_TRUE(docx.Read(OOX::CFilePath(source)));
 
-    const OOX::Word::CCommentsExt* extended = OOX::Word::GetCommentsExt(docx);
+    const OOX::Word::CCommentsExt* extended = docx.m_pCommentsExt;
     ASSERT_NE(extended, nullptr);
     ASSERT_EQ(extended->m_arrComments.size(), 2u);
     EXPECT_EQ(extended->m_arrComments[1]->m_oParaIdParent->ToString(), L"1A2B3C01");
     EXPECT_TRUE(extended->m_arrComments[1]->m_oDone->ToBool());
-    const OOX::Word::CPeople* people = OOX::Word::GetPeople(docx);
+    const OOX::Word::CPeople* people = docx.m_pPeople;
     ASSERT_NE(people, nullptr);
     ASSERT_EQ(people->m_arrPeoples.size(), 2u);
     EXPECT_EQ(*people->m_arrPeoples[1]->m_oAuthor, L"Author & Co");
@@ -174,7 +170,6 @@ TEST(TextPartsPackage, LibreOfficeSeesTheSameDocument)
 {
     if (std::system("command -v soffice > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    OOX::Word::RegisterTextPartFactory();
     TempFolder work;
     CArchiveHelper archive;
     std::string arguments;
@@ -198,7 +193,6 @@ TEST(TextPartsPackage, LibreOfficeSeesTheSameDocument)
 
 TEST(TextPartsPackage, WriteUnderARegularFileFails)
 {
-    OOX::Word::RegisterTextPartFactory();
     TempFolder work;
     const std::wstring source = work.Path() + L"/source";
     CArchiveHelper archive;
