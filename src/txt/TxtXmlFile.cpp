@@ -1,6 +1,7 @@
 #include "txt/TxtXmlFile.h"
 
 #include "common/Directory.h"
+#include "common/NativePath.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
@@ -26,6 +27,19 @@ ComplexTypes::Word::CFonts TextFonts()
     fonts.m_sHAnsi = std::wstring(kTextFont);
     fonts.m_sCs = std::wstring(kTextFont);
     return fonts;
+}
+
+constexpr char kMainDocumentPart[] = "word/document.xml";
+
+// The text reader answers with a status, or in its older form with true or
+// false; a false answer becomes the given cause.
+NSCommon::Status ReaderStatus(NSCommon::Status status, NSCommon::StatusCode, const char*)
+{
+    return status;
+}
+NSCommon::Status ReaderStatus(bool ok, NSCommon::StatusCode cause, const char* where)
+{
+    return ok ? NSCommon::Status() : NSCommon::Status(cause, where);
 }
 
 } // namespace
@@ -74,24 +88,28 @@ bool CTxtXmlFile::WriteDocxPackage(const std::wstring& folder, CDocxPackageWrite
     return NSCommon::CreateDirectories(folder) && writer.WritePackage();
 }
 
-int CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
-                           const std::wstring& options)
+NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
+                                        const std::wstring& options)
 {
     const int encoding = ReadTxtOptionsEncoding(options);
     OnProgress(0, kProgressStart);
     // The source is read first: a file that cannot be read or an encoding
     // that names no table row leaves nothing behind.
     std::vector<std::wstring> lines;
-    if (ReadTextFileLines(textPath, encoding, lines) != TxtResult::Ok)
-        return 1;
+    if (NSCommon::Status read = ReadTextFileLines(textPath, encoding, lines); !read.ok())
+        return read;
     OnProgress(0, kProgressRead);
 
     CDocxPackageWriter writer(docxFolder);
     if (!WriteDocxPackage(docxFolder, writer))
-        return 1;
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(docxFolder),
+                                "the package parts could not be written");
 
     const CTxtParagraphBuilder builder;
-    const int32_t step = lines.empty() ? 0 : kProgressParagraphs / static_cast<int32_t>(std::min<std::size_t>(lines.size(), kProgressParagraphs));
+    const int32_t step =
+        lines.empty() ? 0
+                      : kProgressParagraphs /
+                            static_cast<int32_t>(std::min<std::size_t>(lines.size(), kProgressParagraphs));
     const bool written = writer.m_document.WriteStreamed([&](const auto& append) {
         for (std::wstring& line : lines) {
             if (!append(builder.ParagraphXml(line)))
@@ -103,30 +121,35 @@ int CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& doc
         return true;
     });
     if (!written)
-        return 1;
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, kMainDocumentPart);
     OnProgress(0, kProgressBuilt);
     OnProgress(0, kProgressEnd);
-    return 0;
+    return NSCommon::Status();
 }
 
-int CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
-                           const std::wstring& options)
+NSCommon::Status CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
+                                        const std::wstring& options)
 {
     OnProgress(0, kProgressStart);
     const int encoding = ReadTxtOptionsEncoding(options);
     if (!ResolveEncodingCode(encoding))
-        return 1;
+        return NSCommon::Status(NSCommon::StatusCode::UnknownEncoding, NSCommon::ToNativePath(textPath),
+                                "code " + std::to_string(encoding));
     CDocxTextReader reader;
-    if (!reader.ReadDocx(docxFolder).ok())
-        return 1;
+    if (NSCommon::Status read = ReaderStatus(reader.ReadDocx(docxFolder),
+                                             NSCommon::StatusCode::NoMainDocument, kMainDocumentPart);
+        !read.ok())
+        return read;
     OnProgress(0, kProgressRead);
     std::vector<std::wstring> lines;
-    if (!reader.ConvertDocument(lines, this))
-        return 1;
-    if (WriteTextFileLines(textPath, lines, encoding) != TxtResult::Ok)
-        return 1;
+    if (NSCommon::Status converted = ReaderStatus(reader.ConvertDocument(lines, this),
+                                                  NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
+        !converted.ok())
+        return converted;
+    if (NSCommon::Status written = WriteTextFileLines(textPath, lines, encoding); !written.ok())
+        return written;
     OnProgress(0, kProgressEnd);
-    return 0;
+    return NSCommon::Status();
 }
 
 } // namespace TxtXml

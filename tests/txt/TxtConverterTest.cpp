@@ -19,6 +19,8 @@
 #include <vector>
 
 using namespace TxtXml;
+using NSCommon::Status;
+using NSCommon::StatusCode;
 namespace fs = std::filesystem;
 
 namespace {
@@ -395,7 +397,8 @@ TEST(TxtPackage, FailedWriteIsReported)
     EXPECT_FALSE(writer.WritePackage());
     CTxtXmlFile converter;
     WriteFile(dir / "in.txt", "text\n");
-    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "file"), L""), 1);
+    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "file"), L"").code(),
+              StatusCode::CannotWrite);
 }
 
 TEST(TxtConverter, DocxFixturesGiveExpectedText)
@@ -404,7 +407,8 @@ TEST(TxtConverter, DocxFixturesGiveExpectedText)
         TempDir dir;
         Unzip(Data("docx/" + name + ".docx"), dir / "docx");
         CTxtXmlFile converter;
-        ASSERT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 0) << name;
+        ASSERT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"").code(), StatusCode::Ok)
+            << name;
         EXPECT_EQ(ReadFile(dir / "out.txt"), ReadFile(Data("docx/" + name + ".expected.txt"))) << name;
     }
 }
@@ -415,23 +419,26 @@ TEST(TxtConverter, DocxToTextFailures)
     fs::create_directories(dir / "empty");
     CTxtXmlFile converter;
     // No main document: nothing to convert is a failure, and no file appears.
-    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "empty"), Wide(dir / "out.txt"), L""), 1);
+    EXPECT_FALSE(converter.DocxToTxt(Wide(dir / "empty"), Wide(dir / "out.txt"), L"").ok());
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     Unzip(Data("docx/flow.docx"), dir / "docx");
     const std::wstring unknownEncoding =
         L"<xmlOptions><TXTOptions><Encoding>12345</Encoding></TXTOptions></xmlOptions>";
-    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), unknownEncoding), 1);
+    const Status unknown = converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), unknownEncoding);
+    EXPECT_EQ(unknown.Message(), (dir / "out.txt").string() + ": unknown encoding: code 12345");
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     // A relationship part that cannot be read: its numbering would be lost.
     const std::string rels = ReadFile(dir / "docx/word/_rels/document.xml.rels");
     WriteFile(dir / "docx/word/_rels/document.xml.rels", rels.substr(0, rels.size() / 2));
-    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 1);
+    EXPECT_FALSE(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"").ok());
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
     WriteFile(dir / "docx/word/_rels/document.xml.rels", rels);
     // A main document that is not well-formed.
     WriteFile(dir / "docx/word/document.xml", "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
                                               "wordprocessingml/2006/main\"><w:body><w:p>");
-    EXPECT_EQ(converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L""), 1);
+    const Status broken = converter.DocxToTxt(Wide(dir / "docx"), Wide(dir / "out.txt"), L"");
+    EXPECT_EQ(broken.code(), StatusCode::NotWellFormed);
+    EXPECT_EQ(broken.where(), "word/document.xml");
     EXPECT_FALSE(fs::exists(dir / "out.txt"));
 }
 
@@ -453,7 +460,7 @@ TEST(TxtConverter, TextToDocxEdgeCases)
         TempDir dir;
         WriteFile(dir / "in.txt", c.source);
         CTxtXmlFile converter;
-        ASSERT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "docx"), L""), 0);
+        ASSERT_EQ(converter.TxtToDocx(Wide(dir / "in.txt"), Wide(dir / "docx"), L"").code(), StatusCode::Ok);
         EXPECT_EQ(converter.GetProgress(), kProgressEnd);
         const std::string document = ReadFile(dir / "docx/word/document.xml");
         EXPECT_TRUE(WellFormed(document));
@@ -465,7 +472,8 @@ TEST(TxtConverter, TextToDocxEdgeCases)
     }
     TempDir dir;
     CTxtXmlFile converter;
-    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "missing.txt"), Wide(dir / "docx"), L""), 1);
+    EXPECT_EQ(converter.TxtToDocx(Wide(dir / "missing.txt"), Wide(dir / "docx"), L"").code(),
+              StatusCode::NotFound);
     EXPECT_FALSE(fs::exists(dir / "docx"));
 }
 
