@@ -16,7 +16,6 @@
 #include <climits>
 #include <ctime>
 #include <filesystem>
-#include <random>
 #include <system_error>
 
 using NSCommon::CArchiveLimits;
@@ -157,25 +156,6 @@ std::string FileNameOf(const std::string& nativePath)
     return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
 }
 
-// A fresh name beside the archive, created empty, so a failed run never
-// leaves a half-written archive under the real name.
-std::string CreateSiblingTempFile(const std::string& archive)
-{
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string candidate = archive + ".~";
-        for (int i = 0; i < 10; ++i)
-            candidate.push_back(kLetters[random() % (sizeof(kLetters) - 1)]);
-        NSCommon::UniqueFd fd(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (fd.IsValid())
-            return candidate;
-        if (errno != EEXIST)
-            break;
-    }
-    return {};
-}
-
 bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDateTime)
 {
     NSCommon::UniqueFd in(::open(item.nativePath.c_str(), O_RDONLY | O_CLOEXEC));
@@ -287,12 +267,13 @@ int CArchiveHelper::PackFolder(const std::string& folder, const std::string& arc
     std::sort(items.begin(), items.end(),
               [](const CPackItem& a, const CPackItem& b) { return a.entryName < b.entryName; });
 
-    const std::string temp = CreateSiblingTempFile(archive);
-    if (temp.empty())
+    // A failed run never leaves a half-written archive under the real name.
+    NSCommon::CAtomicFile output;
+    if (!output.CreateNative(archive))
         return 1;
     bool ok = true;
     {
-        CZipWriter writer(temp);
+        CZipWriter writer(output.TempPath());
         ok = writer.Get() != nullptr;
         const uint32_t when = ToDosDateTime(m_entryTime);
         const int step =
@@ -305,11 +286,10 @@ int CArchiveHelper::PackFolder(const std::string& folder, const std::string& arc
         }
         ok = ok && writer.Finish();
     }
-    if (ok && ::rename(temp.c_str(), archive.c_str()) == 0) {
+    if (ok && output.Commit()) {
         ReportProgress(kProgressEnd);
         return 0;
     }
-    ::unlink(temp.c_str());
     return 1;
 }
 
@@ -319,20 +299,17 @@ int CArchiveHelper::PackFile(const std::string& file, const std::string& archive
     if (!probe.IsValid())
         return 1;
     probe.Reset();
-    const std::string temp = CreateSiblingTempFile(archive);
-    if (temp.empty())
+    NSCommon::CAtomicFile output;
+    if (!output.CreateNative(archive))
         return 1;
     bool ok;
     {
-        CZipWriter writer(temp);
+        CZipWriter writer(output.TempPath());
         const std::string name = NSCommon::WideToUtf8(NSCommon::FromNativePath(FileNameOf(file)));
         ok = writer.Get() != nullptr &&
              AddFileEntry(writer.Get(), {name, file}, level, ToDosDateTime(m_entryTime)) && writer.Finish();
     }
-    if (ok && ::rename(temp.c_str(), archive.c_str()) == 0)
-        return 0;
-    ::unlink(temp.c_str());
-    return 1;
+    return ok && output.Commit() ? 0 : 1;
 }
 
 int CArchiveHelper::UnpackToFolder(const std::wstring& archive, const std::wstring& folder,

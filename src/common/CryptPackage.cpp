@@ -1,6 +1,7 @@
 #include "common/CryptPackage.h"
 
 #include "common/CompoundStorage.h"
+#include "common/File.h"
 #include "common/NativePath.h"
 
 #include <cerrno>
@@ -39,61 +40,6 @@ uint64_t ReadLittleEndian64(const unsigned char* p)
         value = (value << 8) | p[i];
     return value;
 }
-
-// Owner of a descriptor and of a temporary file that is removed unless kept.
-class TemporaryOutput
-{
-public:
-    ~TemporaryOutput()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-    }
-
-    // A new file beside destination, readable by the owner only.
-    bool Create(const std::string& destination)
-    {
-        std::string pattern = destination + ".part-XXXXXX";
-        m_fd = ::mkstemp(pattern.data());
-        if (m_fd < 0)
-            return false;
-        m_path = pattern;
-        return true;
-    }
-
-    bool Write(const unsigned char* data, std::size_t size)
-    {
-        while (size > 0) {
-            const ssize_t n = ::write(m_fd, data, size);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-
-    // Closes the file and moves it to destination; on success nothing is left to remove.
-    bool Commit(const std::string& destination)
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            return false;
-        if (::rename(m_path.c_str(), destination.c_str()) != 0)
-            return false;
-        m_path.clear();
-        return true;
-    }
-
-private:
-    int m_fd = -1;
-    std::string m_path;
-};
 
 bool Report(DecryptStatus result, DecryptStatus* status)
 {
@@ -175,9 +121,9 @@ bool DecryptEncryptedPackage(const std::wstring& source, const std::wstring& des
     if (result != DecryptStatus::Ok)
         return Report(result, status);
 
-    TemporaryOutput output;
-    if (!output.Create(nativeDestination) || !output.Write(plain.data(), plain.size()) ||
-        !output.Commit(nativeDestination))
+    NSCommon::CAtomicFile output;
+    if (!output.CreateNative(nativeDestination) || !output.Write(plain.data(), plain.size()) ||
+        !output.Commit())
         return Report(DecryptStatus::WriteFailed, status);
     return Report(DecryptStatus::Ok, status);
 }

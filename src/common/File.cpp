@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -278,14 +279,12 @@ bool CBinaryFile::SeekFile(int64_t position)
 
 bool CBinaryFile::SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom)
 {
-    if (!CreateFile(path))
-        return false;
-    const bool written = WriteStringUtf8(text, addBom);
-    const FileError writeError = m_error;
-    const bool closed = CloseFile();
-    if (!written)
-        m_error = writeError;
-    return written && closed;
+    CloseFile();
+    const std::string bytes = WideToUtf8String(text, addBom);
+    CAtomicFile file;
+    const bool ok = file.Create(path) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    m_error = file.GetLastError();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -450,11 +449,117 @@ bool ReadAllTextUtf8(const std::wstring& path, std::wstring& text, uint64_t maxB
 
 bool WriteAllBytes(const std::wstring& path, const void* bytes, std::size_t count)
 {
-    CBinaryFile file;
-    if (!file.CreateFile(path))
+    CAtomicFile file;
+    return file.Create(path) && file.Write(bytes, count) && file.Commit();
+}
+
+// ---------------------------------------------------------------------------
+// CAtomicFile
+
+CAtomicFile::~CAtomicFile()
+{
+    Discard();
+}
+
+void CAtomicFile::Discard()
+{
+    m_fd.Reset();
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    m_destination.clear();
+}
+
+bool CAtomicFile::Create(const std::wstring& destination)
+{
+    std::string native;
+    if (!ToNativePathChecked(destination, native) || EndsWithSeparator(destination)) {
+        Discard();
+        m_error = FileError::NotFound;
         return false;
-    const bool written = file.WriteFile(bytes, count);
-    return file.CloseFile() && written;
+    }
+    return CreateNative(native);
+}
+
+bool CAtomicFile::CreateNative(const std::string& nativeDestination)
+{
+    Discard();
+    m_error = FileError::NotFound;
+    if (nativeDestination.empty() || nativeDestination.back() == '/')
+        return false;
+    // A folder or device under the destination name is refused now rather
+    // than replaced by the rename.
+    struct stat st
+    {
+    };
+    if (::stat(nativeDestination.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        m_error = FileError::NotAFile;
+        return false;
+    }
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string candidate = nativeDestination + ".~";
+        for (int i = 0; i < 10; ++i)
+            candidate.push_back(kLetters[random() % (sizeof(kLetters) - 1)]);
+        // 0666 under the umask, as a file created in place would be.
+        m_fd.Reset(::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (m_fd.IsValid()) {
+            m_temp = std::move(candidate);
+            m_destination = nativeDestination;
+            m_error = FileError::None;
+            return true;
+        }
+        if (errno != EEXIST) {
+            m_error = ErrorFromErrno(errno);
+            return false;
+        }
+    }
+    m_error = FileError::Io;
+    return false;
+}
+
+bool CAtomicFile::Write(const void* bytes, std::size_t count)
+{
+    if (!m_fd.IsValid()) {
+        m_error = FileError::NotOpen;
+        return false;
+    }
+    const auto* in = static_cast<const unsigned char*>(bytes);
+    while (count > 0) {
+        const ssize_t n = ::write(m_fd.Get(), in, count);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error = n < 0 ? ErrorFromErrno(errno) : FileError::Io;
+            Discard();
+            return false;
+        }
+        in += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool CAtomicFile::Commit()
+{
+    if (!m_fd.IsValid() || m_temp.empty()) {
+        m_error = FileError::NotOpen;
+        return false;
+    }
+    // On the disk before it takes the name: a crash leaves the old file or
+    // the new one, never a truncated one.
+    const bool synced = ::fsync(m_fd.Get()) == 0;
+    const bool closed = m_fd.Reset();
+    if (!synced || !closed || ::rename(m_temp.c_str(), m_destination.c_str()) != 0) {
+        m_error = ErrorFromErrno(errno);
+        Discard();
+        return false;
+    }
+    m_temp.clear();
+    m_destination.clear();
+    m_error = FileError::None;
+    return true;
 }
 
 bool FileExists(const std::wstring& path)

@@ -70,8 +70,8 @@ public:
     bool WriteStringUtf8(const std::wstring& text, bool addBom = false);
     // Moves to an offset from the start; false beyond the size.
     bool SeekFile(int64_t position);
-    // Creates the file, writes text as UTF-8 (EF BB BF first when addBom is
-    // set) and closes it; false when any of that failed.
+    // Writes text as UTF-8 (EF BB BF first when addBom is set) as the whole
+    // file, through CAtomicFile; false when any of that failed.
     bool SaveToFile(const std::wstring& path, const std::wstring& text, bool addBom = false);
 
     bool IsOpen() const { return m_fd.IsValid(); }
@@ -124,6 +124,40 @@ private:
     FileError m_error = FileError::None;
 };
 
+// A file written completely or not at all. The bytes go to a fresh file
+// beside the destination (same folder, so the rename stays on one file
+// system), which Commit flushes to disk and renames over the destination.
+// Dropped without a Commit, or after any failure, the fresh file is removed
+// and the destination is untouched. A writer that opens files by name (a zip
+// library) writes to TempPath and calls Commit when done.
+class CAtomicFile
+{
+public:
+    CAtomicFile() = default;
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+    ~CAtomicFile();
+
+    // Creates the fresh file beside the destination (a wide or a native path).
+    bool Create(const std::wstring& destination);
+    bool CreateNative(const std::string& nativeDestination);
+    // Appends the bytes; false on a failed or short write (Commit fails then).
+    bool Write(const void* bytes, std::size_t count);
+    // Flushes, closes and renames the fresh file over the destination.
+    bool Commit();
+
+    const std::string& TempPath() const { return m_temp; }
+    FileError GetLastError() const { return m_error; }
+
+private:
+    void Discard();
+
+    UniqueFd m_fd;
+    std::string m_temp;
+    std::string m_destination;
+    FileError m_error = FileError::None;
+};
+
 // Copies source to destination (created or truncated). True when the two
 // paths are the same text or name the same file (nothing is touched then).
 // On failure a destination that did not exist before is removed again.
@@ -135,7 +169,8 @@ bool ReadAllBytes(const std::wstring& path, std::vector<unsigned char>& bytes,
 // follow it.
 bool ReadAllTextUtf8(const std::wstring& path, std::wstring& text, uint64_t maxBytes = kMaxWholeFileSize,
                      FileError* error = nullptr);
-// Creates or truncates the file and writes the bytes; false on any failure.
+// Writes the bytes as the whole file, through CAtomicFile: on any failure the
+// file that was there stays as it was.
 bool WriteAllBytes(const std::wstring& path, const void* bytes, std::size_t count);
 // True when path is a regular file that opens for reading.
 bool FileExists(const std::wstring& path);

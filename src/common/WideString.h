@@ -117,9 +117,10 @@ enum class XmlEscapeContext {
 // Text fit for XML content or an attribute value: units XML does not allow
 // are dropped (drop set) or become blanks (drop clear); a surrogate pair is
 // kept whole, a surrogate without its partner counts as one unit not allowed;
-// then & ' < > " become entity references, and TAB, LF and CR as the context
-// needs. Without a context the attribute form is written, which is right in
-// content as well.
+// then & < > become entity references, " too in an attribute value, and TAB,
+// LF and CR as the context needs. This is the one escaper of XML text; every
+// writer goes through it. Without a context the attribute form is written,
+// which is right in content as well.
 std::wstring EscapeXmlText(std::wstring_view text, bool drop = false);
 std::wstring EscapeXmlText(std::wstring_view text, XmlEscapeContext context, bool drop = false);
 

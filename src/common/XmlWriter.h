@@ -5,8 +5,8 @@
 // writer that streams elements into a wide output stream (xml_stream_writer
 // with its element scopes).
 //
-// Wide text holds UTF-16 code units. Every escaping append writes the five
-// markup characters as entities, keeps well-formed surrogate pairs, and turns
+// Wide text holds UTF-16 code units. Every escaping append writes & < > as
+// entities (and " in attribute values), keeps well-formed surrogate pairs, and turns
 // each code unit that XML does not allow (control characters other than tab,
 // line feed and carriage return, a lone surrogate, U+FFFE, U+FFFF) into one
 // blank, so the output is always well-formed. CR is written as &#13; and, in
@@ -235,7 +235,7 @@ void ForEachEscapedChunk(std::wstring_view text, Sink&& sink, NSCommon::XmlEscap
     };
     for (size_t i = 0; i < n; ++i) {
         const uint32_t u = static_cast<uint32_t>(p[i]);
-        if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'\'' && u != L'<' && u != L'>' && u != L'"')
+        if (u >= 0x20 && u < 0xD800 && u != L'&' && u != L'<' && u != L'>' && (u != L'"' || !inAttribute))
             continue;
         if ((u >= 0xE000 && u <= 0xFFFD) || (u >= 0x10000 && u <= 0x10FFFF))
             continue;
@@ -251,9 +251,6 @@ void ForEachEscapedChunk(std::wstring_view text, Sink&& sink, NSCommon::XmlEscap
         switch (u) {
         case L'&':
             sink(L"&amp;", 5);
-            break;
-        case L'\'':
-            sink(L"&apos;", 6);
             break;
         case L'<':
             sink(L"&lt;", 4);

@@ -82,9 +82,9 @@ TEST(WideStringBuilder, WriteEncodeXmlStringEscapesTheFiveMarkupCharacters)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"a<b&c", -1, L"a&lt;b&amp;c"},    {L"a<b&c", 2, L"a&lt;"},
-        {L"\"'>", -1, L"&quot;&apos;&gt;"}, {L"\x01\t", -1, L" &#9;"}, // safe in an attribute value
-        {L"a\r\nb", -1, L"a&#13;&#10;b"},   {L"", -1, L""},
+        {L"a<b&c", -1, L"a&lt;b&amp;c"},  {L"a<b&c", 2, L"a&lt;"},
+        {L"\"'>", -1, L"&quot;'&gt;"},    {L"\x01\t", -1, L" &#9;"}, // safe in an attribute value
+        {L"a\r\nb", -1, L"a&#13;&#10;b"}, {L"", -1, L""},
     };
     for (const auto& c : cases) {
         CWideStringBuilder builder;
@@ -297,8 +297,8 @@ TEST(XmlText, EscapeKeepsPairsAndCleansWhatXmlForbids)
         {"low before a pair", Units({0xDC00, 0xD83D, 0xDE00}), Units({0xFFFD, 0xD83D, 0xDE00}),
          Units({0xFFFD, 0xD83D, 0xDE00})},
         {"non-characters", Units({0xFFFE, 0xFFFF, 0xFFFD}), Units({0xFFFD}), Units({0x20, 0x20, 0xFFFD})},
-        {"markup characters", L"<a href=\"x\">&'", L"&lt;a href=&quot;x&quot;&gt;&amp;&apos;",
-         L"&lt;a href=&quot;x&quot;&gt;&amp;&apos;"},
+        {"markup characters", L"<a href=\"x\">&'", L"&lt;a href=&quot;x&quot;&gt;&amp;'",
+         L"&lt;a href=&quot;x&quot;&gt;&amp;'"},
         {"entity escaped once", L"&amp;", L"&amp;amp;", L"&amp;amp;"},
     };
     for (const auto& c : cases) {
@@ -322,6 +322,9 @@ TEST(XmlText, EscapeKeepsWhitespaceThroughAReadersNormalisation)
         {XmlEscapeContext::Attribute, L"line 1\r\nline 2\n", L"line 1&#13;&#10;line 2&#10;"},
         {XmlEscapeContext::Text, L"a\tb\nc", L"a\tb\nc"},
         {XmlEscapeContext::Text, L"a\rb\r\n", L"a&#13;b&#13;\n"},
+        // Quotes need no reference in content; in a value only the delimiter does.
+        {XmlEscapeContext::Text, L"<\"'&>", L"&lt;\"'&amp;&gt;"},
+        {XmlEscapeContext::Attribute, L"<\"'&>", L"&lt;&quot;'&amp;&gt;"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EscapeXmlText(c.text, c.context), c.escaped) << c.text;

@@ -20,7 +20,7 @@ struct EscapeCase
 
 // One table for every escaping writer: they share the rule.
 const EscapeCase kEscapeCases[] = {
-    {"markup", L"a<b & c'd", L"a&lt;b &amp; c&apos;d"},
+    {"markup", L"a<b & c'd", L"a&lt;b &amp; c'd"},
     {"quote and gt", L"\"x>y\"", L"&quot;x&gt;y&quot;"},
     {"whitespace as references", L"a\tb\nc\rd", L"a&#9;b&#10;c&#13;d"},
     {"forbidden controls",

@@ -25,11 +25,11 @@ struct WriteCase
 
 const WriteCase kWriteCases[] = {
     {"escaped attribute", [](auto& w) { w.WriteEscapedAttribute(L"a", L"x<y&z'"); },
-     L" a=\"x&lt;y&amp;z&apos;\""},
+     L" a=\"x&lt;y&amp;z'\""},
     {"quote in a value", [](auto& w) { w.WriteEscapedAttribute(L"a", L"\"q\""); }, L" a=\"&quot;q&quot;\""},
     // Values are plain text, so the plain form escapes as well (once).
     {"plain attribute escapes too", [](auto& w) { w.WriteAttribute(L"a", L"x<y&z'"); },
-     L" a=\"x&lt;y&amp;z&apos;\""},
+     L" a=\"x&lt;y&amp;z'\""},
     {"already escaped text is escaped once more, as text", [](auto& w) { w.WriteAttribute(L"a", L"&amp;"); },
      L" a=\"&amp;amp;\""},
     {"U+0001 never written", [](auto& w) { w.WriteEscapedString(L"a\x01z"); }, L"a z"},

@@ -15,6 +15,7 @@
 // follows the fragment.
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
+#include "ooxml/types/WritingElement.h"
 
 #include <gtest/gtest.h>
 
@@ -26,46 +27,13 @@
 
 namespace DorvexTest {
 
-struct StandardPrefix
-{
-    const wchar_t* prefix;
-    const wchar_t* uri;
-};
-
-inline constexpr StandardPrefix kStandardPrefixes[] = {
-    {L"wpc", L"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
-    {L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006"},
-    {L"o", L"urn:schemas-microsoft-com:office:office"},
-    {L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
-    {L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math"},
-    {L"v", L"urn:schemas-microsoft-com:vml"},
-    {L"wp14", L"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
-    {L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
-    {L"w10", L"urn:schemas-microsoft-com:office:word"},
-    {L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
-    {L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml"},
-    {L"w15", L"http://schemas.microsoft.com/office/word/2012/wordml"},
-    {L"wpg", L"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
-    {L"wpi", L"http://schemas.microsoft.com/office/word/2010/wordprocessingInk"},
-    {L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml"},
-    {L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
-    {L"a", L"http://schemas.openxmlformats.org/drawingml/2006/main"},
-    {L"pic", L"http://schemas.openxmlformats.org/drawingml/2006/picture"},
-};
-
 // The element after the fragment; the pull road must end just before it.
 inline constexpr wchar_t kSentinel[] = L"dorvex-sentinel";
 
 inline std::wstring WrapFragment(std::wstring_view fragment)
 {
     std::wstring xml = L"<root";
-    for (const auto& p : kStandardPrefixes) {
-        xml += L" xmlns:";
-        xml += p.prefix;
-        xml += L"=\"";
-        xml += p.uri;
-        xml += L'"';
-    }
+    OOX::AppendNamespaceDeclarations(xml);
     xml += L'>';
     xml += fragment;
     xml += L'<';
@@ -118,8 +86,8 @@ inline bool IsStandardDeclaration(const std::string& name, const std::string& va
 {
     if (name.rfind("xmlns:", 0) != 0)
         return false;
-    for (const auto& p : kStandardPrefixes)
-        if (name.substr(6) == Narrow(p.prefix) && value == Narrow(p.uri))
+    for (const OOX::NamespaceInfo& row : OOX::NamespaceRegistry())
+        if (name.substr(6) == Narrow(row.prefix) && value == Narrow(row.transitional))
             return true;
     return false;
 }

@@ -271,7 +271,7 @@ TEST(TxtParagraphs, OneParagraphPerLine)
         {L"a\tb", run + L"a</w:t></w:r>" + tab + run + L"b</w:t></w:r>"},
         {L"\t\t\t", tab + tab + tab},
         {L"x\by", run + L"xy</w:t></w:r>"},
-        {L"<&>\"' ", run + L"&lt;&amp;&gt;&quot;&apos; </w:t></w:r>"},
+        {L"<&>\"' ", run + L"&lt;&amp;&gt;&quot;' </w:t></w:r>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(builder.ParagraphXml(c.line), L"<w:p>" + properties + c.body + L"</w:p>");

@@ -12,12 +12,12 @@
 // list is ignored; a value that does not parse takes what its value class
 // makes of it. Reading a second time replaces what the new input names and
 // keeps the rest. Copies are deep (every member is a value or a holder).
+#include "common/Nullable.h"
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 #include "ooxml/types/BoundedNumbers.h"
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/Measures.h"
-#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/types/WordEnums.h"
@@ -107,7 +107,50 @@ template <class T> void ReadReaderAttributes(XmlUtils::CXmlLiteReader& reader, T
     });
 }
 
-template <class Derived> class CAttributeSet : public ComplexType
+// The text of an attribute value as the writers put it: a colour as RRGGBB
+// or "auto", text as it is, anything else as its value class prints it.
+inline const std::wstring& AttributeText(const std::wstring& value)
+{
+    return value;
+}
+template <class T> std::wstring AttributeText(const T& value)
+{
+    return value.ToString();
+}
+template <SimpleTypes::EHexColor D> std::wstring AttributeText(const SimpleTypes::CHexColor<D>& value)
+{
+    return value.ToRgbString();
+}
+
+// Writers of one listed member, escaped once (OOX::WriteAttribute): a plain
+// member always holds a value, a holder that is empty writes nothing.
+template <class T>
+void WriteMember(std::wstring& out, OOX::ENamespace ns, const wchar_t* local, const T& member)
+{
+    OOX::WriteAttribute(out, ns, local, AttributeText(member));
+}
+template <class T>
+void WriteMember(std::wstring& out, OOX::ENamespace ns, const wchar_t* local,
+                 const NSCommon::nullable<T>& member)
+{
+    if (member.IsInit())
+        OOX::WriteAttribute(out, ns, local, AttributeText(*member));
+}
+
+// The attribute text of anything that lists its attributes with
+// ForEachMember(f): "p:name="value" " per held member, in list order.
+template <class T> std::wstring MemberAttributeText(const T& object)
+{
+    std::wstring out;
+    const_cast<T&>(object).ForEachMember([&out](OOX::ENamespace ns, const wchar_t* local,
+                                                const auto& member) { WriteMember(out, ns, local, member); });
+    return out;
+}
+
+// A complex type whose attribute list drives both readers and the writer.
+// Some write their last attribute without the trailing blank (TrailingBlank
+// clear), as their owners expect.
+template <class Derived, bool TrailingBlank = true> class CAttributeSet : public ComplexType
 {
 public:
     using ComplexType::FromXML;
@@ -120,6 +163,13 @@ public:
     {
         ReadReaderAttributes(reader, static_cast<Derived&>(*this));
     }
+    std::wstring ToString() const override
+    {
+        std::wstring out = MemberAttributeText(static_cast<const Derived&>(*this));
+        if (!TrailingBlank && !out.empty())
+            out.pop_back();
+        return out;
+    }
 
 protected:
     CAttributeSet() = default;
@@ -127,18 +177,13 @@ protected:
     CAttributeSet& operator=(const CAttributeSet&) = default;
 };
 
-// Writers of one attribute, escaped once (OOX::WriteAttribute); a holder
-// that is empty writes nothing.
+// Writers of one attribute under a literal name, for the types whose
+// attribute text is not their member list.
 template <class T>
 void WriteValue(std::wstring& out, const wchar_t* name, const NSCommon::nullable<T>& member)
 {
     if (member.IsInit())
-        OOX::WriteAttribute(out, name, member->ToString());
-}
-inline void WriteValue(std::wstring& out, const wchar_t* name, const NSCommon::nullable_string& member)
-{
-    if (member.IsInit())
-        OOX::WriteAttribute(out, name, *member);
+        OOX::WriteAttribute(out, name, AttributeText(*member));
 }
 // A colour as RRGGBB or "auto".
 template <class T>
@@ -171,12 +216,6 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CValAttribute)
 
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"val", m_oVal); }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:val", m_oVal);
-        return out;
-    }
 
     NSCommon::nullable<V> m_oVal;
 };
@@ -184,20 +223,12 @@ public:
 // One "w:val" (or other name) that is always present. Some of these write
 // their one attribute without the trailing blank.
 template <class V, bool TrailingBlank>
-class CRequiredVal : public CAttributeSet<CRequiredVal<V, TrailingBlank>>
+class CRequiredVal : public CAttributeSet<CRequiredVal<V, TrailingBlank>, TrailingBlank>
 {
 public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CRequiredVal)
 
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"val", m_oVal); }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        OOX::WriteAttribute(out, L"w:val", m_oVal.ToString());
-        if (!TrailingBlank)
-            out.pop_back();
-        return out;
-    }
 
     V m_oVal;
 };
@@ -299,12 +330,11 @@ public:
     using CRequiredVal::CRequiredVal;
 };
 
-class CSdtText : public CAttributeSet<CSdtText>
+class CSdtText : public CAttributeSet<CSdtText, false>
 {
 public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CSdtText)
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"multiLine", m_oMultiLine); }
-    std::wstring ToString() const override;
 
     SimpleTypes::COnOff<> m_oMultiLine;
 };
@@ -325,7 +355,6 @@ public:
         f(OOX::ENamespace::W, L"themeTint", m_oThemeTint);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oFrame;
@@ -349,7 +378,6 @@ public:
         f(OOX::ENamespace::W, L"themeTint", m_oThemeTint);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
     NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
@@ -373,7 +401,6 @@ public:
         f(OOX::ENamespace::W, L"themeTint", m_oThemeTint);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
     NSCommon::nullable<SimpleTypes::CHexColor<>> m_oFill;
@@ -398,7 +425,6 @@ public:
         f(OOX::ENamespace::W, L"themeTint", m_oThemeTint);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
     NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
@@ -423,7 +449,6 @@ public:
         f(OOX::ENamespace::W, L"hAnsiTheme", m_oHAnsiTheme);
         f(OOX::ENamespace::W, L"hint", m_oHint);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sAscii;
     NSCommon::nullable<SimpleTypes::CTheme> m_oAsciiTheme;
@@ -448,7 +473,6 @@ public:
         f(OOX::ENamespace::W, L"vert", m_oVert);
         f(OOX::ENamespace::W, L"vertCompress", m_oVertCompress);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oCombine;
     NSCommon::nullable<SimpleTypes::CCombineBrackets> m_oCombineBrackets;
@@ -467,7 +491,6 @@ public:
         f(OOX::ENamespace::W, L"eastAsia", m_oEastAsia);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CLang> m_oBidi;
     NSCommon::nullable<SimpleTypes::CLang> m_oEastAsia;
@@ -483,7 +506,6 @@ public:
         f(OOX::ENamespace::W, L"id", m_oID);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oID;
     NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oVal;
@@ -496,15 +518,8 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CFFInfoText)
     template <class F> void ForEachMember(F&& f)
     {
-        f(OOX::ENamespace::W, L"type", m_oType);
         f(OOX::ENamespace::W, L"val", m_oVal);
-    }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:val", m_oVal);
-        WriteValue(out, L"w:type", m_oType);
-        return out;
+        f(OOX::ENamespace::W, L"type", m_oType);
     }
 
     NSCommon::nullable<SimpleTypes::CInfoTextType> m_oType;
@@ -531,7 +546,6 @@ public:
         f(OOX::ENamespace::W, L"storeItemID", m_sStoreItemID);
         f(OOX::ENamespace::W, L"xpath", m_sXPath);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sPrefixMappings;
     NSCommon::nullable_string m_sStoreItemID;
@@ -547,7 +561,6 @@ public:
         f(OOX::ENamespace::W, L"displayText", m_sDisplayText);
         f(OOX::ENamespace::W, L"value", m_sValue);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sDisplayText;
     NSCommon::nullable_string m_sValue;
@@ -565,7 +578,6 @@ public:
         f(OOX::ENamespace::W, L"id", m_oId);
         f(OOX::ENamespace::None, L"qxuserid", m_sUserId);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sAuthor;
     NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
@@ -586,7 +598,6 @@ public:
         f(OOX::ENamespace::None, L"x", m_oX);
         f(OOX::ENamespace::None, L"y", m_oY);
     }
-    std::wstring ToString() const override;
 
     SimpleTypes::CCoordinate m_oX;
     SimpleTypes::CCoordinate m_oY;
@@ -601,7 +612,6 @@ public:
         f(OOX::ENamespace::None, L"cx", m_oCx);
         f(OOX::ENamespace::None, L"cy", m_oCy);
     }
-    std::wstring ToString() const override;
 
     SimpleTypes::CPositiveCoordinate<0> m_oCx;
     SimpleTypes::CPositiveCoordinate<0> m_oCy;

@@ -488,6 +488,8 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_Logic_FtnProps, "OOX::Logic::CFtnProps"},
     {et_Logic_FootnoteRef, "OOX::Logic::CFootnoteRef"},
     {et_Logic_FootnoteReference, "OOX::Logic::CFootnoteReference"},
+    {et_w_ftr, "OOX::Word::CHdrFtr"},
+    {et_w_hdr, "OOX::Word::CHdrFtr"},
     {et_w_hdrShapeDefaults, "OOX::Settings::CShapeDefaults"},
     {et_Logic_Headers, "OOX::Logic::CHeaders"},
     {et_Logic_Hyperlink, "OOX::Logic::CHyperlink"},

@@ -495,6 +495,8 @@ enum EElementType : int {
     et_Logic_FtnProps = 478,                    // OOX::Logic::CFtnProps
     et_Logic_FootnoteRef = 479,                 // OOX::Logic::CFootnoteRef
     et_Logic_FootnoteReference = 480,           // OOX::Logic::CFootnoteReference
+    et_w_ftr = 481,                             // OOX::Word::CHdrFtr read as w:ftr
+    et_w_hdr = 482,                             // OOX::Word::CHdrFtr read as w:hdr
     et_w_hdrShapeDefaults = 483,                // OOX::Settings::CShapeDefaults read as w:hdrShapeDefaults
     et_Logic_Headers = 484,                     // OOX::Logic::CHeaders
     et_Logic_Hyperlink = 485,                   // OOX::Logic::CHyperlink

@@ -13,12 +13,6 @@ class CRel : public CAttributeSet<CRel>
 public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CRel)
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::R, L"id", m_oId); }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"r:id", m_oId);
-        return out;
-    }
 
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
 };

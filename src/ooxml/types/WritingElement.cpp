@@ -1,8 +1,10 @@
 #include "ooxml/types/WritingElement.h"
 
 #include "common/WideString.h"
+#include "ooxml/types/ElementType.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace OOX {
 
@@ -10,40 +12,137 @@ void WritingElement::fromXML(XmlUtils::CXmlLiteReader&) {}
 
 EElementType WritingElement::getType() const
 {
-    return ElementTypeCode(0);
+    return et_Unknown;
 }
 
 // ---------------------------------------------------------------- namespaces
 
 namespace {
 
-struct NamespaceRow
-{
-    ENamespace ns;
-    std::wstring_view prefix;
-    std::wstring_view transitional;
-    std::wstring_view strict; // empty when the namespace has no Strict form
+// The one namespace registry. Rows in the order producers of word-processing
+// documents declare them on a part's root; the first rows of the DrawingML and
+// package families follow.
+constexpr NamespaceInfo kNamespaces[] = {
+    {ENamespace::Wpc, L"wpc", L"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas", L"",
+     false},
+    {ENamespace::Cx, L"cx", L"http://schemas.microsoft.com/office/drawing/2014/chartex", L"", false},
+    {ENamespace::MC, L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006", L"", true},
+    {ENamespace::Aink, L"aink", L"http://schemas.microsoft.com/office/drawing/2016/ink", L"", false},
+    {ENamespace::Am3d, L"am3d", L"http://schemas.microsoft.com/office/drawing/2017/model3d", L"", false},
+    {ENamespace::O, L"o", L"urn:schemas-microsoft-com:office:office", L"", true},
+    {ENamespace::R, L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+     L"http://purl.oclc.org/ooxml/officeDocument/relationships", true},
+    {ENamespace::M, L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math",
+     L"http://purl.oclc.org/ooxml/officeDocument/math", true},
+    {ENamespace::V, L"v", L"urn:schemas-microsoft-com:vml", L"", true},
+    {ENamespace::WP14, L"wp14", L"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing", L"",
+     false},
+    {ENamespace::WP, L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing",
+     L"http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing", true},
+    {ENamespace::W10, L"w10", L"urn:schemas-microsoft-com:office:word", L"", true},
+    {ENamespace::W, L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main",
+     L"http://purl.oclc.org/ooxml/wordprocessingml/main", true},
+    {ENamespace::W14, L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml", L"", true},
+    {ENamespace::W15, L"w15", L"http://schemas.microsoft.com/office/word/2012/wordml", L"", false},
+    {ENamespace::W16Cex, L"w16cex", L"http://schemas.microsoft.com/office/word/2018/wordml/cex", L"", false},
+    {ENamespace::W16Cid, L"w16cid", L"http://schemas.microsoft.com/office/word/2016/wordml/cid", L"", false},
+    {ENamespace::W16, L"w16", L"http://schemas.microsoft.com/office/word/2018/wordml", L"", false},
+    {ENamespace::W16SdtDh, L"w16sdtdh", L"http://schemas.microsoft.com/office/word/2020/wordml/sdtdatahash",
+     L"", false},
+    {ENamespace::W16Se, L"w16se", L"http://schemas.microsoft.com/office/word/2015/wordml/symex", L"", false},
+    {ENamespace::Wpg, L"wpg", L"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup", L"",
+     false},
+    {ENamespace::Wpi, L"wpi", L"http://schemas.microsoft.com/office/word/2010/wordprocessingInk", L"", false},
+    {ENamespace::Wne, L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml", L"", false},
+    {ENamespace::Wps, L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape", L"",
+     false},
+    {ENamespace::A, L"a", L"http://schemas.openxmlformats.org/drawingml/2006/main",
+     L"http://purl.oclc.org/ooxml/drawingml/main", true},
+    {ENamespace::A14, L"a14", L"http://schemas.microsoft.com/office/drawing/2010/main", L"", false},
+    {ENamespace::Pic, L"pic", L"http://schemas.openxmlformats.org/drawingml/2006/picture",
+     L"http://purl.oclc.org/ooxml/drawingml/picture", true},
+    {ENamespace::C, L"c", L"http://schemas.openxmlformats.org/drawingml/2006/chart",
+     L"http://purl.oclc.org/ooxml/drawingml/chart", false},
+    {ENamespace::Dgm, L"dgm", L"http://schemas.openxmlformats.org/drawingml/2006/diagram",
+     L"http://purl.oclc.org/ooxml/drawingml/diagram", false},
+    {ENamespace::Dsp, L"dsp", L"http://schemas.microsoft.com/office/drawing/2008/diagram", L"", false},
+    {ENamespace::B, L"b", L"http://schemas.openxmlformats.org/officeDocument/2006/bibliography",
+     L"http://purl.oclc.org/ooxml/officeDocument/bibliography", false},
+    {ENamespace::Sl, L"sl", L"http://schemas.openxmlformats.org/schemaLibrary/2006/main",
+     L"http://purl.oclc.org/ooxml/schemaLibrary/main", false},
+    {ENamespace::Ds, L"ds", L"http://schemas.openxmlformats.org/officeDocument/2006/customXml",
+     L"http://purl.oclc.org/ooxml/officeDocument/customXml", false},
+    {ENamespace::Wx, L"wx", L"http://schemas.microsoft.com/office/word/2003/auxHint", L"", false},
 };
 
-constexpr NamespaceRow kNamespaces[] = {
-    {ENamespace::W, L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main",
-     L"http://purl.oclc.org/ooxml/wordprocessingml/main"},
-    {ENamespace::R, L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
-     L"http://purl.oclc.org/ooxml/officeDocument/relationships"},
-    {ENamespace::A, L"a", L"http://schemas.openxmlformats.org/drawingml/2006/main",
-     L"http://purl.oclc.org/ooxml/drawingml/main"},
-    {ENamespace::WP, L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing",
-     L"http://purl.oclc.org/ooxml/drawingml/wordprocessingDrawing"},
-    {ENamespace::Pic, L"pic", L"http://schemas.openxmlformats.org/drawingml/2006/picture",
-     L"http://purl.oclc.org/ooxml/drawingml/picture"},
-    {ENamespace::M, L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math",
-     L"http://purl.oclc.org/ooxml/officeDocument/math"},
-    {ENamespace::MC, L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006", L""},
-    {ENamespace::W14, L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml", L""},
-    {ENamespace::V, L"v", L"urn:schemas-microsoft-com:vml", L""},
-    {ENamespace::O, L"o", L"urn:schemas-microsoft-com:office:office", L""},
-    {ENamespace::W10, L"w10", L"urn:schemas-microsoft-com:office:word", L""},
+// Each row is the only one of its namespace, prefix and URIs.
+constexpr bool RegistryRowsAreUnique()
+{
+    constexpr std::size_t count = sizeof(kNamespaces) / sizeof(kNamespaces[0]);
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const NamespaceInfo& a = kNamespaces[i];
+            const NamespaceInfo& b = kNamespaces[j];
+            if (a.ns == b.ns || a.prefix == b.prefix || a.transitional == b.transitional ||
+                (!a.strict.empty() && a.strict == b.strict))
+                return false;
+        }
+    return true;
+}
+static_assert(RegistryRowsAreUnique(), "a namespace, prefix or URI stands twice in the registry");
+static_assert(sizeof(kNamespaces) / sizeof(kNamespaces[0]) == static_cast<std::size_t>(ENamespace::Wx) - 1,
+              "every namespace enumerator has one registry row");
+
+constexpr std::size_t kNamespaceCount = static_cast<std::size_t>(ENamespace::Wx) + 1;
+
+// The row of each enumerator, by its value: writers look prefixes up for
+// every attribute.
+struct RowIndex
+{
+    std::size_t row[kNamespaceCount];
 };
+constexpr RowIndex MakeRowIndex()
+{
+    RowIndex index{};
+    for (std::size_t i = 0; i < kNamespaceCount; ++i)
+        index.row[i] = kNamespaceCount;
+    for (std::size_t r = 0; r < sizeof(kNamespaces) / sizeof(kNamespaces[0]); ++r)
+        index.row[static_cast<std::size_t>(kNamespaces[r].ns)] = r;
+    return index;
+}
+constexpr RowIndex kRowIndex = MakeRowIndex();
+
+const NamespaceInfo* FindRow(ENamespace ns)
+{
+    const auto value = static_cast<std::size_t>(ns);
+    if (value >= kNamespaceCount || kRowIndex.row[value] >= kNamespaceCount)
+        return nullptr;
+    return &kNamespaces[kRowIndex.row[value]];
+}
+
+// The one URI lookup, on wide or UTF-8 text: `same` compares the text with a
+// URI of the table.
+template <class Same> ENamespace FindUri(bool empty, Same&& same)
+{
+    if (empty)
+        return ENamespace::None;
+    for (const auto& row : kNamespaces)
+        if (same(row.transitional) || (!row.strict.empty() && same(row.strict)))
+            return row.ns;
+    return ENamespace::Other;
+}
+
+// The table's URIs are ASCII, so a UTF-8 URI equals one exactly when its
+// bytes equal the characters.
+bool SameUri(std::string_view utf8, std::wstring_view uri)
+{
+    if (utf8.size() != uri.size())
+        return false;
+    for (std::size_t i = 0; i < uri.size(); ++i)
+        if (static_cast<unsigned char>(utf8[i]) != static_cast<std::uint32_t>(uri[i]))
+            return false;
+    return true;
+}
 
 constexpr std::wstring_view kXmlnsUri = L"http://www.w3.org/2000/xmlns/";
 
@@ -122,49 +221,31 @@ XmlName NodeNameIn(const XmlUtils::CXmlNode& node, const XmlUtils::CXmlNode* par
 
 } // namespace
 
+NamespaceRows NamespaceRegistry()
+{
+    return {std::begin(kNamespaces), std::end(kNamespaces)};
+}
+
 ENamespace NamespaceFromUri(std::wstring_view uri)
 {
-    if (uri.empty())
-        return ENamespace::None;
-    for (const auto& row : kNamespaces)
-        if (uri == row.transitional || (!row.strict.empty() && uri == row.strict))
-            return row.ns;
-    return ENamespace::Other;
+    return FindUri(uri.empty(), [uri](std::wstring_view known) { return uri == known; });
 }
 
-namespace {
-
-// The table's URIs are ASCII, so a UTF-8 URI equals one exactly when its
-// bytes equal the characters.
-bool SameUri(std::string_view utf8, std::wstring_view uri)
-{
-    if (utf8.size() != uri.size())
-        return false;
-    for (std::size_t i = 0; i < uri.size(); ++i)
-        if (static_cast<unsigned char>(utf8[i]) != static_cast<std::uint32_t>(uri[i]))
-            return false;
-    return true;
-}
-
-// NamespaceFromUri on the reader's own UTF-8 text: no conversion per element.
 ENamespace NamespaceFromUtf8Uri(std::string_view uri)
 {
-    if (uri.empty())
-        return ENamespace::None;
-    for (const auto& row : kNamespaces)
-        if (SameUri(uri, row.transitional) || (!row.strict.empty() && SameUri(uri, row.strict)))
-            return row.ns;
-    return ENamespace::Other;
+    return FindUri(uri.empty(), [uri](std::wstring_view known) { return SameUri(uri, known); });
 }
-
-} // namespace
 
 std::wstring_view ConventionalPrefix(ENamespace ns)
 {
-    for (const auto& row : kNamespaces)
-        if (row.ns == ns)
-            return row.prefix;
-    return {};
+    const NamespaceInfo* row = FindRow(ns);
+    return row != nullptr ? row->prefix : std::wstring_view();
+}
+
+std::wstring_view NamespaceUri(ENamespace ns)
+{
+    const NamespaceInfo* row = FindRow(ns);
+    return row != nullptr ? row->transitional : std::wstring_view();
 }
 
 ENamespace NamespaceFromConventionalPrefix(std::wstring_view prefix)
@@ -173,6 +254,38 @@ ENamespace NamespaceFromConventionalPrefix(std::wstring_view prefix)
         if (row.prefix == prefix)
             return row.ns;
     return ENamespace::Other;
+}
+
+bool IsModelledNamespace(ENamespace ns)
+{
+    const NamespaceInfo* row = FindRow(ns);
+    return row != nullptr && row->modelled;
+}
+
+namespace {
+
+void AppendDeclaration(std::wstring& out, const NamespaceInfo& row)
+{
+    out += L" xmlns:";
+    out += row.prefix;
+    out += L"=\"";
+    out += row.transitional;
+    out += L'"';
+}
+
+} // namespace
+
+void AppendNamespaceDeclarations(std::wstring& out, std::initializer_list<ENamespace> namespaces)
+{
+    for (ENamespace ns : namespaces)
+        if (const NamespaceInfo* row = FindRow(ns))
+            AppendDeclaration(out, *row);
+}
+
+void AppendNamespaceDeclarations(std::wstring& out)
+{
+    for (const NamespaceInfo& row : kNamespaces)
+        AppendDeclaration(out, row);
 }
 
 XmlName ReaderName(const XmlUtils::CXmlLiteReader& reader)
@@ -250,6 +363,16 @@ void WriteAttribute(std::wstring& out, std::wstring_view name, std::wstring_view
     out += L"=\"";
     out += EscapeAttributeValue(value);
     out += L"\" ";
+}
+
+void WriteAttribute(std::wstring& out, ENamespace ns, std::wstring_view local, std::wstring_view value)
+{
+    const std::wstring_view prefix = ConventionalPrefix(ns);
+    if (!prefix.empty()) {
+        out += prefix;
+        out += L':';
+    }
+    WriteAttribute(out, local, value);
 }
 
 void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::wstring_view value)

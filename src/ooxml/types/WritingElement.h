@@ -22,6 +22,7 @@
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,8 +50,9 @@ public:
     // Fills the element from the pull reader standing on its start tag. The
     // base reads nothing (an element with no content to keep).
     virtual void fromXML(XmlUtils::CXmlLiteReader& reader);
-    // Fills the element from a node of the XML tree.
-    virtual void fromXML(const XmlUtils::CXmlNode& node) = 0;
+    // Fills the element from a node of the XML tree: the node goes through
+    // the pull reader, so both entries give the same element.
+    virtual void fromXML(const XmlUtils::CXmlNode& node);
     // The element as XML text, in schema order, values escaped.
     virtual std::wstring toXML() const = 0;
     virtual EElementType getType() const;
@@ -81,32 +83,90 @@ public:
 
 // ---------------------------------------------------------------- namespaces
 
-// The namespaces the model reads. Strict URIs map to their Transitional twin;
-// None is "no namespace" (an attribute without prefix); Other is any
-// namespace the model does not know.
+// The namespaces the model knows: every one it reads, writes or meets in
+// the parts it keeps. Strict URIs map to their Transitional twin; None is "no
+// namespace" (an attribute without prefix); Other is any namespace the
+// registry does not know (elements in it are kept by their URI).
 enum class ENamespace : int {
     None = 0,
     Other,
-    W,   // WordprocessingML main
-    R,   // relationships of the office document
-    A,   // DrawingML main
-    WP,  // DrawingML in WordprocessingML
-    Pic, // DrawingML picture
-    M,   // Office math
-    MC,  // markup compatibility
-    W14, // Word 2010 extensions
-    V,   // VML
-    O,   // Office drawing extensions of VML
-    W10, // Word extensions of VML
+    W,        // WordprocessingML main
+    R,        // relationships of the office document
+    A,        // DrawingML main
+    WP,       // DrawingML in WordprocessingML
+    Pic,      // DrawingML picture
+    M,        // Office math
+    MC,       // markup compatibility
+    W14,      // Word 2010 extensions
+    V,        // VML
+    O,        // Office drawing extensions of VML
+    W10,      // Word extensions of VML
+    W15,      // Word 2012 extensions
+    W16,      // Word 2018 extensions
+    W16Cex,   // Word 2018 comment extensions
+    W16Cid,   // Word 2016 comment ids
+    W16SdtDh, // Word 2020 content-control data hash
+    W16Se,    // Word 2015 symbol extensions
+    Wpc,      // Word 2010 drawing canvas
+    Wpg,      // Word 2010 drawing group
+    Wpi,      // Word 2010 ink
+    Wps,      // Word 2010 drawing shape
+    WP14,     // Word 2010 DrawingML extensions
+    Wne,      // Word 2006 (customizations)
+    A14,      // DrawingML 2010 extensions
+    Cx,       // chart extensions (2014)
+    Aink,     // ink (2016)
+    Am3d,     // 3D models (2017)
+    C,        // DrawingML chart
+    Dgm,      // DrawingML diagram
+    Dsp,      // diagram drawing (2008)
+    B,        // bibliography
+    Sl,       // schema library
+    Ds,       // custom XML data properties
+    Wx,       // Word 2003 auxiliary hints
 };
+
+// One row of the namespace registry.
+struct NamespaceInfo
+{
+    ENamespace ns;
+    std::wstring_view prefix;       // the conventional prefix the model writes
+    std::wstring_view transitional; // the URI the model writes
+    std::wstring_view strict;       // empty when the namespace has no Strict form
+    bool modelled;                  // the model reads its elements (others are only kept)
+};
+
+// The registry rows, in the order producers declare them on a part's root.
+struct NamespaceRows
+{
+    const NamespaceInfo* first;
+    const NamespaceInfo* last;
+    const NamespaceInfo* begin() const { return first; }
+    const NamespaceInfo* end() const { return last; }
+};
+NamespaceRows NamespaceRegistry();
 
 // The namespace of a URI as the reader reports it (empty: None).
 ENamespace NamespaceFromUri(std::wstring_view uri);
+// The same on UTF-8 text (the reader's own), without a conversion.
+ENamespace NamespaceFromUtf8Uri(std::string_view uri);
 // The prefix the model writes for a namespace ("w", "r", ...; empty for None
 // and Other).
 std::wstring_view ConventionalPrefix(ENamespace ns);
+// The Transitional URI of a namespace (empty for None and Other).
+std::wstring_view NamespaceUri(ENamespace ns);
 // The namespace a conventional prefix stands for (Other when unknown).
 ENamespace NamespaceFromConventionalPrefix(std::wstring_view prefix);
+// True for a namespace whose elements the model reads (as opposed to one it
+// knows by name but only keeps): what a markup-compatibility choice may
+// require.
+bool IsModelledNamespace(ENamespace ns);
+// Appends " xmlns:p="uri"" for each namespace, in the order given: the
+// declarations of a part's root start tag.
+void AppendNamespaceDeclarations(std::wstring& out, std::initializer_list<ENamespace> namespaces);
+// The same for every namespace of the registry: a root under which any
+// conventional prefix may be used.
+void AppendNamespaceDeclarations(std::wstring& out);
 
 // A name as it means: namespace and local name.
 struct XmlName
@@ -160,12 +220,15 @@ std::vector<XmlUtils::CXmlNode> GetChildNodes(const XmlUtils::CXmlNode& node, EN
 
 // ------------------------------------------------------------------- writing
 
-// The one escaper of attribute values: the five markup characters become
-// entities, a character XML does not allow becomes a blank.
+// An attribute value escaped by the one escaper (NSCommon::EscapeXmlText,
+// attribute form).
 std::wstring EscapeAttributeValue(std::wstring_view value);
 // Appends name="value" and one blank (the form of the attribute texts of the
 // complex types, which the element writer puts between its name and "/>").
 void WriteAttribute(std::wstring& out, std::wstring_view name, std::wstring_view value);
+// The same with the name given by its meaning: "w:val" for (W, "val"), "x"
+// for (None, "x").
+void WriteAttribute(std::wstring& out, ENamespace ns, std::wstring_view local, std::wstring_view value);
 // Appends one blank and name="value" (the form used inside a start tag that
 // the writer closes itself).
 void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::wstring_view value);

@@ -158,8 +158,7 @@ bool CAlternateContent::RequirementsUnderstood(const std::wstring& requirements)
     if (prefixes.empty())
         return false;
     for (const std::wstring& prefix : prefixes) {
-        const ENamespace ns = NamespaceFromUri(WellKnownNamespaceUri(prefix));
-        if (ns == ENamespace::None || ns == ENamespace::Other)
+        if (!IsModelledNamespace(NamespaceFromConventionalPrefix(prefix)))
             return false;
     }
     return true;

@@ -98,7 +98,7 @@ const Row kRows[] = {
     Case<Word::CDataBinding>(
         "data binding",
         L"<w:dataBinding w:xpath=\"/a[1]\" w:storeItemID=\"{X&amp;Y}\" w:prefixMappings=\"xmlns:n='u'\"/>",
-        L"w:prefixMappings=\"xmlns:n=&apos;u&apos;\" w:storeItemID=\"{X&amp;Y}\" w:xpath=\"/a[1]\" "),
+        L"w:prefixMappings=\"xmlns:n='u'\" w:storeItemID=\"{X&amp;Y}\" w:xpath=\"/a[1]\" "),
     Case<Word::CSdtListItem>("list item", L"<w:listItem w:value=\"1\" w:displayText=\"One &amp; only\"/>",
                              L"w:displayText=\"One &amp; only\" w:value=\"1\" "),
     Case<Word::CTrackChange>(

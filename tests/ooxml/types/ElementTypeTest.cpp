@@ -25,6 +25,8 @@ TEST(ElementType, CodesKeepTheirStoredValues)
         {et_Drawing_SizeRelH, 583, "OOX::Drawing::CSizeRelH"},
         {et_w_footnote, 477, "OOX::CFtnEdn"},
         {et_wpg_grpSpPr, 600, "OOX::Drawing::CGroupShapeProperties"},
+        {et_w_ftr, 481, "OOX::Word::CHdrFtr"},
+        {et_w_hdr, 482, "OOX::Word::CHdrFtr"},
         {et_Logic_ConnectionNonVisualConnShapeProps, 603, "OOX::Logic::CConnectionNonVisualConnShapeProps"},
     };
     for (const auto& c : cases) {

@@ -217,7 +217,7 @@ TEST(WritingElement, AttributeValuesAreEscapedOnce)
 {
     std::wstring out;
     OOX::WriteAttribute(out, L"w:val", L"a&b<\"c\">'");
-    EXPECT_EQ(L"w:val=\"a&amp;b&lt;&quot;c&quot;&gt;&apos;\" ", out);
+    EXPECT_EQ(L"w:val=\"a&amp;b&lt;&quot;c&quot;&gt;'\" ", out);
     out.clear();
     OOX::WriteAttributeAfterBlank(out, L"val", std::wstring(L"x\x0001y"));
     EXPECT_EQ(L" val=\"x y\"", out);
