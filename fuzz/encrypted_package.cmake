@@ -1,1 +1,1 @@
-dorvex_fuzz(NAME encrypted_package SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/encrypted_package.cpp DEPS dorvex::common)
+dorvex_fuzz(NAME encrypted_package SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/encrypted_package.cpp DEPS dorvex::common_crypt dorvex::common_text)

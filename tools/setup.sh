@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config ccache clang
+  g++ cmake make pkg-config ccache clang clang-format
   libxml2-dev libxml2-utils zlib1g-dev libminizip-dev libcrypto++-dev
   libcurl4-openssl-dev libicu-dev uuid-dev
   googletest libgtest-dev
