@@ -83,7 +83,7 @@ std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
     return paragraph.toXML();
 }
 
-bool CTxtXmlFile::WriteDocxPackage(const std::wstring& folder, CDocxPackageWriter& writer)
+bool CTxtXmlFile::WriteDocxPackage(const std::wstring& folder, OOX::Word::CDocxPackageWriter& writer)
 {
     return NSCommon::CreateDirectories(folder) && writer.WritePackage();
 }
@@ -100,7 +100,7 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
         return read;
     OnProgress(0, kProgressRead);
 
-    CDocxPackageWriter writer(docxFolder);
+    OOX::Word::CDocxPackageWriter writer(docxFolder);
     if (!WriteDocxPackage(docxFolder, writer))
         return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(docxFolder),
                                 "the package parts could not be written");

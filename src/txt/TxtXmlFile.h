@@ -5,7 +5,7 @@
 #include "common/Status.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
-#include "txt/DocxPackageWriter.h"
+#include "ooxml/word/DocxPackageWriter.h"
 #include "txt/TxtXmlEvent.h"
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
                                const std::wstring& options);
 
     // Folders and every part of the package the writer holds.
-    static bool WriteDocxPackage(const std::wstring& folder, CDocxPackageWriter& writer);
+    static bool WriteDocxPackage(const std::wstring& folder, OOX::Word::CDocxPackageWriter& writer);
 
     bool OnProgress(int32_t id, int32_t value) override { return m_progress.OnProgress(id, value); }
     int32_t GetProgress() override { return m_progress.GetProgress(); }

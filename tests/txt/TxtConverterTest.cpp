@@ -2,8 +2,8 @@
 #include "common/NativePath.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
+#include "ooxml/word/DocxPackageWriter.h"
 #include "ooxml/word/Numbering.h"
-#include "txt/DocxPackageWriter.h"
 #include "txt/DocxToText.h"
 #include "txt/TxtNumbering.h"
 #include "txt/TxtXmlFile.h"
@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace TxtXml;
+using OOX::Word::CDocxPackageWriter;
 using NSCommon::Status;
 using NSCommon::StatusCode;
 namespace fs = std::filesystem;

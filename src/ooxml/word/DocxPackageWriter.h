@@ -1,7 +1,9 @@
 #pragma once
-// An unpacked DOCX package written from texts collected in memory: one part
-// writer per part, each wrapping its texts in the fixed head and tail of its
-// part. A caller that leaves every text empty gets a complete package with
+// An unpacked DOCX package written from texts collected in memory, for every
+// converter that makes a DOCX: one part writer per part, each wrapping its
+// texts in the fixed head and tail of its part. "[Content_Types].xml" and the
+// main document's relationships are the package's models (CContentTypes,
+// CRels) written out. A caller that leaves every text empty gets a complete package with
 // default styles, settings, fonts and theme; a caller that fills the texts
 // (a reader of another document format) gets its content in the same frame.
 //
@@ -18,7 +20,8 @@
 #include <string_view>
 #include <vector>
 
-namespace TxtXml {
+namespace OOX {
+namespace Word {
 
 // A part file being written: UTF-8 from wide text, in chunks, committed by
 // renaming at the end. Nothing is left behind unless Commit succeeded.
@@ -128,7 +131,8 @@ private:
 class CDocumentWriter
 {
 public:
-    CDocumentWriter(std::wstring folder, const CHeaderFooterWriter& headersFooters, const int32_t& editorVersion)
+    CDocumentWriter(std::wstring folder, const CHeaderFooterWriter& headersFooters,
+                    const int32_t& editorVersion)
         : m_folder(std::move(folder)), m_headersFooters(headersFooters), m_editorVersion(editorVersion)
     {
     }
@@ -138,7 +142,8 @@ public:
     // The same with a body produced piece by piece: writeBody gets an
     // appender for body text and returns false to give up (the part is then
     // not written). For bodies too large to collect first.
-    bool WriteStreamed(const std::function<bool(const std::function<bool(std::wstring_view)>&)>& writeBody) const;
+    bool
+    WriteStreamed(const std::function<bool(const std::function<bool(std::wstring_view)>&)>& writeBody) const;
 
     std::wstring Head() const;
     std::wstring Tail() const;
@@ -205,7 +210,8 @@ private:
 class CSettingsWriter
 {
 public:
-    CSettingsWriter(std::wstring folder, const CHeaderFooterWriter& headersFooters, const int32_t& editorVersion)
+    CSettingsWriter(std::wstring folder, const CHeaderFooterWriter& headersFooters,
+                    const int32_t& editorVersion)
         : m_folder(std::move(folder)), m_headersFooters(headersFooters), m_editorVersion(editorVersion)
     {
     }
@@ -311,4 +317,5 @@ private:
     std::wstring m_mediaFolder;
 };
 
-} // namespace TxtXml
+} // namespace Word
+} // namespace OOX

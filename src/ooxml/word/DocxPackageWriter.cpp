@@ -1,4 +1,4 @@
-#include "txt/DocxPackageWriter.h"
+#include "ooxml/word/DocxPackageWriter.h"
 
 #include "common/Directory.h"
 #include "common/File.h"
@@ -15,7 +15,8 @@
 #include <initializer_list>
 #include <unistd.h>
 
-namespace TxtXml {
+namespace OOX {
+namespace Word {
 namespace {
 
 constexpr std::size_t kFlushBytes = 1 << 20;
@@ -771,4 +772,5 @@ bool CDocxPackageWriter::WritePackage()
     return ok;
 }
 
-} // namespace TxtXml
+} // namespace Word
+} // namespace OOX
