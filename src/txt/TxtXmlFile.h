@@ -3,9 +3,9 @@
 // paragraph per line set in "Courier New", and the main document of an
 // unpacked DOCX package into a text file, in the encodings of CodePageTable.
 #include "common/Status.h"
+#include "ooxml/word/DocxPackageWriter.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
-#include "ooxml/word/DocxPackageWriter.h"
 #include "txt/TxtXmlEvent.h"
 
 #include <cstdint>
