@@ -30,6 +30,20 @@
 
 namespace NSCommon {
 
+// A new T read from a source (the pull reader standing on its element, or a
+// node): through T's constructor from that source where it has one, else
+// made empty and filled by its fromXML.
+template <class T, class Source> std::unique_ptr<T> MakeFrom(Source& source)
+{
+    if constexpr (std::is_constructible<T, Source&>::value) {
+        return std::unique_ptr<T>(new T(source));
+    } else {
+        std::unique_ptr<T> value(new T());
+        value->fromXML(source);
+        return value;
+    }
+}
+
 template <class T> class nullable_base
 {
 public:
@@ -50,7 +64,7 @@ public:
         return *this;
     }
     nullable_base& operator=(nullable_base&& other) noexcept = default;
-    virtual ~nullable_base() = default;
+    ~nullable_base() = default;
 
     bool IsInit() const { return m_pPointer != nullptr; }
     explicit operator bool() const { return IsInit(); }
@@ -93,7 +107,7 @@ public:
     nullable(nullable&&) noexcept = default;
     nullable& operator=(const nullable&) = default;
     nullable& operator=(nullable&&) noexcept = default;
-    ~nullable() override = default;
+    ~nullable() = default;
 
     // A holder of a copy of the value.
     nullable(const T& value) { this->m_pPointer.reset(new T(value)); }
@@ -131,7 +145,7 @@ public:
     {
         this->m_pPointer.reset();
         if (reader.IsOpen())
-            this->m_pPointer.reset(new T(reader));
+            this->m_pPointer = MakeFrom<T>(reader);
         return *this;
     }
 
@@ -140,7 +154,7 @@ public:
     {
         this->m_pPointer.reset();
         if (node.IsValid())
-            this->m_pPointer.reset(new T(node));
+            this->m_pPointer = MakeFrom<T>(node);
         return *this;
     }
 

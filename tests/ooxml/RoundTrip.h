@@ -13,6 +13,7 @@
 // The pull road also checks the reader position the parent's walk relies on:
 // after the construction the next child of the root must be the sibling that
 // follows the fragment.
+#include "common/Nullable.h"
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 #include "ooxml/types/WritingElement.h"
@@ -52,7 +53,7 @@ template <class T>
         return ::testing::AssertionFailure() << "the wrapped fragment does not open";
     if (!reader.ReadNextElement() || !reader.ReadNextChildAtDepth(0))
         return ::testing::AssertionFailure() << "the fragment holds no element";
-    out = std::make_unique<T>(reader);
+    out = NSCommon::MakeFrom<T>(reader);
     if (!reader.ReadNextChildAtDepth(0) || reader.GetNodeName() != kSentinel)
         return ::testing::AssertionFailure() << "the reader did not end on the fragment's last node";
     return ::testing::AssertionSuccess();
@@ -67,7 +68,8 @@ template <class T>::testing::AssertionResult ReadFromNode(std::wstring_view frag
     XmlUtils::CXmlNodeList children;
     if (!root.GetChilds(children) || children.GetCount() < 2)
         return ::testing::AssertionFailure() << "the fragment holds no element";
-    out = std::make_unique<T>(children[0]);
+    const XmlUtils::CXmlNode first = children[0];
+    out = NSCommon::MakeFrom<T>(first);
     return ::testing::AssertionSuccess();
 }
 

@@ -3,18 +3,20 @@
 // a table-style condition and of the document defaults; and their tracked
 // revision (w:pPrChange), which keeps the previous properties.
 //
-// One optional member per child. Children are written in the order of the
-// schema (w:pStyle first; w:rPr, w:sectPr and w:pPrChange last), whatever
-// the order read. Children of other namespaces are kept as their XML text
-// and written back after the paragraph-level children.
-#include "ooxml/word/SectPr.h"
+// One optional member per child, listed once in Schema in the order of the
+// ECMA-376 schema (w:pStyle first; w:rPr, w:sectPr and w:pPrChange last).
+// Children the schema does not name are kept as their XML text and written
+// back after the paragraph-level children.
+#include "ooxml/types/ElementSchema.h"
 #include "ooxml/types/ElementType.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/WritingElement.h"
-#include "ooxml/word/BodyXml.h"
 #include "ooxml/word/ParagraphElements.h"
 #include "ooxml/word/ParagraphValues.h"
+#include "ooxml/word/PropertyChange.h"
 #include "ooxml/word/RunProperty.h"
 #include "ooxml/word/RunValueElements.h"
+#include "ooxml/word/SectPr.h"
 #include "ooxml/word/TableLook.h"
 
 #include <string>
@@ -23,14 +25,16 @@
 namespace OOX {
 namespace Logic {
 
-class CPPrChange;
-
-class CParagraphProperty : public WritingElement
+class CParagraphProperty : public CSchemaElement<CParagraphProperty>
 {
 public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"pPr";
+    static constexpr EElementType kType = et_Logic_ParagraphProperty;
+    static constexpr const wchar_t* kChangeLocalName = L"pPrChange";
+    static constexpr EElementType kChangeType = et_Logic_PPrChange;
+
     CParagraphProperty();
-    explicit CParagraphProperty(XmlUtils::CXmlLiteReader& reader);
-    explicit CParagraphProperty(const XmlUtils::CXmlNode& node);
     CParagraphProperty(const CParagraphProperty& other);
     // An exact deep copy: members the source lacks are cleared. Safe when
     // the source is this object or owned by it.
@@ -39,28 +43,58 @@ public:
     CParagraphProperty& operator=(CParagraphProperty&& other) noexcept;
     ~CParagraphProperty() override;
 
-    // Adds what the element holds; a member whose child is absent keeps its
-    // value. A repeated child: the last one from the pull reader, the first
-    // one from a node.
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Logic_ParagraphProperty; }
+    template <class V> static void Schema(V& v)
+    {
+        using P = CParagraphProperty;
+        v.Child(ENamespace::W, L"pStyle", &P::m_oPStyle);
+        v.Child(ENamespace::W, L"keepNext", &P::m_oKeepNext);
+        v.Child(ENamespace::W, L"keepLines", &P::m_oKeepLines);
+        v.Child(ENamespace::W, L"pageBreakBefore", &P::m_oPageBreakBefore);
+        v.Child(ENamespace::W, L"framePr", &P::m_oFramePr);
+        v.Child(ENamespace::W, L"widowControl", &P::m_oWidowControl);
+        v.Child(ENamespace::W, L"numPr", &P::m_oNumPr);
+        v.Child(ENamespace::W, L"suppressLineNumbers", &P::m_oSuppressLineNumbers);
+        v.Child(ENamespace::W, L"pBdr", &P::m_oPBdr);
+        v.Child(ENamespace::W, L"shd", &P::m_oShd);
+        v.Child(ENamespace::W, L"tabs", &P::m_oTabs);
+        v.Child(ENamespace::W, L"suppressAutoHyphens", &P::m_oSuppressAutoHyphens);
+        v.Child(ENamespace::W, L"kinsoku", &P::m_oKinsoku);
+        v.Child(ENamespace::W, L"wordWrap", &P::m_oWordWrap);
+        v.Child(ENamespace::W, L"overflowPunct", &P::m_oOverflowPunct);
+        v.Child(ENamespace::W, L"topLinePunct", &P::m_oTopLinePunct);
+        v.Child(ENamespace::W, L"autoSpaceDE", &P::m_oAutoSpaceDE);
+        v.Child(ENamespace::W, L"autoSpaceDN", &P::m_oAutoSpaceDN);
+        v.Child(ENamespace::W, L"bidi", &P::m_oBidi);
+        v.Child(ENamespace::W, L"adjustRightInd", &P::m_oAdjustRightInd);
+        v.Child(ENamespace::W, L"snapToGrid", &P::m_oSnapToGrid);
+        v.Child(ENamespace::W, L"spacing", &P::m_oSpacing);
+        v.Child(ENamespace::W, L"ind", &P::m_oInd);
+        v.Child(ENamespace::W, L"contextualSpacing", &P::m_oContextualSpacing);
+        v.Child(ENamespace::W, L"mirrorIndents", &P::m_oMirrorIndents);
+        v.Child(ENamespace::W, L"suppressOverlap", &P::m_oSuppressOverlap);
+        v.Child(ENamespace::W, L"jc", &P::m_oJc);
+        v.Child(ENamespace::W, L"textDirection", &P::m_oTextDirection);
+        v.Child(ENamespace::W, L"textAlignment", &P::m_oTextAlignment);
+        v.Child(ENamespace::W, L"textboxTightWrap", &P::m_oTextboxTightWrap);
+        v.Child(ENamespace::W, L"outlineLvl", &P::m_oOutlineLvl);
+        v.Child(ENamespace::W, L"divId", &P::m_oDivID);
+        v.Child(ENamespace::W, L"cnfStyle", &P::m_oCnfStyle);
+        v.Unknown(&P::m_arrExtensions, kNoMerge);
+        v.Child(ENamespace::W, L"rPr", &P::m_oRPr, kNotInRevision | kMergeWhole);
+        v.Child(ENamespace::W, L"sectPr", &P::m_oSectPr, kNotInRevision | kMergeWhole);
+        v.Child(ENamespace::W, L"pPrChange", &P::m_oPPrChange, kNotInRevision | kMergeWhole);
+    }
 
     // Member by member, the second's value where it has one; indentation,
     // spacing and borders attribute by attribute (side by side). Every other
     // member is taken whole (the mark's run properties, the tab stops, the
-    // numbering reference). The result is never a revision's inner set.
+    // numbering reference); kept unknown children are not merged. The result
+    // is never a revision's inner set.
     static CParagraphProperty Merge(const CParagraphProperty& first, const CParagraphProperty& second);
-
-    // The paragraph-level children in writing order: f(local name in the
-    // WordprocessingML namespace, pointer to member). w:rPr, w:sectPr and
-    // w:pPrChange are not listed.
-    template <class F> static void ForEachChild(F&& f);
 
     // True in the inner set of a w:pPrChange: it neither reads nor writes the
     // mark's run properties, section properties or a revision of its own.
-    bool inPPrChange = false;
+    bool inRevision = false;
 
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oAdjustRightInd;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oAutoSpaceDE;
@@ -81,7 +115,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oOverflowPunct;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oPageBreakBefore;
     NSCommon::nullable<CPBdr> m_oPBdr;
-    NSCommon::nullable<CPPrChange> m_oPPrChange;
+    NSCommon::nullable<CPropertyChange<CParagraphProperty>> m_oPPrChange;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oPStyle;
     NSCommon::nullable<CRunProperty> m_oRPr;
     NSCommon::nullable<CSectionProperty> m_oSectPr;
@@ -98,81 +132,11 @@ public:
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oTopLinePunct;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oWidowControl;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oWordWrap;
-
-    // Children of other namespaces, every occurrence in document order.
+    // Children the schema does not name, every occurrence in document order.
     std::vector<CRawElement> m_arrExtensions;
 };
 
-class CPPrChange : public WritingElement
-{
-public:
-    // Each constructor starts with an empty inner set marked as a revision's.
-    CPPrChange();
-    explicit CPPrChange(XmlUtils::CXmlLiteReader& reader);
-    explicit CPPrChange(const XmlUtils::CXmlNode& node);
-    CPPrChange(const CPPrChange& other);
-    CPPrChange& operator=(const CPPrChange& other);
-    CPPrChange(CPPrChange&& other) noexcept;
-    CPPrChange& operator=(CPPrChange&& other) noexcept;
-    ~CPPrChange() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Logic_PPrChange; }
-
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
-    }
-
-    NSCommon::nullable_string m_sAuthor;
-    NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
-    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
-    NSCommon::nullable_string m_sUserId;
-    NSCommon::nullable<CParagraphProperty> m_pParPr;
-};
-
-template <class F> void CParagraphProperty::ForEachChild(F&& f)
-{
-    using P = CParagraphProperty;
-    f(L"pStyle", &P::m_oPStyle);
-    f(L"keepNext", &P::m_oKeepNext);
-    f(L"keepLines", &P::m_oKeepLines);
-    f(L"pageBreakBefore", &P::m_oPageBreakBefore);
-    f(L"framePr", &P::m_oFramePr);
-    f(L"widowControl", &P::m_oWidowControl);
-    f(L"numPr", &P::m_oNumPr);
-    f(L"suppressLineNumbers", &P::m_oSuppressLineNumbers);
-    f(L"pBdr", &P::m_oPBdr);
-    f(L"shd", &P::m_oShd);
-    f(L"tabs", &P::m_oTabs);
-    f(L"suppressAutoHyphens", &P::m_oSuppressAutoHyphens);
-    f(L"kinsoku", &P::m_oKinsoku);
-    f(L"wordWrap", &P::m_oWordWrap);
-    f(L"overflowPunct", &P::m_oOverflowPunct);
-    f(L"topLinePunct", &P::m_oTopLinePunct);
-    f(L"autoSpaceDE", &P::m_oAutoSpaceDE);
-    f(L"autoSpaceDN", &P::m_oAutoSpaceDN);
-    f(L"bidi", &P::m_oBidi);
-    f(L"adjustRightInd", &P::m_oAdjustRightInd);
-    f(L"snapToGrid", &P::m_oSnapToGrid);
-    f(L"spacing", &P::m_oSpacing);
-    f(L"ind", &P::m_oInd);
-    f(L"contextualSpacing", &P::m_oContextualSpacing);
-    f(L"mirrorIndents", &P::m_oMirrorIndents);
-    f(L"suppressOverlap", &P::m_oSuppressOverlap);
-    f(L"jc", &P::m_oJc);
-    f(L"textDirection", &P::m_oTextDirection);
-    f(L"textAlignment", &P::m_oTextAlignment);
-    f(L"textboxTightWrap", &P::m_oTextboxTightWrap);
-    f(L"outlineLvl", &P::m_oOutlineLvl);
-    f(L"divId", &P::m_oDivID);
-    f(L"cnfStyle", &P::m_oCnfStyle);
-}
+using CPPrChange = CPropertyChange<CParagraphProperty>;
 
 } // namespace Logic
 } // namespace OOX

@@ -3,15 +3,16 @@
 // mark, of a style, of the document defaults and of a numbering level; and
 // their tracked revision (w:rPrChange), which keeps the previous formatting.
 //
-// One optional member per child. Children are written in the order of the
+// One optional member per child, listed once in Schema in the order of the
 // schema (the paragraph-mark revisions w:ins, w:del, w:moveFrom, w:moveTo
-// first, w:rPrChange last), whatever the order read. Children of other
-// namespaces (the Word 2010 text effects w14:textOutline, w14:textFill,
-// w14:glow, w14:ligatures and the like) are kept as their XML text and written
-// back after the WordprocessingML children, in the order of their own schema.
+// first, w:rPrChange last). Children it does not name (the Word 2010 text
+// effects w14:glow, w14:textOutline, w14:ligatures and the rest) are kept as
+// their XML text, in document order, after the WordprocessingML children.
+#include "ooxml/types/ElementSchema.h"
 #include "ooxml/types/ElementType.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/WritingElement.h"
-#include "ooxml/word/BodyXml.h"
+#include "ooxml/word/PropertyChange.h"
 #include "ooxml/word/RunValueElements.h"
 
 #include <string>
@@ -20,14 +21,16 @@
 namespace OOX {
 namespace Logic {
 
-class CRPrChange;
-
-class CRunProperty : public WritingElement
+class CRunProperty : public CSchemaElement<CRunProperty>
 {
 public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"rPr";
+    static constexpr EElementType kType = et_Logic_RunProperty;
+    static constexpr const wchar_t* kChangeLocalName = L"rPrChange";
+    static constexpr EElementType kChangeType = et_Logic_RPrChange;
+
     CRunProperty();
-    explicit CRunProperty(XmlUtils::CXmlLiteReader& reader);
-    explicit CRunProperty(const XmlUtils::CXmlNode& node);
     CRunProperty(const CRunProperty& other);
     // An exact deep copy: members the source lacks are cleared. Safe when
     // the source is this object or owned by it.
@@ -36,13 +39,59 @@ public:
     CRunProperty& operator=(CRunProperty&& other) noexcept;
     ~CRunProperty() override;
 
-    // Adds what the element holds; a member whose child is absent keeps its
-    // value. A repeated child: the last one from the pull reader, the first
-    // one from a node.
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Logic_RunProperty; }
+    template <class V> static void Schema(V& v)
+    {
+        using R = CRunProperty;
+        v.Child(ENamespace::W, L"ins", &R::m_oIns);
+        v.Child(ENamespace::W, L"del", &R::m_oDel);
+        v.Child(ENamespace::W, L"moveFrom", &R::m_oMoveFrom);
+        v.Child(ENamespace::W, L"moveTo", &R::m_oMoveTo);
+        v.Child(ENamespace::W, L"rStyle", &R::m_oRStyle);
+        v.Child(ENamespace::W, L"rFonts", &R::m_oRFonts);
+        v.Child(ENamespace::W, L"b", &R::m_oBold);
+        v.Child(ENamespace::W, L"bCs", &R::m_oBoldCs);
+        v.Child(ENamespace::W, L"i", &R::m_oItalic);
+        v.Child(ENamespace::W, L"iCs", &R::m_oItalicCs);
+        v.Child(ENamespace::W, L"caps", &R::m_oCaps);
+        v.Child(ENamespace::W, L"smallCaps", &R::m_oSmallCaps);
+        v.Child(ENamespace::W, L"strike", &R::m_oStrike);
+        v.Child(ENamespace::W, L"dstrike", &R::m_oDStrike);
+        v.Child(ENamespace::W, L"outline", &R::m_oOutline);
+        v.Child(ENamespace::W, L"shadow", &R::m_oShadow);
+        v.Child(ENamespace::W, L"emboss", &R::m_oEmboss);
+        v.Child(ENamespace::W, L"imprint", &R::m_oImprint);
+        v.Child(ENamespace::W, L"noProof", &R::m_oNoProof);
+        v.Child(ENamespace::W, L"snapToGrid", &R::m_oSnapToGrid);
+        v.Child(ENamespace::W, L"vanish", &R::m_oVanish);
+        v.Child(ENamespace::W, L"webHidden", &R::m_oWebHidden);
+        v.Child(ENamespace::W, L"color", &R::m_oColor);
+        v.Child(ENamespace::W, L"spacing", &R::m_oSpacing);
+        v.Child(ENamespace::W, L"w", &R::m_oW);
+        v.Child(ENamespace::W, L"kern", &R::m_oKern);
+        v.Child(ENamespace::W, L"position", &R::m_oPosition);
+        v.Child(ENamespace::W, L"sz", &R::m_oSz);
+        v.Child(ENamespace::W, L"szCs", &R::m_oSzCs);
+        v.Child(ENamespace::W, L"highlight", &R::m_oHighlight);
+        v.Child(ENamespace::W, L"u", &R::m_oU);
+        v.Child(ENamespace::W, L"effect", &R::m_oEffect);
+        v.Child(ENamespace::W, L"bdr", &R::m_oBdr);
+        v.Child(ENamespace::W, L"shd", &R::m_oShd);
+        v.Child(ENamespace::W, L"fitText", &R::m_oFitText);
+        v.Child(ENamespace::W, L"vertAlign", &R::m_oVertAlign);
+        v.Child(ENamespace::W, L"rtl", &R::m_oRtL);
+        v.Child(ENamespace::W, L"cs", &R::m_oCs);
+        v.Child(ENamespace::W, L"em", &R::m_oEm);
+        v.Child(ENamespace::W, L"lang", &R::m_oLang);
+        v.Child(ENamespace::W, L"eastAsianLayout", &R::m_oEastAsianLayout);
+        v.Child(ENamespace::W, L"specVanish", &R::m_oSpecVanish);
+        v.Child(ENamespace::W, L"oMath", &R::m_oOMath);
+        // A style given as w:pStyle counts only while no w:rStyle was read;
+        // some producers write oMath in the math namespace.
+        v.Child(ENamespace::W, L"pStyle", &R::m_oRStyle, kReadOnly | kIfUnset);
+        v.Child(ENamespace::M, L"oMath", &R::m_oOMath, kReadOnly);
+        v.Unknown(&R::m_arrExtensions, kNoMerge, &ExtensionRank);
+        v.Child(ENamespace::W, L"rPrChange", &R::m_oRPrChange, kNotInRevision | kNoMerge);
+    }
 
     // Member by member, the second's value where it has one (a member is
     // taken whole, so w:rFonts are not combined font by font). The revision
@@ -50,14 +99,13 @@ public:
     // revision's inner set.
     static CRunProperty Merge(const CRunProperty& first, const CRunProperty& second);
 
-    // The WordprocessingML children in writing order:
-    // f(namespace, local name, pointer to member). w:rPrChange and the kept
-    // extension children are not listed.
-    template <class F> static void ForEachChild(F&& f);
+    // The Word 2010 run effects in the order of their own schema (Word
+    // rejects them out of order), anything else after them.
+    static int ExtensionRank(const XmlName& name);
 
     // True in the inner set of a w:rPrChange: it neither reads nor writes a
     // revision of its own.
-    bool inRPrChange = false;
+    bool inRevision = false;
 
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oBold;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oBoldCs;
@@ -86,7 +134,7 @@ public:
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oOutline;
     NSCommon::nullable<ComplexTypes::Word::CSignedHpsMeasure> m_oPosition;
     NSCommon::nullable<ComplexTypes::Word::CFonts> m_oRFonts;
-    NSCommon::nullable<CRPrChange> m_oRPrChange;
+    NSCommon::nullable<CPropertyChange<CRunProperty>> m_oRPrChange;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oRStyle; // also read from w:pStyle
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oRtL;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oShadow;
@@ -104,98 +152,12 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CTextScale> m_oW;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oWebHidden;
 
-    // w14:textOutline and w14:textFill as their XML text (declarations of
-    // every prefix they use included).
-    NSCommon::nullable_string m_sTextOutline;
-    NSCommon::nullable_string m_sTextFill;
-    // Every other child of another namespace, each occurrence in document
-    // order.
+    // Every child the schema does not name (the Word 2010 text effects
+    // among them), as its XML text, each occurrence in document order.
     std::vector<CRawElement> m_arrExtensions;
-
-private:
-    void KeepExtension(const XmlName& name, std::wstring xml);
 };
 
-class CRPrChange : public WritingElement
-{
-public:
-    // Each constructor starts with an empty inner set marked as a revision's.
-    CRPrChange();
-    explicit CRPrChange(XmlUtils::CXmlLiteReader& reader);
-    explicit CRPrChange(const XmlUtils::CXmlNode& node);
-    CRPrChange(const CRPrChange& other);
-    CRPrChange& operator=(const CRPrChange& other);
-    CRPrChange(CRPrChange&& other) noexcept;
-    CRPrChange& operator=(CRPrChange&& other) noexcept;
-    ~CRPrChange() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Logic_RPrChange; }
-
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
-    }
-
-    NSCommon::nullable_string m_sAuthor;
-    NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
-    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
-    NSCommon::nullable_string m_sUserId;
-    NSCommon::nullable<CRunProperty> m_pRunPr;
-};
-
-template <class F> void CRunProperty::ForEachChild(F&& f)
-{
-    using ENS = ENamespace;
-    f(ENS::W, L"ins", &CRunProperty::m_oIns);
-    f(ENS::W, L"del", &CRunProperty::m_oDel);
-    f(ENS::W, L"moveFrom", &CRunProperty::m_oMoveFrom);
-    f(ENS::W, L"moveTo", &CRunProperty::m_oMoveTo);
-    f(ENS::W, L"rStyle", &CRunProperty::m_oRStyle);
-    f(ENS::W, L"rFonts", &CRunProperty::m_oRFonts);
-    f(ENS::W, L"b", &CRunProperty::m_oBold);
-    f(ENS::W, L"bCs", &CRunProperty::m_oBoldCs);
-    f(ENS::W, L"i", &CRunProperty::m_oItalic);
-    f(ENS::W, L"iCs", &CRunProperty::m_oItalicCs);
-    f(ENS::W, L"caps", &CRunProperty::m_oCaps);
-    f(ENS::W, L"smallCaps", &CRunProperty::m_oSmallCaps);
-    f(ENS::W, L"strike", &CRunProperty::m_oStrike);
-    f(ENS::W, L"dstrike", &CRunProperty::m_oDStrike);
-    f(ENS::W, L"outline", &CRunProperty::m_oOutline);
-    f(ENS::W, L"shadow", &CRunProperty::m_oShadow);
-    f(ENS::W, L"emboss", &CRunProperty::m_oEmboss);
-    f(ENS::W, L"imprint", &CRunProperty::m_oImprint);
-    f(ENS::W, L"noProof", &CRunProperty::m_oNoProof);
-    f(ENS::W, L"snapToGrid", &CRunProperty::m_oSnapToGrid);
-    f(ENS::W, L"vanish", &CRunProperty::m_oVanish);
-    f(ENS::W, L"webHidden", &CRunProperty::m_oWebHidden);
-    f(ENS::W, L"color", &CRunProperty::m_oColor);
-    f(ENS::W, L"spacing", &CRunProperty::m_oSpacing);
-    f(ENS::W, L"w", &CRunProperty::m_oW);
-    f(ENS::W, L"kern", &CRunProperty::m_oKern);
-    f(ENS::W, L"position", &CRunProperty::m_oPosition);
-    f(ENS::W, L"sz", &CRunProperty::m_oSz);
-    f(ENS::W, L"szCs", &CRunProperty::m_oSzCs);
-    f(ENS::W, L"highlight", &CRunProperty::m_oHighlight);
-    f(ENS::W, L"u", &CRunProperty::m_oU);
-    f(ENS::W, L"effect", &CRunProperty::m_oEffect);
-    f(ENS::W, L"bdr", &CRunProperty::m_oBdr);
-    f(ENS::W, L"shd", &CRunProperty::m_oShd);
-    f(ENS::W, L"fitText", &CRunProperty::m_oFitText);
-    f(ENS::W, L"vertAlign", &CRunProperty::m_oVertAlign);
-    f(ENS::W, L"rtl", &CRunProperty::m_oRtL);
-    f(ENS::W, L"cs", &CRunProperty::m_oCs);
-    f(ENS::W, L"em", &CRunProperty::m_oEm);
-    f(ENS::W, L"lang", &CRunProperty::m_oLang);
-    f(ENS::W, L"eastAsianLayout", &CRunProperty::m_oEastAsianLayout);
-    f(ENS::W, L"specVanish", &CRunProperty::m_oSpecVanish);
-    f(ENS::W, L"oMath", &CRunProperty::m_oOMath);
-}
+using CRPrChange = CPropertyChange<CRunProperty>;
 
 } // namespace Logic
 } // namespace OOX

@@ -68,12 +68,12 @@ TEST(ParagraphProperty, ReadAndWriteInSchemaOrder)
          L"<w:pPr><w:numPr><w:numId w:val=\"0\" /><w:ins w:author=\"A\" w:id=\"1\" /></w:numPr><w:pBdr>"
          L"<w:left w:val=\"dotted\" /><w:right w:val=\"single\" /><w:between w:val=\"none\" "
          L"/></w:pBdr></w:pPr>"},
-        // An unknown child with content is passed over whole; one of
-        // another namespace is kept.
+        // Unknown children, of any namespace, are kept whole in document
+        // order after the paragraph-level children.
         {L"<w:pPr><w:foo><w:jc w:val=\"right\"/></w:foo><w:ind w:left=\"1\"><w:bar/></w:ind>"
          L"<w14:foo w14:val=\"1\"><w:bar/></w14:foo><w:jc w:val=\"both\"/></w:pPr>",
-         L"<w:pPr><w:ind w:start=\"1\" /><w:jc w:val=\"both\" /><w14:foo "
-         L"w14:val=\"1\"><w:bar/></w14:foo></w:pPr>"},
+         L"<w:pPr><w:ind w:start=\"1\" /><w:jc w:val=\"both\" /><w:foo><w:jc w:val=\"right\"/></w:foo>"
+         L"<w14:foo w14:val=\"1\"><w:bar/></w14:foo></w:pPr>"},
         // The section that the paragraph ends, and the revision record last.
         {L"<w:pPr><w:pPrChange w:id=\"9\" w:author=\"&lt;me&gt;\"><w:pPr><w:pStyle "
          L"w:val=\"X\"/><w:rPr><w:b/></w:rPr>"
@@ -89,14 +89,14 @@ TEST(ParagraphProperty, ReadAndWriteInSchemaOrder)
 
     std::unique_ptr<CPPrChange> empty;
     ASSERT_TRUE(DorvexTest::ReadFromPullReader(L"<w:pPrChange/>", empty));
-    EXPECT_EQ(empty->toXML(), L"<w:pPrChange ><w:pPr></w:pPr></w:pPrChange>");
+    EXPECT_EQ(empty->toXML(), L"<w:pPrChange><w:pPr/></w:pPrChange>");
 }
 
-TEST(ParagraphProperty, RepeatedChildDependsOnTheRoad)
+TEST(ParagraphProperty, RepeatedChildKeepsTheLastOnBothRoads)
 {
     const std::wstring twice = L"<w:pPr><w:ind w:left=\"100\"/><w:ind w:left=\"200\"/></w:pPr>";
     EXPECT_EQ(Pull(twice).m_oInd->m_oStart->ToTwips(), 200);
-    EXPECT_EQ(FromNode(twice).m_oInd->m_oStart->ToTwips(), 100);
+    EXPECT_EQ(FromNode(twice).m_oInd->m_oStart->ToTwips(), 200);
 }
 
 TEST(ParagraphProperty, ReadingAddsToWhatIsHeld)
@@ -161,7 +161,7 @@ TEST(ParagraphProperty, MergeTable)
         const std::wstring firstText = first.toXML(), secondText = second.toXML();
         CParagraphProperty merged = CParagraphProperty::Merge(first, second);
         EXPECT_TRUE(DorvexTest::XmlEquivalent(c.expected, merged.toXML())) << c.what;
-        EXPECT_FALSE(merged.inPPrChange) << c.what;
+        EXPECT_FALSE(merged.inRevision) << c.what;
         // Changing the result changes neither argument.
         merged.m_oJc.Init();
         merged.m_oSpacing.reset();
@@ -177,9 +177,9 @@ TEST(ParagraphProperty, MergeTable)
     // A merge result is never a revision's inner set, even from two of them.
     const CParagraphProperty inner =
         *Pull(L"<w:pPr><w:pPrChange><w:pPr><w:jc w:val=\"left\"/></w:pPr></w:pPrChange></w:pPr>")
-             .m_oPPrChange->m_pParPr;
-    ASSERT_TRUE(inner.inPPrChange);
-    EXPECT_FALSE(CParagraphProperty::Merge(inner, inner).inPPrChange);
+             .m_oPPrChange->m_pProperties;
+    ASSERT_TRUE(inner.inRevision);
+    EXPECT_FALSE(CParagraphProperty::Merge(inner, inner).inRevision);
 }
 
 TEST(ParagraphProperty, RepeatedExtensionChildrenAreAllKept)
@@ -205,8 +205,8 @@ TEST(ParagraphProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
     CParagraphProperty& alias = original;
     original = alias;
     EXPECT_EQ(original.toXML(), text);
-    original = *original.m_oPPrChange->m_pParPr; // a value the target owns
-    EXPECT_TRUE(original.inPPrChange);
+    original = *original.m_oPPrChange->m_pProperties; // a value the target owns
+    EXPECT_TRUE(original.inRevision);
     EXPECT_EQ(original.toXML(), L"<w:pPr><w:jc w:val=\"right\" /></w:pPr>");
 
     auto source = std::make_unique<CParagraphProperty>(Pull(full));
@@ -217,11 +217,11 @@ TEST(ParagraphProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
     other.m_oTabs->m_arrTabs.clear();
     other.m_oPBdr->m_oTop.reset();
     other.m_oRPr->m_oBold.reset();
-    other.m_oPPrChange->m_pParPr->m_oJc.reset();
+    other.m_oPPrChange->m_pProperties->m_oJc.reset();
     EXPECT_EQ(copy.toXML(), text);
 
     // A copy of a revision's inner set leaves out what such a set never has.
-    CParagraphProperty inner = *Pull(full).m_oPPrChange->m_pParPr;
+    CParagraphProperty inner = *Pull(full).m_oPPrChange->m_pProperties;
     inner.m_oRPr.Init();
     CParagraphProperty innerCopy(inner);
     EXPECT_EQ(innerCopy.toXML(), L"<w:pPr><w:jc w:val=\"right\" /></w:pPr>");

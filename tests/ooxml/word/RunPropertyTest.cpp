@@ -92,10 +92,10 @@ TEST(RunProperty, ValueElementsAndOrder)
 
 TEST(RunProperty, RepeatedChildAndStyleNames)
 {
-    // The pull reader keeps the last occurrence, the node road the first.
+    // A repeated child keeps its last occurrence, on both roads.
     const std::wstring twice = L"<w:rPr><w:sz w:val=\"20\"/><w:sz w:val=\"24\"/></w:rPr>";
     EXPECT_EQ(Pull(twice).m_oSz->m_oVal->ToHps(), 24);
-    EXPECT_EQ(FromNode(twice).m_oSz->m_oVal->ToHps(), 20);
+    EXPECT_EQ(FromNode(twice).m_oSz->m_oVal->ToHps(), 24);
 
     for (const std::wstring fragment : {L"<w:rPr><w:pStyle w:val=\"A\"/><w:rStyle w:val=\"B\"/></w:rPr>",
                                         L"<w:rPr><w:rStyle w:val=\"B\"/><w:pStyle w:val=\"A\"/></w:rPr>"}) {
@@ -115,12 +115,12 @@ TEST(RunProperty, RevisionRecord)
         L"<w:i/></w:rPr>",
         L"<w:rPr><w:i w:val=\"true\" /><w:rPrChange w:author=\"J &amp; K\" w:date=\"2024-01-02T03:04:05Z\" "
         L"w:id=\"4\""
-        L" qxuserid=\"u\" ><w:rPr><w:b w:val=\"true\" /></w:rPr></w:rPrChange></w:rPr>",
+        L" qxuserid=\"u\"><w:rPr><w:b w:val=\"true\" /></w:rPr></w:rPrChange></w:rPr>",
         ElementXml()));
     std::unique_ptr<CRPrChange> empty;
     ASSERT_TRUE(DorvexTest::ReadFromPullReader(L"<w:rPrChange/>", empty));
-    EXPECT_EQ(empty->toXML(), L"<w:rPrChange ><w:rPr></w:rPr></w:rPrChange>");
-    EXPECT_TRUE(empty->m_pRunPr->inRPrChange);
+    EXPECT_EQ(empty->toXML(), L"<w:rPrChange><w:rPr/></w:rPrChange>");
+    EXPECT_TRUE(empty->m_pProperties->inRevision);
 }
 
 TEST(RunProperty, ExtensionChildrenAreKeptInTheirOrder)
@@ -139,12 +139,9 @@ TEST(RunProperty, ExtensionChildrenAreKeptInTheirOrder)
                                L"<w:rPrChange w:id=\"1\"/><w:sz w:val=\"20\"/></w:rPr>";
     const std::wstring expected = std::wstring(L"<w:rPr><w:b w:val=\"true\" /><w:sz w:val=\"20\" />") + glow +
                                   outline + fill + ligatures +
-                                  L"<w:rPrChange w:id=\"1\" ><w:rPr></w:rPr></w:rPrChange></w:rPr>";
+                                  L"<w:rPrChange w:id=\"1\"><w:rPr/></w:rPrChange></w:rPr>";
     EXPECT_TRUE(RoundTrip<CRunProperty>(input, expected, ElementXml()));
-    const CRunProperty pulled = Pull(input);
-    ASSERT_TRUE(pulled.m_sTextOutline.IsInit());
-    ASSERT_TRUE(pulled.m_sTextFill.IsInit());
-    EXPECT_EQ(pulled.m_arrExtensions.size(), 2u);
+    EXPECT_EQ(Pull(input).m_arrExtensions.size(), 4u);
 }
 
 TEST(RunProperty, RepeatedExtensionChildrenAreAllKept)
@@ -191,8 +188,8 @@ TEST(RunProperty, MergeTakesWholeMembersFromTheSecond)
     EXPECT_TRUE(DorvexTest::XmlEquivalent(
         L"<w:rPr><w:rFonts w:ascii=\"Arial\" /><w:b w:val=\"false\" /><w:sz w:val=\"24\" /></w:rPr>",
         merged.toXML()));
-    EXPECT_FALSE(merged.inRPrChange);
-    EXPECT_EQ(CRunProperty::Merge(CRunProperty(), CRunProperty()).toXML(), L"<w:rPr></w:rPr>");
+    EXPECT_FALSE(merged.inRevision);
+    EXPECT_EQ(CRunProperty::Merge(CRunProperty(), CRunProperty()).toXML(), L"<w:rPr/>");
 
     // The result shares nothing with its arguments.
     merged.m_oRFonts->m_sAscii = std::wstring(L"Changed");
@@ -202,9 +199,9 @@ TEST(RunProperty, MergeTakesWholeMembersFromTheSecond)
 
     // The inner set of a revision merges into an ordinary set.
     const CRunProperty inner =
-        *Pull(L"<w:rPr><w:rPrChange><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>").m_oRPrChange->m_pRunPr;
-    ASSERT_TRUE(inner.inRPrChange);
-    EXPECT_FALSE(CRunProperty::Merge(inner, CRunProperty()).inRPrChange);
+        *Pull(L"<w:rPr><w:rPrChange><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>").m_oRPrChange->m_pProperties;
+    ASSERT_TRUE(inner.inRevision);
+    EXPECT_FALSE(CRunProperty::Merge(inner, CRunProperty()).inRevision);
 }
 
 TEST(RunProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
@@ -218,8 +215,8 @@ TEST(RunProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
     CRunProperty& alias = original;
     original = alias;
     EXPECT_EQ(original.toXML(), text);
-    original = *original.m_oRPrChange->m_pRunPr; // a value the target owns
-    EXPECT_TRUE(original.inRPrChange);
+    original = *original.m_oRPrChange->m_pProperties; // a value the target owns
+    EXPECT_TRUE(original.inRevision);
     EXPECT_EQ(original.toXML(), L"<w:rPr><w:i w:val=\"true\" /></w:rPr>");
 
     auto source = std::make_unique<CRunProperty>(Pull(full));
@@ -228,17 +225,17 @@ TEST(RunProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
     EXPECT_EQ(copy.toXML(), text);
     ASSERT_TRUE(copy.m_oRPrChange.IsInit());
     CRunProperty other = copy;
-    other.m_oRPrChange->m_pRunPr->m_oItalic->m_oVal.FromString(L"0");
-    other.m_sTextFill.reset();
+    other.m_oRPrChange->m_pProperties->m_oItalic->m_oVal.FromString(L"0");
+    other.m_arrExtensions.clear();
     EXPECT_EQ(copy.toXML(), text);
 
     // Assigning an empty set empties every member and copies the flag.
     CRunProperty emptied = Pull(full);
     CRunProperty empty;
-    empty.inRPrChange = true;
+    empty.inRevision = true;
     emptied = empty;
-    EXPECT_TRUE(emptied.inRPrChange);
-    EXPECT_EQ(emptied.toXML(), L"<w:rPr></w:rPr>");
+    EXPECT_TRUE(emptied.inRevision);
+    EXPECT_EQ(emptied.toXML(), L"<w:rPr/>");
 }
 
 } // namespace
