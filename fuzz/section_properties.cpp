@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a w:sectPr (or a:hslClr) through both readers and
 // writes the result, then reads what was written again: the writer must
 // always produce well-formed XML that reads back.
+#include "common/Nullable.h"
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 #include "ooxml/drawing/HslColor.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -17,8 +19,8 @@ template <class T> void ReadBothWays(const uint8_t* data, size_t size)
 {
     XmlUtils::CXmlLiteReader reader;
     if (reader.FromBytes(reinterpret_cast<const char*>(data), size) && reader.ReadNextElement()) {
-        T fromReader(reader);
-        const std::wstring written = fromReader.toXML();
+        const std::unique_ptr<T> fromReader = NSCommon::MakeFrom<T>(reader);
+        const std::wstring written = fromReader->toXML();
         XmlUtils::CXmlNode again;
         if (!again.FromXmlString(
                 L"<root xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
@@ -26,13 +28,13 @@ template <class T> void ReadBothWays(const uint8_t* data, size_t size)
                 L"xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">" +
                 written + L"</root>"))
             std::abort(); // written XML that does not read back
-        T copy(fromReader);
-        copy = fromReader;
+        T copy(*fromReader);
+        copy = *fromReader;
     }
     XmlUtils::CXmlNode node;
     if (node.FromXmlBytes(reinterpret_cast<const char*>(data), size)) {
-        T fromNode(node);
-        (void)fromNode.toXML();
+        const std::unique_ptr<T> fromNode = NSCommon::MakeFrom<T>(node);
+        (void)fromNode->toXML();
     }
 }
 

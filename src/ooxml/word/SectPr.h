@@ -4,69 +4,34 @@
 // their tracked revision (w:sectPrChange), which keeps the previous
 // properties as an inner section.
 //
-// The inner section of a revision is marked (m_bSectPrChange): the schema
-// gives it no header or footer references and no nested revision, so it
-// neither reads nor writes them.
+// The inner section of a revision is marked (inRevision): the schema gives
+// it no header or footer references and no nested revision, so it neither
+// reads nor writes them. Children the schema does not name (extension
+// children such as w15:footnoteColumns) are kept and written back after
+// w:printerSettings.
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
+#include "ooxml/types/ElementXml.h"
+#include "ooxml/word/PropertyChange.h"
 #include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/word/SectionElements.h"
-#include "ooxml/types/WritingElement.h"
 
-#include <string>
 #include <vector>
 
 namespace OOX {
 namespace Logic {
 
-class CSectionProperty;
-
-// w:sectPrChange
-class CSectPrChange : public WritingElement
-{
-public:
-    static constexpr int TypeCode = 532;
-
-    // Each constructor starts with an empty, marked inner section.
-    CSectPrChange();
-    explicit CSectPrChange(XmlUtils::CXmlLiteReader& reader);
-    explicit CSectPrChange(const XmlUtils::CXmlNode& node);
-    CSectPrChange(const CSectPrChange& other);
-    CSectPrChange(CSectPrChange&& other) noexcept;
-    CSectPrChange& operator=(const CSectPrChange& other);
-    CSectPrChange& operator=(CSectPrChange&& other) noexcept;
-    ~CSectPrChange() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
-    }
-
-    NSCommon::nullable_string m_sAuthor;
-    NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
-    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
-    NSCommon::nullable_string m_sUserId;
-    NSCommon::nullable<CSectionProperty> m_oSectPr;
-
-private:
-    void MarkInnerSection();
-};
-
 // w:sectPr
-class CSectionProperty : public WritingElement
+class CSectionProperty : public CSchemaElement<CSectionProperty>
 {
 public:
-    static constexpr int TypeCode = 531;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"sectPr";
+    static constexpr EElementType kType = et_Logic_SectionProperty;
+    static constexpr const wchar_t* kChangeLocalName = L"sectPrChange";
+    static constexpr EElementType kChangeType = et_Logic_SectPrChange;
 
     CSectionProperty();
-    explicit CSectionProperty(XmlUtils::CXmlLiteReader& reader);
-    explicit CSectionProperty(const XmlUtils::CXmlNode& node);
     CSectionProperty(const CSectionProperty& other);
     CSectionProperty(CSectionProperty&& other) noexcept;
     // The copy is complete before anything is replaced, so a section may be
@@ -75,21 +40,41 @@ public:
     CSectionProperty& operator=(CSectionProperty&& other) noexcept;
     ~CSectionProperty() override;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    // Reads nothing unless the node is a w:sectPr.
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"rsidDel", m_oRsidDel);
-        f(ENamespace::W, L"rsidR", m_oRsidR);
-        f(ENamespace::W, L"rsidRPr", m_oRsidRPr);
-        f(ENamespace::W, L"rsidSect", m_oRsidSect);
+        using C = CSectionProperty;
+        v.Attribute(ENamespace::W, L"rsidRPr", &C::m_oRsidRPr);
+        v.Attribute(ENamespace::W, L"rsidDel", &C::m_oRsidDel);
+        v.Attribute(ENamespace::W, L"rsidR", &C::m_oRsidR);
+        v.Attribute(ENamespace::W, L"rsidSect", &C::m_oRsidSect);
+        // Header and footer references may interleave in the source; each
+        // kind keeps its own order, headers are written first.
+        v.Children(ENamespace::W, L"headerReference", &C::m_oHeaderReferences, kNotInRevision);
+        v.Children(ENamespace::W, L"footerReference", &C::m_oFooterReferences, kNotInRevision);
+        v.Child(ENamespace::W, L"footnotePr", &C::m_oFootnotePr);
+        v.Child(ENamespace::W, L"endnotePr", &C::m_oEndnotePr);
+        v.Child(ENamespace::W, L"type", &C::m_oType);
+        v.Child(ENamespace::W, L"pgSz", &C::m_oPgSz);
+        v.Child(ENamespace::W, L"pgMar", &C::m_oPgMar);
+        v.Child(ENamespace::W, L"paperSrc", &C::m_oPaperSrc);
+        v.Child(ENamespace::W, L"pgBorders", &C::m_oPgBorders);
+        v.Child(ENamespace::W, L"lnNumType", &C::m_oLnNumType);
+        v.Child(ENamespace::W, L"pgNumType", &C::m_oPgNumType);
+        v.Child(ENamespace::W, L"cols", &C::m_oCols);
+        v.Child(ENamespace::W, L"formProt", &C::m_oFormProt);
+        v.Child(ENamespace::W, L"vAlign", &C::m_oVAlign);
+        v.Child(ENamespace::W, L"noEndnote", &C::m_oNoEndnote);
+        v.Child(ENamespace::W, L"titlePg", &C::m_oTitlePg);
+        v.Child(ENamespace::W, L"textDirection", &C::m_oTextDirection);
+        v.Child(ENamespace::W, L"bidi", &C::m_oBidi);
+        v.Child(ENamespace::W, L"rtlGutter", &C::m_oRtlGutter);
+        v.Child(ENamespace::W, L"docGrid", &C::m_oDocGrid);
+        v.Child(ENamespace::W, L"printerSettings", &C::m_oPrinterSettings);
+        v.Unknown(&C::m_arrUnknown);
+        v.Child(ENamespace::W, L"sectPrChange", &C::m_oSectPrChange, kNotInRevision);
     }
 
-    bool m_bSectPrChange = false; // the inner section of a revision
+    bool inRevision = false; // the inner section of a revision
 
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidDel;
     NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidR;
@@ -113,12 +98,17 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CPageSz> m_oPgSz;
     NSCommon::nullable<ComplexTypes::Word::CRel> m_oPrinterSettings;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oRtlGutter;
-    NSCommon::nullable<CSectPrChange> m_oSectPrChange;
+    NSCommon::nullable<CPropertyChange<CSectionProperty>> m_oSectPrChange;
     NSCommon::nullable<ComplexTypes::Word::CTextDirection> m_oTextDirection;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oTitlePg;
     NSCommon::nullable<ComplexTypes::Word::CSectType> m_oType;
     NSCommon::nullable<ComplexTypes::Word::CVerticalJc> m_oVAlign;
+    // Children the schema does not name, every occurrence in document order.
+    std::vector<CRawElement> m_arrUnknown;
 };
+
+// w:sectPrChange
+using CSectPrChange = CPropertyChange<CSectionProperty>;
 
 } // namespace Logic
 } // namespace OOX

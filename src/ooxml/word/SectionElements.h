@@ -3,11 +3,15 @@
 // the column set (w:cols), the footnote and endnote properties
 // (w:footnotePr, w:endnotePr) and the page borders (w:pgBorders).
 //
-// Read from the pull reader, a single child that occurs twice keeps the last
-// occurrence; read from a node, the first. Children are written in schema
-// order whatever the input order was. Copies are deep.
+// Each is its schema: a single child that occurs twice keeps the last
+// occurrence, children are written in schema order whatever the input order
+// was, children the schema does not name are kept and written last. Copies
+// are deep.
+#include "common/NumberText.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/word/SectionComplexTypes.h"
-#include "ooxml/types/WritingElement.h"
 
 #include <string>
 #include <vector>
@@ -15,116 +19,109 @@
 namespace OOX {
 namespace Logic {
 
-// w:cols
-class CColumns : public WritingElement
+// On/off attributes of the column set are written as "1" and "0".
+class COnOffDigit : public SimpleTypes::COnOff<>
 {
 public:
-    static constexpr int TypeCode = 434;
+    std::wstring ToString() const override { return ToStringMode(3); }
+};
 
-    CColumns() = default;
-    explicit CColumns(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CColumns(const XmlUtils::CXmlNode& node) { fromXML(node); }
-    CColumns(const CColumns&) = default;
-    CColumns& operator=(const CColumns&) = default;
-    ~CColumns() override = default;
+// The column spacing is written in whole twips, whatever unit it was read in.
+class CWholeTwipsMeasure : public SimpleTypes::CTwipsMeasure
+{
+public:
+    std::wstring ToString() const override { return NSCommon::IntToWide(ToTwips()); }
+};
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
+// w:cols
+class CColumns : public CSchemaElement<CColumns>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"cols";
+    static constexpr EElementType kType = et_Logic_Columns;
 
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"equalWidth", m_oEqualWidth);
-        f(ENamespace::W, L"num", m_oNum);
-        f(ENamespace::W, L"sep", m_oSep);
-        f(ENamespace::W, L"space", m_oSpace);
+        using C = CColumns;
+        v.Attribute(ENamespace::W, L"equalWidth", &C::m_oEqualWidth);
+        v.Attribute(ENamespace::W, L"space", &C::m_oSpace);
+        v.Attribute(ENamespace::W, L"num", &C::m_oNum);
+        v.Attribute(ENamespace::W, L"sep", &C::m_oSep);
+        v.Children(ENamespace::W, L"col", &C::m_oColumns);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    NSCommon::nullable<SimpleTypes::COnOff<>> m_oEqualWidth;
+    NSCommon::nullable<COnOffDigit> m_oEqualWidth;
+    NSCommon::nullable<CWholeTwipsMeasure> m_oSpace;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oNum;
-    NSCommon::nullable<SimpleTypes::COnOff<>> m_oSep;
-    NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oSpace;
+    NSCommon::nullable<COnOffDigit> m_oSep;
     std::vector<ComplexTypes::Word::CColumn> m_oColumns; // w:col, in document order
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// The members shared by the footnote and endnote properties; Pos is the
-// position type, Name the element name ("w:footnotePr" or "w:endnotePr").
-template <class Pos> class CNoteProps : public WritingElement
+// The footnote and endnote properties of a section differ only by name,
+// type code and the type of their position.
+struct FootnotePropsTraits
+{
+    static constexpr const wchar_t* kLocalName = L"footnotePr";
+    static constexpr EElementType kType = et_Logic_FtnProps;
+    using Pos = ComplexTypes::Word::CFtnPos;
+};
+struct EndnotePropsTraits
+{
+    static constexpr const wchar_t* kLocalName = L"endnotePr";
+    static constexpr EElementType kType = et_Logic_EdnProps;
+    using Pos = ComplexTypes::Word::CEdnPos;
+};
+
+// w:footnotePr and w:endnotePr
+template <class Traits> class CNoteProps : public CSchemaElement<CNoteProps<Traits>>
 {
 public:
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kLocalName;
+    static constexpr EElementType kType = Traits::kType;
 
+    template <class V> static void Schema(V& v)
+    {
+        using C = CNoteProps;
+        v.Child(ENamespace::W, L"pos", &C::m_oPos);
+        v.Child(ENamespace::W, L"numFmt", &C::m_oNumFmt);
+        v.Child(ENamespace::W, L"numStart", &C::m_oNumStart);
+        v.Child(ENamespace::W, L"numRestart", &C::m_oNumRestart);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
+    NSCommon::nullable<typename Traits::Pos> m_oPos;
     NSCommon::nullable<ComplexTypes::Word::CNumFmt> m_oNumFmt;
-    NSCommon::nullable<ComplexTypes::Word::CNumRestart> m_oNumRestart;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oNumStart;
-    NSCommon::nullable<Pos> m_oPos;
-
-protected:
-    CNoteProps() = default;
-    CNoteProps(const CNoteProps&) = default;
-    CNoteProps& operator=(const CNoteProps&) = default;
-    std::wstring Write(const wchar_t* name) const;
+    NSCommon::nullable<ComplexTypes::Word::CNumRestart> m_oNumRestart;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// w:endnotePr
-class CEdnProps : public CNoteProps<ComplexTypes::Word::CEdnPos>
-{
-public:
-    static constexpr int TypeCode = 470;
-
-    CEdnProps() = default;
-    explicit CEdnProps(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CEdnProps(const XmlUtils::CXmlNode& node) { fromXML(node); }
-    CEdnProps(const CEdnProps&) = default;
-    CEdnProps& operator=(const CEdnProps&) = default;
-    ~CEdnProps() override = default;
-
-    std::wstring toXML() const override { return Write(L"w:endnotePr"); }
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-};
-
-// w:footnotePr
-class CFtnProps : public CNoteProps<ComplexTypes::Word::CFtnPos>
-{
-public:
-    static constexpr int TypeCode = 478;
-
-    CFtnProps() = default;
-    explicit CFtnProps(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CFtnProps(const XmlUtils::CXmlNode& node) { fromXML(node); }
-    CFtnProps(const CFtnProps&) = default;
-    CFtnProps& operator=(const CFtnProps&) = default;
-    ~CFtnProps() override = default;
-
-    std::wstring toXML() const override { return Write(L"w:footnotePr"); }
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-};
+using CFtnProps = CNoteProps<FootnotePropsTraits>;
+using CEdnProps = CNoteProps<EndnotePropsTraits>;
 
 // w:pgBorders
-class CPageBorders : public WritingElement
+class CPageBorders : public CSchemaElement<CPageBorders>
 {
 public:
-    static constexpr int TypeCode = 509;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"pgBorders";
+    static constexpr EElementType kType = et_Logic_PageBorders;
 
-    CPageBorders() = default;
-    explicit CPageBorders(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CPageBorders(const XmlUtils::CXmlNode& node) { fromXML(node); }
-    CPageBorders(const CPageBorders&) = default;
-    CPageBorders& operator=(const CPageBorders&) = default;
-    ~CPageBorders() override = default;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"display", m_oDisplay);
-        f(ENamespace::W, L"offsetFrom", m_oOffsetFrom);
-        f(ENamespace::W, L"zOrder", m_oZOrder);
+        using C = CPageBorders;
+        v.Attribute(ENamespace::W, L"zOrder", &C::m_oZOrder);
+        v.Attribute(ENamespace::W, L"display", &C::m_oDisplay);
+        v.Attribute(ENamespace::W, L"offsetFrom", &C::m_oOffsetFrom);
+        v.Child(ENamespace::W, L"top", &C::m_oTop);
+        v.Child(ENamespace::W, L"left", &C::m_oLeft);
+        v.Child(ENamespace::W, L"bottom", &C::m_oBottom);
+        v.Child(ENamespace::W, L"right", &C::m_oRight);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CPageBorderDisplay> m_oDisplay;
@@ -134,22 +131,11 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CPageBorder> m_oLeft;
     NSCommon::nullable<ComplexTypes::Word::CPageBorder> m_oRight;
     NSCommon::nullable<ComplexTypes::Word::CTopPageBorder> m_oTop;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// "<name " + the complex type's attribute text + "/>", nothing when unset.
-template <class T>
-void WriteEmptyElement(std::wstring& out, const wchar_t* name, const NSCommon::nullable<T>& member)
-{
-    if (!member.IsInit())
-        return;
-    out += L'<';
-    out += name;
-    out += L' ';
-    out += member->ToString();
-    out += L"/>";
-}
-
 // Replaces the holder with the first child of that name, when there is one.
+// Kept for the node readers of classes not yet on the schema.
 template <class T>
 void ReadChildNode(const XmlUtils::CXmlNode& node, ENamespace ns, const wchar_t* local,
                    NSCommon::nullable<T>& member)

@@ -1,12 +1,15 @@
 #pragma once
 // The document-settings part (settings.xml): every setting optional, read in
-// any order and written in the order of the schema's sequence. Settings the
-// model does not know (extension elements such as w14:docId or
-// w15:chartTrackingRefBased) are kept as XML and written after the known
-// ones, where later versions put them; shape defaults, math settings, the
-// mail-merge settings and the schema library are kept as XML in their place.
+// any order and written in the order of the schema's sequence, which Schema
+// lists once. Settings the model does not know (extension elements such as
+// w14:docId or w15:chartTrackingRefBased) are kept as XML and written after
+// the known ones, where later versions put them; shape defaults, math
+// settings, the mail-merge settings and the schema library are kept as XML in
+// their place.
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/WordComplexTypes.h"
 #include "ooxml/word/PartFile.h"
 #include "ooxml/word/SettingsElements.h"
@@ -26,9 +29,111 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
-    // Calls f(namespace, local name, member) for every setting in schema
-    // order (ENamespace::Other stands for the schema-library namespace).
-    template <class F> void ForEachSetting(F&& f);
+    template <class V> static void Schema(V& v)
+    {
+        using C = CSettings;
+        v.Child(ENamespace::W, L"writeProtection", &C::m_oWriteProtection);
+        v.Child(ENamespace::W, L"view", &C::m_oView);
+        v.Child(ENamespace::W, L"zoom", &C::m_oZoom);
+        v.Child(ENamespace::W, L"removePersonalInformation", &C::m_oRemovePersonalInformation);
+        v.Child(ENamespace::W, L"removeDateAndTime", &C::m_oRemoveDateAndTime);
+        v.Child(ENamespace::W, L"doNotDisplayPageBoundaries", &C::m_oDoNotDisplayPageBoundaries);
+        v.Child(ENamespace::W, L"displayBackgroundShape", &C::m_oDisplayBackgroundShape);
+        v.Child(ENamespace::W, L"printPostScriptOverText", &C::m_oPrintPostScriptOverText);
+        v.Child(ENamespace::W, L"printFractionalCharacterWidth", &C::m_oPrintFractionalCharacterWidth);
+        v.Child(ENamespace::W, L"printFormsData", &C::m_oPrintFormsData);
+        v.Child(ENamespace::W, L"embedTrueTypeFonts", &C::m_oEmbedTrueTypeFonts);
+        v.Child(ENamespace::W, L"embedSystemFonts", &C::m_oEmbedSystemFonts);
+        v.Child(ENamespace::W, L"saveSubsetFonts", &C::m_oSaveSubsetFonts);
+        v.Child(ENamespace::W, L"saveFormsData", &C::m_oSaveFormsData);
+        v.Child(ENamespace::W, L"mirrorMargins", &C::m_oMirrorMargins);
+        v.Child(ENamespace::W, L"alignBordersAndEdges", &C::m_oAlignBordersAndEdges);
+        v.Child(ENamespace::W, L"bordersDoNotSurroundHeader", &C::m_oBordersDoNotSurroundHeader);
+        v.Child(ENamespace::W, L"bordersDoNotSurroundFooter", &C::m_oBordersDoNotSurroundFooter);
+        v.Child(ENamespace::W, L"gutterAtTop", &C::m_oGutterAtTop);
+        v.Child(ENamespace::W, L"hideSpellingErrors", &C::m_oHideSpellingErrors);
+        v.Child(ENamespace::W, L"hideGrammaticalErrors", &C::m_oHideGrammaticalErrors);
+        v.Children(ENamespace::W, L"activeWritingStyle", &C::m_arrActiveWritingStyle);
+        v.Child(ENamespace::W, L"proofState", &C::m_oProofState);
+        v.Child(ENamespace::W, L"formsDesign", &C::m_oFormsDesign);
+        v.Child(ENamespace::W, L"attachedTemplate", &C::m_oAttachedTemplate);
+        v.Child(ENamespace::W, L"linkStyles", &C::m_oLinkStyles);
+        v.Child(ENamespace::W, L"stylePaneFormatFilter", &C::m_oStylePaneFormatFilter);
+        v.Child(ENamespace::W, L"stylePaneSortMethod", &C::m_oStylePaneSortMethod);
+        v.Child(ENamespace::W, L"documentType", &C::m_oDocumentType);
+        v.Child(ENamespace::W, L"mailMerge", &C::m_oMailMerge);
+        v.Child(ENamespace::W, L"revisionView", &C::m_oRevisionView);
+        v.Child(ENamespace::W, L"trackRevisions", &C::m_oTrackRevisions);
+        v.Child(ENamespace::W, L"doNotTrackMoves", &C::m_oDoNotTrackMoves);
+        v.Child(ENamespace::W, L"doNotTrackFormatting", &C::m_oDoNotTrackFormatting);
+        v.Child(ENamespace::W, L"documentProtection", &C::m_oDocumentProtection);
+        v.Child(ENamespace::W, L"autoFormatOverride", &C::m_oAutoFormatOverride);
+        v.Child(ENamespace::W, L"styleLockTheme", &C::m_oStyleLockTheme);
+        v.Child(ENamespace::W, L"styleLockQFSet", &C::m_oStyleLockQFSet);
+        v.Child(ENamespace::W, L"defaultTabStop", &C::m_oDefaultTabStop);
+        v.Child(ENamespace::W, L"autoHyphenation", &C::m_oAutoHyphenation);
+        v.Child(ENamespace::W, L"consecutiveHyphenLimit", &C::m_oConsecutiveHyphenLimit);
+        v.Child(ENamespace::W, L"hyphenationZone", &C::m_oHyphenationZone);
+        v.Child(ENamespace::W, L"doNotHyphenateCaps", &C::m_oDoNotHyphenateCaps);
+        v.Child(ENamespace::W, L"showEnvelope", &C::m_oShowEnvelope);
+        v.Child(ENamespace::W, L"summaryLength", &C::m_oSummaryLength);
+        v.Child(ENamespace::W, L"clickAndTypeStyle", &C::m_oClickAndTypeStyle);
+        v.Child(ENamespace::W, L"defaultTableStyle", &C::m_oDefaultTableStyle);
+        v.Child(ENamespace::W, L"evenAndOddHeaders", &C::m_oEvenAndOddHeaders);
+        v.Child(ENamespace::W, L"bookFoldRevPrinting", &C::m_oBookFoldRevPrinting);
+        v.Child(ENamespace::W, L"bookFoldPrinting", &C::m_oBookFoldPrinting);
+        v.Child(ENamespace::W, L"bookFoldPrintingSheets", &C::m_oBookFoldPrintingSheets);
+        v.Child(ENamespace::W, L"drawingGridHorizontalSpacing", &C::m_oDrawingGridHorizontalSpacing);
+        v.Child(ENamespace::W, L"drawingGridVerticalSpacing", &C::m_oDrawingGridVerticalSpacing);
+        v.Child(ENamespace::W, L"displayHorizontalDrawingGridEvery",
+                &C::m_oDisplayHorizontalDrawingGridEvery);
+        v.Child(ENamespace::W, L"displayVerticalDrawingGridEvery", &C::m_oDisplayVerticalDrawingGridEvery);
+        v.Child(ENamespace::W, L"doNotUseMarginsForDrawingGridOrigin",
+                &C::m_oDoNotUseMarginsForDrawingGridOrigin);
+        v.Child(ENamespace::W, L"drawingGridHorizontalOrigin", &C::m_oDrawingGridHorizontalOrigin);
+        v.Child(ENamespace::W, L"drawingGridVerticalOrigin", &C::m_oDrawingGridVerticalOrigin);
+        v.Child(ENamespace::W, L"doNotShadeFormData", &C::m_oDoNotShadeFormData);
+        v.Child(ENamespace::W, L"noPunctuationKerning", &C::m_oNoPunctuationKerning);
+        v.Child(ENamespace::W, L"characterSpacingControl", &C::m_oCharacterSpacingControl);
+        v.Child(ENamespace::W, L"printTwoOnOne", &C::m_oPrintTwoOnOne);
+        v.Child(ENamespace::W, L"strictFirstAndLastChars", &C::m_oStrictFirstAndLastChars);
+        v.Child(ENamespace::W, L"noLineBreaksAfter", &C::m_oNoLineBreaksAfter);
+        v.Child(ENamespace::W, L"noLineBreaksBefore", &C::m_oNoLineBreaksBefore);
+        v.Child(ENamespace::W, L"savePreviewPicture", &C::m_oSavePreviewPicture);
+        v.Child(ENamespace::W, L"doNotValidateAgainstSchema", &C::m_oDoNotValidateAgainstSchema);
+        v.Child(ENamespace::W, L"saveInvalidXml", &C::m_oSaveInvalidXml);
+        v.Child(ENamespace::W, L"ignoreMixedContent", &C::m_oIgnoreMixedContent);
+        v.Child(ENamespace::W, L"alwaysShowPlaceholderText", &C::m_oAlwaysShowPlaceholderText);
+        v.Child(ENamespace::W, L"doNotDemarcateInvalidXml", &C::m_oDoNotDemarcateInvalidXml);
+        v.Child(ENamespace::W, L"saveXmlDataOnly", &C::m_oSaveXmlDataOnly);
+        v.Child(ENamespace::W, L"useXSLTWhenSaving", &C::m_oUseXSLTWhenSaving);
+        v.Child(ENamespace::W, L"saveThroughXslt", &C::m_oSaveThroughXslt);
+        v.Child(ENamespace::W, L"showXMLTags", &C::m_oShowXMLTags);
+        v.Child(ENamespace::W, L"alwaysMergeEmptyNamespace", &C::m_oAlwaysMergeEmptyNamespace);
+        v.Child(ENamespace::W, L"updateFields", &C::m_oUpdateFields);
+        v.Child(ENamespace::W, L"hdrShapeDefaults", &C::m_oHdrShapeDefaults);
+        v.Child(ENamespace::W, L"footnotePr", &C::m_oFootnotePr);
+        v.Child(ENamespace::W, L"endnotePr", &C::m_oEndnotePr);
+        v.Child(ENamespace::W, L"compat", &C::m_oCompat);
+        v.Child(ENamespace::W, L"docVars", &C::m_oDocVars);
+        v.Child(ENamespace::W, L"rsids", &C::m_oRsids);
+        v.Child(ENamespace::M, L"mathPr", &C::m_oMathPr);
+        v.Children(ENamespace::W, L"attachedSchema", &C::m_arrAttachedSchema);
+        v.Child(ENamespace::W, L"themeFontLang", &C::m_oThemeFontLang);
+        v.Child(ENamespace::W, L"clrSchemeMapping", &C::m_oClrSchemeMapping);
+        v.Child(ENamespace::W, L"doNotIncludeSubdocsInStats", &C::m_oDoNotIncludeSubdocsInStats);
+        v.Child(ENamespace::W, L"doNotAutoCompressPictures", &C::m_oDoNotAutoCompressPictures);
+        v.Child(ENamespace::W, L"forceUpgrade", &C::m_oForceUpgrade);
+        v.Child(ENamespace::W, L"captions", &C::m_oCaptions);
+        v.Child(ENamespace::W, L"readModeInkLockDown", &C::m_oReadModeInkLockDown);
+        v.Children(ENamespace::W, L"smartTagType", &C::m_arrSmartTagType);
+        v.Child(ENamespace::Sl, L"schemaLibrary", &C::m_oSchemaLibrary);
+        v.Child(ENamespace::W, L"shapeDefaults", &C::m_oShapeDefaults);
+        v.Child(ENamespace::W, L"doNotEmbedSmartTags", &C::m_oDoNotEmbedSmartTags);
+        v.Child(ENamespace::W, L"decimalSymbol", &C::m_oDecimalSymbol);
+        v.Child(ENamespace::W, L"listSeparator", &C::m_oListSeparator);
+        v.Unknown(&C::m_arrUnknown);
+    }
 
     using COnOff2 = ComplexTypes::Word::COnOff2;
     template <class T> using opt = NSCommon::nullable<T>;
@@ -62,7 +167,7 @@ public:
     opt<Settings::CStylePaneFilter> m_oStylePaneFormatFilter;
     opt<Settings::CStyleSort> m_oStylePaneSortMethod;
     opt<Settings::CDocType> m_oDocumentType;
-    opt<CKeptElement> m_oMailMerge;
+    opt<Logic::CRawElement> m_oMailMerge;
     opt<Settings::CTrackChangesView> m_oRevisionView;
     opt<COnOff2> m_oTrackRevisions;
     opt<COnOff2> m_oDoNotTrackMoves;
@@ -96,8 +201,8 @@ public:
     opt<Settings::CCharacterSpacing> m_oCharacterSpacingControl;
     opt<COnOff2> m_oPrintTwoOnOne;
     opt<COnOff2> m_oStrictFirstAndLastChars;
-    opt<Settings::CKinsoku> m_oNoLineBreaksAfter;
-    opt<Settings::CKinsoku> m_oNoLineBreaksBefore;
+    opt<Settings::CNoLineBreaksAfter> m_oNoLineBreaksAfter;
+    opt<Settings::CNoLineBreaksBefore> m_oNoLineBreaksBefore;
     opt<COnOff2> m_oSavePreviewPicture;
     opt<COnOff2> m_oDoNotValidateAgainstSchema;
     opt<COnOff2> m_oSaveInvalidXml;
@@ -110,13 +215,13 @@ public:
     opt<COnOff2> m_oShowXMLTags;
     opt<COnOff2> m_oAlwaysMergeEmptyNamespace;
     opt<COnOff2> m_oUpdateFields;
-    opt<CKeptElement> m_oHdrShapeDefaults; // VML shape defaults
+    opt<Logic::CRawElement> m_oHdrShapeDefaults; // VML shape defaults
     opt<Settings::CFtnDocProps> m_oFootnotePr;
     opt<Settings::CEdnDocProps> m_oEndnotePr;
     opt<Settings::CCompat> m_oCompat;
     opt<Settings::CDocVars> m_oDocVars;
     opt<Settings::CDocRsids> m_oRsids;
-    opt<CKeptElement> m_oMathPr;
+    opt<Logic::CRawElement> m_oMathPr;
     std::vector<Settings::CTextVal> m_arrAttachedSchema;
     opt<ComplexTypes::Word::CLanguage> m_oThemeFontLang;
     opt<Settings::CColorSchemeMapping> m_oClrSchemeMapping;
@@ -126,121 +231,18 @@ public:
     opt<Settings::CCaptions> m_oCaptions;
     opt<Settings::CReadingModeInkLockDown> m_oReadModeInkLockDown;
     std::vector<Settings::CSmartTagType> m_arrSmartTagType;
-    opt<CKeptElement> m_oSchemaLibrary;
-    opt<CKeptElement> m_oShapeDefaults; // VML shape defaults
+    opt<Logic::CRawElement> m_oSchemaLibrary;
+    opt<Logic::CRawElement> m_oShapeDefaults; // VML shape defaults
     opt<COnOff2> m_oDoNotEmbedSmartTags;
     opt<Settings::CTextVal> m_oDecimalSymbol;
     opt<Settings::CTextVal> m_oListSeparator;
 
     // Children of no known name, in document order, written last.
-    std::vector<CKeptElement> m_arrUnknown;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
     void ReadRoot(XmlUtils::CXmlLiteReader& reader) override;
 };
-
-template <class F> void CSettings::ForEachSetting(F&& f)
-{
-    const ENamespace W = ENamespace::W;
-    f(W, L"writeProtection", m_oWriteProtection);
-    f(W, L"view", m_oView);
-    f(W, L"zoom", m_oZoom);
-    f(W, L"removePersonalInformation", m_oRemovePersonalInformation);
-    f(W, L"removeDateAndTime", m_oRemoveDateAndTime);
-    f(W, L"doNotDisplayPageBoundaries", m_oDoNotDisplayPageBoundaries);
-    f(W, L"displayBackgroundShape", m_oDisplayBackgroundShape);
-    f(W, L"printPostScriptOverText", m_oPrintPostScriptOverText);
-    f(W, L"printFractionalCharacterWidth", m_oPrintFractionalCharacterWidth);
-    f(W, L"printFormsData", m_oPrintFormsData);
-    f(W, L"embedTrueTypeFonts", m_oEmbedTrueTypeFonts);
-    f(W, L"embedSystemFonts", m_oEmbedSystemFonts);
-    f(W, L"saveSubsetFonts", m_oSaveSubsetFonts);
-    f(W, L"saveFormsData", m_oSaveFormsData);
-    f(W, L"mirrorMargins", m_oMirrorMargins);
-    f(W, L"alignBordersAndEdges", m_oAlignBordersAndEdges);
-    f(W, L"bordersDoNotSurroundHeader", m_oBordersDoNotSurroundHeader);
-    f(W, L"bordersDoNotSurroundFooter", m_oBordersDoNotSurroundFooter);
-    f(W, L"gutterAtTop", m_oGutterAtTop);
-    f(W, L"hideSpellingErrors", m_oHideSpellingErrors);
-    f(W, L"hideGrammaticalErrors", m_oHideGrammaticalErrors);
-    f(W, L"activeWritingStyle", m_arrActiveWritingStyle);
-    f(W, L"proofState", m_oProofState);
-    f(W, L"formsDesign", m_oFormsDesign);
-    f(W, L"attachedTemplate", m_oAttachedTemplate);
-    f(W, L"linkStyles", m_oLinkStyles);
-    f(W, L"stylePaneFormatFilter", m_oStylePaneFormatFilter);
-    f(W, L"stylePaneSortMethod", m_oStylePaneSortMethod);
-    f(W, L"documentType", m_oDocumentType);
-    f(W, L"mailMerge", m_oMailMerge);
-    f(W, L"revisionView", m_oRevisionView);
-    f(W, L"trackRevisions", m_oTrackRevisions);
-    f(W, L"doNotTrackMoves", m_oDoNotTrackMoves);
-    f(W, L"doNotTrackFormatting", m_oDoNotTrackFormatting);
-    f(W, L"documentProtection", m_oDocumentProtection);
-    f(W, L"autoFormatOverride", m_oAutoFormatOverride);
-    f(W, L"styleLockTheme", m_oStyleLockTheme);
-    f(W, L"styleLockQFSet", m_oStyleLockQFSet);
-    f(W, L"defaultTabStop", m_oDefaultTabStop);
-    f(W, L"autoHyphenation", m_oAutoHyphenation);
-    f(W, L"consecutiveHyphenLimit", m_oConsecutiveHyphenLimit);
-    f(W, L"hyphenationZone", m_oHyphenationZone);
-    f(W, L"doNotHyphenateCaps", m_oDoNotHyphenateCaps);
-    f(W, L"showEnvelope", m_oShowEnvelope);
-    f(W, L"summaryLength", m_oSummaryLength);
-    f(W, L"clickAndTypeStyle", m_oClickAndTypeStyle);
-    f(W, L"defaultTableStyle", m_oDefaultTableStyle);
-    f(W, L"evenAndOddHeaders", m_oEvenAndOddHeaders);
-    f(W, L"bookFoldRevPrinting", m_oBookFoldRevPrinting);
-    f(W, L"bookFoldPrinting", m_oBookFoldPrinting);
-    f(W, L"bookFoldPrintingSheets", m_oBookFoldPrintingSheets);
-    f(W, L"drawingGridHorizontalSpacing", m_oDrawingGridHorizontalSpacing);
-    f(W, L"drawingGridVerticalSpacing", m_oDrawingGridVerticalSpacing);
-    f(W, L"displayHorizontalDrawingGridEvery", m_oDisplayHorizontalDrawingGridEvery);
-    f(W, L"displayVerticalDrawingGridEvery", m_oDisplayVerticalDrawingGridEvery);
-    f(W, L"doNotUseMarginsForDrawingGridOrigin", m_oDoNotUseMarginsForDrawingGridOrigin);
-    f(W, L"drawingGridHorizontalOrigin", m_oDrawingGridHorizontalOrigin);
-    f(W, L"drawingGridVerticalOrigin", m_oDrawingGridVerticalOrigin);
-    f(W, L"doNotShadeFormData", m_oDoNotShadeFormData);
-    f(W, L"noPunctuationKerning", m_oNoPunctuationKerning);
-    f(W, L"characterSpacingControl", m_oCharacterSpacingControl);
-    f(W, L"printTwoOnOne", m_oPrintTwoOnOne);
-    f(W, L"strictFirstAndLastChars", m_oStrictFirstAndLastChars);
-    f(W, L"noLineBreaksAfter", m_oNoLineBreaksAfter);
-    f(W, L"noLineBreaksBefore", m_oNoLineBreaksBefore);
-    f(W, L"savePreviewPicture", m_oSavePreviewPicture);
-    f(W, L"doNotValidateAgainstSchema", m_oDoNotValidateAgainstSchema);
-    f(W, L"saveInvalidXml", m_oSaveInvalidXml);
-    f(W, L"ignoreMixedContent", m_oIgnoreMixedContent);
-    f(W, L"alwaysShowPlaceholderText", m_oAlwaysShowPlaceholderText);
-    f(W, L"doNotDemarcateInvalidXml", m_oDoNotDemarcateInvalidXml);
-    f(W, L"saveXmlDataOnly", m_oSaveXmlDataOnly);
-    f(W, L"useXSLTWhenSaving", m_oUseXSLTWhenSaving);
-    f(W, L"saveThroughXslt", m_oSaveThroughXslt);
-    f(W, L"showXMLTags", m_oShowXMLTags);
-    f(W, L"alwaysMergeEmptyNamespace", m_oAlwaysMergeEmptyNamespace);
-    f(W, L"updateFields", m_oUpdateFields);
-    f(W, L"hdrShapeDefaults", m_oHdrShapeDefaults);
-    f(W, L"footnotePr", m_oFootnotePr);
-    f(W, L"endnotePr", m_oEndnotePr);
-    f(W, L"compat", m_oCompat);
-    f(W, L"docVars", m_oDocVars);
-    f(W, L"rsids", m_oRsids);
-    f(ENamespace::M, L"mathPr", m_oMathPr);
-    f(W, L"attachedSchema", m_arrAttachedSchema);
-    f(W, L"themeFontLang", m_oThemeFontLang);
-    f(W, L"clrSchemeMapping", m_oClrSchemeMapping);
-    f(W, L"doNotIncludeSubdocsInStats", m_oDoNotIncludeSubdocsInStats);
-    f(W, L"doNotAutoCompressPictures", m_oDoNotAutoCompressPictures);
-    f(W, L"forceUpgrade", m_oForceUpgrade);
-    f(W, L"captions", m_oCaptions);
-    f(W, L"readModeInkLockDown", m_oReadModeInkLockDown);
-    f(W, L"smartTagType", m_arrSmartTagType);
-    f(ENamespace::Other, L"schemaLibrary", m_oSchemaLibrary);
-    f(W, L"shapeDefaults", m_oShapeDefaults);
-    f(W, L"doNotEmbedSmartTags", m_oDoNotEmbedSmartTags);
-    f(W, L"decimalSymbol", m_oDecimalSymbol);
-    f(W, L"listSeparator", m_oListSeparator);
-}
 
 } // namespace OOX

@@ -3,22 +3,23 @@
 // view and zoom, proofing state, style-pane options, revision view,
 // compatibility options, document variables, revision identifiers, note
 // properties, colour-scheme mapping, captions, smart-tag types and East Asian
-// line-breaking rules, with the keeper of children the model leaves as XML
-// (shape defaults, math settings, the schema library, extension elements).
+// line-breaking rules. Each is its schema; children a schema does not name
+// are kept and written back last.
 //
 // Attributes whose values are enumerations of settings (view kinds, zoom
 // kinds, protection kinds, hash algorithm names, colour-scheme indexes, ...)
 // are held as the text read: they are written back as they came, and a value
 // this model does not know is not replaced by an invented one.
-#include "ooxml/types/ComplexTypes.h"
-#include "ooxml/types/ElementType.h"
-#include "ooxml/types/Measures.h"
 #include "common/Nullable.h"
+#include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
+#include "ooxml/types/ElementXml.h"
+#include "ooxml/types/Measures.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/types/WritingElement.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,90 +46,77 @@ public:
     std::wstring m_sXml;
 };
 
-// Writes " p:name="value"" for every set member of an object that lists its
-// attributes with ForEachMember (a text member is written as it is, any
-// other through its ToString).
-std::wstring QualifiedAttributeName(ENamespace ns, std::wstring_view local);
-inline std::wstring AttributeValueText(const std::wstring& value)
-{
-    return value;
-}
-template <class T> std::wstring AttributeValueText(const T& value)
-{
-    return value.ToString();
-}
-template <class T> void WriteListedAttributes(std::wstring& out, const T& object)
-{
-    const_cast<T&>(object).ForEachMember([&out](ENamespace ns, const wchar_t* local, const auto& member) {
-        if (member.IsInit())
-            WriteAttributeAfterBlank(out, QualifiedAttributeName(ns, local), AttributeValueText(*member));
-    });
-}
-
 // Passes over the rest of the element the reader stands on.
 void SkipRestOfElement(XmlUtils::CXmlLiteReader& reader);
 
 namespace Settings {
 
-// The base of the elements that hold attributes only. Derived lists its
-// attributes with ForEachMember and names its element with ElementName.
-template <class Derived, int TypeCode> class CAttributeElement : public WritingElement
-{
-public:
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override
-    {
-        ComplexTypes::ReadReaderAttributes(reader, static_cast<Derived&>(*this));
-        SkipRestOfElement(reader);
-    }
-    void fromXML(const XmlUtils::CXmlNode& node) override
-    {
-        ComplexTypes::ReadNodeAttributes(node, static_cast<Derived&>(*this));
-    }
-    std::wstring toXML() const override
-    {
-        std::wstring out = L"<";
-        out += static_cast<const Derived&>(*this).ElementName();
-        WriteListedAttributes(out, static_cast<const Derived&>(*this));
-        out += L"/>";
-        return out;
-    }
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-};
-
-#define DORVEX_SETTINGS_CONSTRUCTORS(Class)                                                                  \
-    Class() = default;                                                                                       \
-    explicit Class(XmlUtils::CXmlLiteReader& reader)                                                         \
-    {                                                                                                        \
-        this->fromXML(reader);                                                                               \
-    }                                                                                                        \
-    explicit Class(const XmlUtils::CXmlNode& node)                                                           \
-    {                                                                                                        \
-        this->fromXML(node);                                                                                 \
-    }
-
 using COnOffValue = NSCommon::nullable<SimpleTypes::COnOff<>>;
 
-// w:writeProtection
-class CWriteProtection : public CAttributeElement<CWriteProtection, et_Settings_WriteProtection>
+// An element that is nothing but its w:val (w:pos, w:numStart, w:rsid, a
+// compatibility option, ...): no type code of its own, read and written
+// through its owner's schema.
+template <class V> struct CValOnly
+{
+    template <class Visitor> static void Schema(Visitor& v)
+    {
+        v.Attribute(ENamespace::W, L"val", &CValOnly::m_oVal);
+        v.Unknown(&CValOnly::m_arrUnknown);
+    }
+
+    NSCommon::nullable<V> m_oVal;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+using CValText = CValOnly<std::wstring>;
+using CLongHexVal = CValOnly<SimpleTypes::CLongHexNumber>;
+
+// w:numFmt of the note properties, held as text.
+struct CNumFmtText
+{
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"val", &CNumFmtText::m_sVal);
+        v.Attribute(ENamespace::W, L"format", &CNumFmtText::m_sFormat); // a custom format
+        v.Unknown(&CNumFmtText::m_arrUnknown);
+    }
+
+    NSCommon::nullable_string m_sVal;
+    NSCommon::nullable_string m_sFormat;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:forceUpgrade: a marker without attributes or content in the schema, so
+// it has nothing to keep.
+struct CEmpty
+{
+    template <class V> static void Schema(V&) {}
+};
+
+// w:writeProtection; the crypt* attributes and w:hash, w:salt are the legacy hash of older
+// producers.
+class CWriteProtection : public CSchemaElement<CWriteProtection>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CWriteProtection)
-    std::wstring ElementName() const { return L"w:writeProtection"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"writeProtection";
+    static constexpr EElementType kType = et_Settings_WriteProtection;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"recommended", m_oRecommended);
-        f(ENamespace::W, L"algorithmName", m_sAlgorithmName);
-        f(ENamespace::W, L"hashValue", m_sHashValue);
-        f(ENamespace::W, L"saltValue", m_sSaltValue);
-        f(ENamespace::W, L"spinCount", m_oSpinCount);
-        // The legacy hash attributes of older producers.
-        f(ENamespace::W, L"cryptProviderType", m_sCryptProviderType);
-        f(ENamespace::W, L"cryptAlgorithmClass", m_sCryptAlgorithmClass);
-        f(ENamespace::W, L"cryptAlgorithmType", m_sCryptAlgorithmType);
-        f(ENamespace::W, L"cryptAlgorithmSid", m_sCryptAlgorithmSid);
-        f(ENamespace::W, L"cryptSpinCount", m_sCryptSpinCount);
-        f(ENamespace::W, L"hash", m_sHash);
-        f(ENamespace::W, L"salt", m_sSalt);
+        using C = CWriteProtection;
+        v.Attribute(ENamespace::W, L"recommended", &C::m_oRecommended);
+        v.Attribute(ENamespace::W, L"algorithmName", &C::m_sAlgorithmName);
+        v.Attribute(ENamespace::W, L"hashValue", &C::m_sHashValue);
+        v.Attribute(ENamespace::W, L"saltValue", &C::m_sSaltValue);
+        v.Attribute(ENamespace::W, L"spinCount", &C::m_oSpinCount);
+        v.Attribute(ENamespace::W, L"cryptProviderType", &C::m_sCryptProviderType);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmClass", &C::m_sCryptAlgorithmClass);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmType", &C::m_sCryptAlgorithmType);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmSid", &C::m_sCryptAlgorithmSid);
+        v.Attribute(ENamespace::W, L"cryptSpinCount", &C::m_sCryptSpinCount);
+        v.Attribute(ENamespace::W, L"hash", &C::m_sHash);
+        v.Attribute(ENamespace::W, L"salt", &C::m_sSalt);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     COnOffValue m_oRecommended;
@@ -143,33 +131,38 @@ public:
     NSCommon::nullable_string m_sCryptSpinCount;
     NSCommon::nullable_string m_sHash;
     NSCommon::nullable_string m_sSalt;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:documentProtection
-class CDocProtect : public CAttributeElement<CDocProtect, et_Settings_DocProtect>
+// w:documentProtection; w:edit is none, readOnly, comments, trackedChanges or forms.
+class CDocProtect : public CSchemaElement<CDocProtect>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CDocProtect)
-    std::wstring ElementName() const { return L"w:documentProtection"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"documentProtection";
+    static constexpr EElementType kType = et_Settings_DocProtect;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"edit", m_sEdit);
-        f(ENamespace::W, L"formatting", m_oFormatting);
-        f(ENamespace::W, L"enforcement", m_oEnforcement);
-        f(ENamespace::W, L"algorithmName", m_sAlgorithmName);
-        f(ENamespace::W, L"hashValue", m_sHashValue);
-        f(ENamespace::W, L"saltValue", m_sSaltValue);
-        f(ENamespace::W, L"spinCount", m_oSpinCount);
-        f(ENamespace::W, L"cryptProviderType", m_sCryptProviderType);
-        f(ENamespace::W, L"cryptAlgorithmClass", m_sCryptAlgorithmClass);
-        f(ENamespace::W, L"cryptAlgorithmType", m_sCryptAlgorithmType);
-        f(ENamespace::W, L"cryptAlgorithmSid", m_sCryptAlgorithmSid);
-        f(ENamespace::W, L"cryptSpinCount", m_sCryptSpinCount);
-        f(ENamespace::W, L"hash", m_sHash);
-        f(ENamespace::W, L"salt", m_sSalt);
+        using C = CDocProtect;
+        v.Attribute(ENamespace::W, L"edit", &C::m_sEdit);
+        v.Attribute(ENamespace::W, L"formatting", &C::m_oFormatting);
+        v.Attribute(ENamespace::W, L"enforcement", &C::m_oEnforcement);
+        v.Attribute(ENamespace::W, L"algorithmName", &C::m_sAlgorithmName);
+        v.Attribute(ENamespace::W, L"hashValue", &C::m_sHashValue);
+        v.Attribute(ENamespace::W, L"saltValue", &C::m_sSaltValue);
+        v.Attribute(ENamespace::W, L"spinCount", &C::m_oSpinCount);
+        v.Attribute(ENamespace::W, L"cryptProviderType", &C::m_sCryptProviderType);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmClass", &C::m_sCryptAlgorithmClass);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmType", &C::m_sCryptAlgorithmType);
+        v.Attribute(ENamespace::W, L"cryptAlgorithmSid", &C::m_sCryptAlgorithmSid);
+        v.Attribute(ENamespace::W, L"cryptSpinCount", &C::m_sCryptSpinCount);
+        v.Attribute(ENamespace::W, L"hash", &C::m_sHash);
+        v.Attribute(ENamespace::W, L"salt", &C::m_sSalt);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    NSCommon::nullable_string m_sEdit; // none, readOnly, comments, trackedChanges, forms
+    NSCommon::nullable_string m_sEdit;
     COnOffValue m_oFormatting;
     COnOffValue m_oEnforcement;
     NSCommon::nullable_string m_sAlgorithmName;
@@ -183,85 +176,49 @@ public:
     NSCommon::nullable_string m_sCryptSpinCount;
     NSCommon::nullable_string m_sHash;
     NSCommon::nullable_string m_sSalt;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// One "w:val" held as text: w:view, w:stylePaneSortMethod, w:documentType,
-// w:characterSpacingControl.
-template <int TypeCode> class CTextValElement : public CAttributeElement<CTextValElement<TypeCode>, TypeCode>
+// w:zoom: w:val is none, fullPage, bestFit or textFit; w:percent a number or a
+// percentage.
+class CZoom : public CSchemaElement<CZoom>
 {
 public:
-    explicit CTextValElement(const wchar_t* name = L"") : m_sName(name) {}
-    CTextValElement(const wchar_t* name, XmlUtils::CXmlLiteReader& reader) : m_sName(name)
-    {
-        this->fromXML(reader);
-    }
-    std::wstring ElementName() const { return m_sName; }
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"val", m_sVal); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"zoom";
+    static constexpr EElementType kType = et_Settings_Zoom;
 
-    std::wstring m_sName;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CZoom;
+        v.Attribute(ENamespace::W, L"val", &C::m_sVal);
+        v.Attribute(ENamespace::W, L"percent", &C::m_sPercent);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
     NSCommon::nullable_string m_sVal;
-};
-
-class CView : public CTextValElement<et_Settings_View>
-{
-public:
-    CView() : CTextValElement(L"w:view") {}
-    explicit CView(XmlUtils::CXmlLiteReader& reader) : CTextValElement(L"w:view", reader) {}
-};
-class CStyleSort : public CTextValElement<et_Settings_StyleSort>
-{
-public:
-    CStyleSort() : CTextValElement(L"w:stylePaneSortMethod") {}
-    explicit CStyleSort(XmlUtils::CXmlLiteReader& reader) : CTextValElement(L"w:stylePaneSortMethod", reader)
-    {
-    }
-};
-class CDocType : public CTextValElement<et_Settings_DocType>
-{
-public:
-    CDocType() : CTextValElement(L"w:documentType") {}
-    explicit CDocType(XmlUtils::CXmlLiteReader& reader) : CTextValElement(L"w:documentType", reader) {}
-};
-class CCharacterSpacing : public CTextValElement<et_Settings_CharacterSpacing>
-{
-public:
-    CCharacterSpacing() : CTextValElement(L"w:characterSpacingControl") {}
-    explicit CCharacterSpacing(XmlUtils::CXmlLiteReader& reader)
-        : CTextValElement(L"w:characterSpacingControl", reader)
-    {
-    }
-};
-
-// w:zoom
-class CZoom : public CAttributeElement<CZoom, et_Settings_Zoom>
-{
-public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CZoom)
-    std::wstring ElementName() const { return L"w:zoom"; }
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"val", m_sVal);
-        f(ENamespace::W, L"percent", m_sPercent);
-    }
-
-    NSCommon::nullable_string m_sVal;     // none, fullPage, bestFit, textFit
-    NSCommon::nullable_string m_sPercent; // a number or a percentage
+    NSCommon::nullable_string m_sPercent;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:activeWritingStyle
-class CWritingStyle : public CAttributeElement<CWritingStyle, et_Settings_WritingStyle>
+class CWritingStyle : public CSchemaElement<CWritingStyle>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CWritingStyle)
-    std::wstring ElementName() const { return L"w:activeWritingStyle"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"activeWritingStyle";
+    static constexpr EElementType kType = et_Settings_WritingStyle;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"lang", m_sLang);
-        f(ENamespace::W, L"vendorID", m_sVendorID);
-        f(ENamespace::W, L"dllVersion", m_sDllVersion);
-        f(ENamespace::W, L"nlCheck", m_oNlCheck);
-        f(ENamespace::W, L"checkStyle", m_oCheckStyle);
-        f(ENamespace::W, L"appName", m_sAppName);
+        using C = CWritingStyle;
+        v.Attribute(ENamespace::W, L"lang", &C::m_sLang);
+        v.Attribute(ENamespace::W, L"vendorID", &C::m_sVendorID);
+        v.Attribute(ENamespace::W, L"dllVersion", &C::m_sDllVersion);
+        v.Attribute(ENamespace::W, L"nlCheck", &C::m_oNlCheck);
+        v.Attribute(ENamespace::W, L"checkStyle", &C::m_oCheckStyle);
+        v.Attribute(ENamespace::W, L"appName", &C::m_sAppName);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sLang;
@@ -270,403 +227,689 @@ public:
     COnOffValue m_oNlCheck;
     COnOffValue m_oCheckStyle;
     NSCommon::nullable_string m_sAppName;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:proofState
-class CProof : public CAttributeElement<CProof, et_Settings_Proof>
+// w:proofState: clean or dirty.
+class CProof : public CSchemaElement<CProof>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CProof)
-    std::wstring ElementName() const { return L"w:proofState"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"proofState";
+    static constexpr EElementType kType = et_Settings_Proof;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"spelling", m_sSpelling);
-        f(ENamespace::W, L"grammar", m_sGrammar);
+        using C = CProof;
+        v.Attribute(ENamespace::W, L"spelling", &C::m_sSpelling);
+        v.Attribute(ENamespace::W, L"grammar", &C::m_sGrammar);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    NSCommon::nullable_string m_sSpelling; // clean, dirty
+    NSCommon::nullable_string m_sSpelling;
     NSCommon::nullable_string m_sGrammar;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:stylePaneFormatFilter: the on/off attributes, or the older hexadecimal
 // w:val.
-class CStylePaneFilter : public CAttributeElement<CStylePaneFilter, et_Settings_StylePaneFilter>
+class CStylePaneFilter : public CSchemaElement<CStylePaneFilter>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CStylePaneFilter)
-    std::wstring ElementName() const { return L"w:stylePaneFormatFilter"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"stylePaneFormatFilter";
+    static constexpr EElementType kType = et_Settings_StylePaneFilter;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"val", m_sVal);
-        f(ENamespace::W, L"allStyles", m_oAllStyles);
-        f(ENamespace::W, L"customStyles", m_oCustomStyles);
-        f(ENamespace::W, L"latentStyles", m_oLatentStyles);
-        f(ENamespace::W, L"stylesInUse", m_oStylesInUse);
-        f(ENamespace::W, L"headingStyles", m_oHeadingStyles);
-        f(ENamespace::W, L"numberingStyles", m_oNumberingStyles);
-        f(ENamespace::W, L"tableStyles", m_oTableStyles);
-        f(ENamespace::W, L"directFormattingOnRuns", m_oDirectFormattingOnRuns);
-        f(ENamespace::W, L"directFormattingOnParagraphs", m_oDirectFormattingOnParagraphs);
-        f(ENamespace::W, L"directFormattingOnNumbering", m_oDirectFormattingOnNumbering);
-        f(ENamespace::W, L"directFormattingOnTables", m_oDirectFormattingOnTables);
-        f(ENamespace::W, L"clearFormatting", m_oClearFormatting);
-        f(ENamespace::W, L"top3HeadingStyles", m_oTop3HeadingStyles);
-        f(ENamespace::W, L"visibleStyles", m_oVisibleStyles);
-        f(ENamespace::W, L"alternateStyleNames", m_oAlternateStyleNames);
+        using C = CStylePaneFilter;
+        v.Attribute(ENamespace::W, L"val", &C::m_sVal);
+        v.Attribute(ENamespace::W, L"allStyles", &C::m_oAllStyles);
+        v.Attribute(ENamespace::W, L"customStyles", &C::m_oCustomStyles);
+        v.Attribute(ENamespace::W, L"latentStyles", &C::m_oLatentStyles);
+        v.Attribute(ENamespace::W, L"stylesInUse", &C::m_oStylesInUse);
+        v.Attribute(ENamespace::W, L"headingStyles", &C::m_oHeadingStyles);
+        v.Attribute(ENamespace::W, L"numberingStyles", &C::m_oNumberingStyles);
+        v.Attribute(ENamespace::W, L"tableStyles", &C::m_oTableStyles);
+        v.Attribute(ENamespace::W, L"directFormattingOnRuns", &C::m_oDirectFormattingOnRuns);
+        v.Attribute(ENamespace::W, L"directFormattingOnParagraphs", &C::m_oDirectFormattingOnParagraphs);
+        v.Attribute(ENamespace::W, L"directFormattingOnNumbering", &C::m_oDirectFormattingOnNumbering);
+        v.Attribute(ENamespace::W, L"directFormattingOnTables", &C::m_oDirectFormattingOnTables);
+        v.Attribute(ENamespace::W, L"clearFormatting", &C::m_oClearFormatting);
+        v.Attribute(ENamespace::W, L"top3HeadingStyles", &C::m_oTop3HeadingStyles);
+        v.Attribute(ENamespace::W, L"visibleStyles", &C::m_oVisibleStyles);
+        v.Attribute(ENamespace::W, L"alternateStyleNames", &C::m_oAlternateStyleNames);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sVal;
-    COnOffValue m_oAllStyles, m_oCustomStyles, m_oLatentStyles, m_oStylesInUse, m_oHeadingStyles,
-        m_oNumberingStyles, m_oTableStyles, m_oDirectFormattingOnRuns, m_oDirectFormattingOnParagraphs,
-        m_oDirectFormattingOnNumbering, m_oDirectFormattingOnTables, m_oClearFormatting, m_oTop3HeadingStyles,
-        m_oVisibleStyles, m_oAlternateStyleNames;
+    COnOffValue m_oAllStyles;
+    COnOffValue m_oCustomStyles;
+    COnOffValue m_oLatentStyles;
+    COnOffValue m_oStylesInUse;
+    COnOffValue m_oHeadingStyles;
+    COnOffValue m_oNumberingStyles;
+    COnOffValue m_oTableStyles;
+    COnOffValue m_oDirectFormattingOnRuns;
+    COnOffValue m_oDirectFormattingOnParagraphs;
+    COnOffValue m_oDirectFormattingOnNumbering;
+    COnOffValue m_oDirectFormattingOnTables;
+    COnOffValue m_oClearFormatting;
+    COnOffValue m_oTop3HeadingStyles;
+    COnOffValue m_oVisibleStyles;
+    COnOffValue m_oAlternateStyleNames;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:revisionView
-class CTrackChangesView : public CAttributeElement<CTrackChangesView, et_Settings_TrackChangesView>
+class CTrackChangesView : public CSchemaElement<CTrackChangesView>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CTrackChangesView)
-    std::wstring ElementName() const { return L"w:revisionView"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"revisionView";
+    static constexpr EElementType kType = et_Settings_TrackChangesView;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"markup", m_oMarkup);
-        f(ENamespace::W, L"comments", m_oComments);
-        f(ENamespace::W, L"insDel", m_oInsDel);
-        f(ENamespace::W, L"formatting", m_oFormatting);
-        f(ENamespace::W, L"inkAnnotations", m_oInkAnnotations);
+        using C = CTrackChangesView;
+        v.Attribute(ENamespace::W, L"markup", &C::m_oMarkup);
+        v.Attribute(ENamespace::W, L"comments", &C::m_oComments);
+        v.Attribute(ENamespace::W, L"insDel", &C::m_oInsDel);
+        v.Attribute(ENamespace::W, L"formatting", &C::m_oFormatting);
+        v.Attribute(ENamespace::W, L"inkAnnotations", &C::m_oInkAnnotations);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    COnOffValue m_oMarkup, m_oComments, m_oInsDel, m_oFormatting, m_oInkAnnotations;
-};
-
-// w:noLineBreaksAfter or w:noLineBreaksBefore; the kind is the element read.
-class CKinsoku : public WritingElement
-{
-public:
-    CKinsoku() = default;
-    explicit CKinsoku(XmlUtils::CXmlLiteReader& reader) { CKinsoku::fromXML(reader); }
-    explicit CKinsoku(const XmlUtils::CXmlNode& node) { CKinsoku::fromXML(node); }
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override;
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"lang", m_sLang);
-        f(ENamespace::W, L"val", m_sVal);
-    }
-
-    enum class EKind { None, After, Before };
-    EKind m_eKind = EKind::None;
-    NSCommon::nullable_string m_sLang;
-    NSCommon::nullable_string m_sVal;
+    COnOffValue m_oMarkup;
+    COnOffValue m_oComments;
+    COnOffValue m_oInsDel;
+    COnOffValue m_oFormatting;
+    COnOffValue m_oInkAnnotations;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:saveThroughXslt
-class CSaveThroughXslt : public CAttributeElement<CSaveThroughXslt, et_Settings_SaveThroughXslt>
+class CSaveThroughXslt : public CSchemaElement<CSaveThroughXslt>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CSaveThroughXslt)
-    std::wstring ElementName() const { return L"w:saveThroughXslt"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"saveThroughXslt";
+    static constexpr EElementType kType = et_Settings_SaveThroughXslt;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::R, L"id", m_sId);
-        f(ENamespace::W, L"solutionID", m_sSolutionID);
+        using C = CSaveThroughXslt;
+        v.Attribute(ENamespace::R, L"id", &C::m_sId);
+        v.Attribute(ENamespace::W, L"solutionID", &C::m_sSolutionID);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sId;
     NSCommon::nullable_string m_sSolutionID;
-};
-
-// w:footnote or w:endnote inside the note properties of the settings: the
-// special notes (separators) by identifier.
-class CFtnEdnSepRef : public WritingElement
-{
-public:
-    CFtnEdnSepRef() = default;
-    explicit CFtnEdnSepRef(XmlUtils::CXmlLiteReader& reader) { CFtnEdnSepRef::fromXML(reader); }
-    explicit CFtnEdnSepRef(const XmlUtils::CXmlNode& node) { CFtnEdnSepRef::fromXML(node); }
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override;
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"id", m_oId); }
-
-    enum class EKind { None, Footnote, Endnote };
-    EKind m_eKind = EKind::None;
-    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
-};
-
-// w:footnotePr and w:endnotePr of the settings.
-class CNoteDocProps : public WritingElement
-{
-public:
-    explicit CNoteDocProps(bool endnotes) : m_bEndnotes(endnotes) {}
-    CNoteDocProps(const CNoteDocProps&) = default;
-    CNoteDocProps& operator=(const CNoteDocProps&) = default;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override
-    {
-        return m_bEndnotes ? et_Settings_EdnDocProps : et_Settings_FtnDocProps;
-    }
-
-    bool m_bEndnotes;
-    // Attribute texts of the attribute-only children (empty holder: absent).
-    NSCommon::nullable_string m_sPos;
-    NSCommon::nullable_string m_sNumFmt;       // w:val
-    NSCommon::nullable_string m_sNumFmtFormat; // w:format, a custom format
-    NSCommon::nullable_string m_sNumStart;
-    NSCommon::nullable_string m_sNumRestart;
-    std::vector<CFtnEdnSepRef> m_arrRefs; // written after the other children
-};
-
-class CFtnDocProps : public CNoteDocProps
-{
-public:
-    CFtnDocProps() : CNoteDocProps(false) {}
-    explicit CFtnDocProps(XmlUtils::CXmlLiteReader& reader) : CNoteDocProps(false) { fromXML(reader); }
-    explicit CFtnDocProps(const XmlUtils::CXmlNode& node) : CNoteDocProps(false) { fromXML(node); }
-};
-class CEdnDocProps : public CNoteDocProps
-{
-public:
-    CEdnDocProps() : CNoteDocProps(true) {}
-    explicit CEdnDocProps(XmlUtils::CXmlLiteReader& reader) : CNoteDocProps(true) { fromXML(reader); }
-    explicit CEdnDocProps(const XmlUtils::CXmlNode& node) : CNoteDocProps(true) { fromXML(node); }
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:compatSetting
-class CCompatSetting : public CAttributeElement<CCompatSetting, et_Settings_CompatSetting>
+class CCompatSetting : public CSchemaElement<CCompatSetting>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CCompatSetting)
-    std::wstring ElementName() const { return L"w:compatSetting"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"compatSetting";
+    static constexpr EElementType kType = et_Settings_CompatSetting;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"uri", m_sUri);
-        f(ENamespace::W, L"val", m_sVal);
+        using C = CCompatSetting;
+        v.Attribute(ENamespace::W, L"name", &C::m_sName);
+        v.Attribute(ENamespace::W, L"uri", &C::m_sUri);
+        v.Attribute(ENamespace::W, L"val", &C::m_sVal);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sName;
     NSCommon::nullable_string m_sUri;
     NSCommon::nullable_string m_sVal;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:compat: the on/off options by name in schema order (only those read or
-// set), then the compatibility settings.
-class CCompat : public WritingElement
+// One "w:val" held as text: w:view, w:stylePaneSortMethod, w:documentType,
+// w:characterSpacingControl.
+template <class Traits> class CTextValElement : public CSchemaElement<CTextValElement<Traits>>
 {
 public:
-    CCompat() = default;
-    explicit CCompat(XmlUtils::CXmlLiteReader& reader) { CCompat::fromXML(reader); }
-    explicit CCompat(const XmlUtils::CXmlNode& node) { CCompat::fromXML(node); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kLocalName;
+    static constexpr EElementType kType = Traits::kType;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Settings_Compat; }
-
-    // The value of an option ("true"/"false" as written), when present.
-    const std::wstring* Option(std::wstring_view localName) const;
-    void SetOption(std::wstring_view localName, bool value);
-
-    // (local name, w:val as written, empty text: no w:val) in schema order.
-    std::vector<std::pair<std::wstring, NSCommon::nullable_string>> m_arrOptions;
-    std::vector<CCompatSetting> m_arrCompatSettings;
-    std::vector<CKeptElement> m_arrOther; // unknown children, kept
-};
-
-// w:docVar and w:docVars
-class CDocVar : public CAttributeElement<CDocVar, et_Settings_DocVar>
-{
-public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CDocVar)
-    std::wstring ElementName() const { return L"w:docVar"; }
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"val", m_sVal);
+        v.Attribute(ENamespace::W, L"val", &CTextValElement::m_sVal);
+        v.Unknown(&CTextValElement::m_arrUnknown);
     }
 
-    NSCommon::nullable_string m_sName;
     NSCommon::nullable_string m_sVal;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-class CDocVars : public WritingElement
+struct ViewTraits
+{
+    static constexpr const wchar_t* kLocalName = L"view";
+    static constexpr EElementType kType = et_Settings_View;
+};
+struct StyleSortTraits
+{
+    static constexpr const wchar_t* kLocalName = L"stylePaneSortMethod";
+    static constexpr EElementType kType = et_Settings_StyleSort;
+};
+struct DocTypeTraits
+{
+    static constexpr const wchar_t* kLocalName = L"documentType";
+    static constexpr EElementType kType = et_Settings_DocType;
+};
+struct CharacterSpacingTraits
+{
+    static constexpr const wchar_t* kLocalName = L"characterSpacingControl";
+    static constexpr EElementType kType = et_Settings_CharacterSpacing;
+};
+using CView = CTextValElement<ViewTraits>;
+using CStyleSort = CTextValElement<StyleSortTraits>;
+using CDocType = CTextValElement<DocTypeTraits>;
+using CCharacterSpacing = CTextValElement<CharacterSpacingTraits>;
+
+// w:noLineBreaksAfter and w:noLineBreaksBefore: both attributes are
+// required, so both are always written.
+template <class Traits> class CKinsoku : public CSchemaElement<CKinsoku<Traits>>
 {
 public:
-    CDocVars() = default;
-    explicit CDocVars(XmlUtils::CXmlLiteReader& reader) { CDocVars::fromXML(reader); }
-    explicit CDocVars(const XmlUtils::CXmlNode& node) { CDocVars::fromXML(node); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kLocalName;
+    static constexpr EElementType kType = Traits::kType;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Settings_DocVars; }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"lang", &CKinsoku::m_sLang);
+        v.Attribute(ENamespace::W, L"val", &CKinsoku::m_sVal);
+        v.Unknown(&CKinsoku::m_arrUnknown);
+    }
 
-    std::vector<CDocVar> m_arrDocVar;
+    SimpleTypes::CString_ m_sLang;
+    SimpleTypes::CString_ m_sVal;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:rsids
-class CDocRsids : public WritingElement
+struct NoLineBreaksAfterTraits
+{
+    static constexpr const wchar_t* kLocalName = L"noLineBreaksAfter";
+    static constexpr EElementType kType = et_w_noLineBreaksAfter;
+};
+struct NoLineBreaksBeforeTraits
+{
+    static constexpr const wchar_t* kLocalName = L"noLineBreaksBefore";
+    static constexpr EElementType kType = et_w_noLineBreaksBefore;
+};
+using CNoLineBreaksAfter = CKinsoku<NoLineBreaksAfterTraits>;
+using CNoLineBreaksBefore = CKinsoku<NoLineBreaksBeforeTraits>;
+
+// w:footnote or w:endnote inside the note properties of the settings: the
+// special notes (separators) by identifier.
+template <class Traits> class CFtnEdnSepRef : public CSchemaElement<CFtnEdnSepRef<Traits>>
 {
 public:
-    CDocRsids() = default;
-    explicit CDocRsids(XmlUtils::CXmlLiteReader& reader) { CDocRsids::fromXML(reader); }
-    explicit CDocRsids(const XmlUtils::CXmlNode& node) { CDocRsids::fromXML(node); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kRefLocalName;
+    static constexpr EElementType kType = Traits::kRefType;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Settings_DocRsids; }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"id", &CFtnEdnSepRef::m_oId);
+        v.Unknown(&CFtnEdnSepRef::m_arrUnknown);
+    }
 
-    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oRsidRoot;
-    std::vector<SimpleTypes::CLongHexNumber> m_arrRsid;
+    NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:footnotePr and w:endnotePr of the settings: the note numbering held as
+// text, then the special notes.
+template <class Traits> class CNoteDocProps : public CSchemaElement<CNoteDocProps<Traits>>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kLocalName;
+    static constexpr EElementType kType = Traits::kType;
+    using CRef = CFtnEdnSepRef<Traits>;
+
+    template <class V> static void Schema(V& v)
+    {
+        using C = CNoteDocProps;
+        v.Child(ENamespace::W, L"pos", &C::m_oPos);
+        v.Child(ENamespace::W, L"numFmt", &C::m_oNumFmt);
+        v.Child(ENamespace::W, L"numStart", &C::m_oNumStart);
+        v.Child(ENamespace::W, L"numRestart", &C::m_oNumRestart);
+        v.Children(ENamespace::W, Traits::kRefLocalName, &C::m_arrRefs);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
+    NSCommon::nullable<CValText> m_oPos;
+    NSCommon::nullable<CNumFmtText> m_oNumFmt;
+    NSCommon::nullable<CValText> m_oNumStart;
+    NSCommon::nullable<CValText> m_oNumRestart;
+    std::vector<CRef> m_arrRefs;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+struct FootnoteDocTraits
+{
+    static constexpr const wchar_t* kLocalName = L"footnotePr";
+    static constexpr EElementType kType = et_Settings_FtnDocProps;
+    static constexpr const wchar_t* kRefLocalName = L"footnote";
+    static constexpr EElementType kRefType = et_FtnEdnSepRef_footnote;
+};
+struct EndnoteDocTraits
+{
+    static constexpr const wchar_t* kLocalName = L"endnotePr";
+    static constexpr EElementType kType = et_Settings_EdnDocProps;
+    static constexpr const wchar_t* kRefLocalName = L"endnote";
+    static constexpr EElementType kRefType = et_FtnEdnSepRef_endnote;
+};
+using CFtnDocProps = CNoteDocProps<FootnoteDocTraits>;
+using CEdnDocProps = CNoteDocProps<EndnoteDocTraits>;
+using CFootnoteSepRef = CFtnEdnSepRef<FootnoteDocTraits>;
+using CEndnoteSepRef = CFtnEdnSepRef<EndnoteDocTraits>;
+
+// w:compat: the on/off options in schema order, each held with its w:val as
+// written (no w:val: on), then the compatibility settings.
+class CCompat : public CSchemaElement<CCompat>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"compat";
+    static constexpr EElementType kType = et_Settings_Compat;
+
+    template <class V> static void Schema(V& v)
+    {
+        using C = CCompat;
+        v.Child(ENamespace::W, L"useSingleBorderforContiguousCells",
+                &C::m_oUseSingleBorderforContiguousCells);
+        v.Child(ENamespace::W, L"wpJustification", &C::m_oWpJustification);
+        v.Child(ENamespace::W, L"noTabHangInd", &C::m_oNoTabHangInd);
+        v.Child(ENamespace::W, L"noLeading", &C::m_oNoLeading);
+        v.Child(ENamespace::W, L"spaceForUL", &C::m_oSpaceForUL);
+        v.Child(ENamespace::W, L"noColumnBalance", &C::m_oNoColumnBalance);
+        v.Child(ENamespace::W, L"balanceSingleByteDoubleByteWidth", &C::m_oBalanceSingleByteDoubleByteWidth);
+        v.Child(ENamespace::W, L"noExtraLineSpacing", &C::m_oNoExtraLineSpacing);
+        v.Child(ENamespace::W, L"doNotLeaveBackslashAlone", &C::m_oDoNotLeaveBackslashAlone);
+        v.Child(ENamespace::W, L"ulTrailSpace", &C::m_oUlTrailSpace);
+        v.Child(ENamespace::W, L"doNotExpandShiftReturn", &C::m_oDoNotExpandShiftReturn);
+        v.Child(ENamespace::W, L"spacingInWholePoints", &C::m_oSpacingInWholePoints);
+        v.Child(ENamespace::W, L"lineWrapLikeWord6", &C::m_oLineWrapLikeWord6);
+        v.Child(ENamespace::W, L"printBodyTextBeforeHeader", &C::m_oPrintBodyTextBeforeHeader);
+        v.Child(ENamespace::W, L"printColBlack", &C::m_oPrintColBlack);
+        v.Child(ENamespace::W, L"wpSpaceWidth", &C::m_oWpSpaceWidth);
+        v.Child(ENamespace::W, L"showBreaksInFrames", &C::m_oShowBreaksInFrames);
+        v.Child(ENamespace::W, L"subFontBySize", &C::m_oSubFontBySize);
+        v.Child(ENamespace::W, L"suppressBottomSpacing", &C::m_oSuppressBottomSpacing);
+        v.Child(ENamespace::W, L"suppressTopSpacing", &C::m_oSuppressTopSpacing);
+        v.Child(ENamespace::W, L"suppressSpacingAtTopOfPage", &C::m_oSuppressSpacingAtTopOfPage);
+        v.Child(ENamespace::W, L"suppressTopSpacingWP", &C::m_oSuppressTopSpacingWP);
+        v.Child(ENamespace::W, L"suppressSpBfAfterPgBrk", &C::m_oSuppressSpBfAfterPgBrk);
+        v.Child(ENamespace::W, L"swapBordersFacingPages", &C::m_oSwapBordersFacingPages);
+        v.Child(ENamespace::W, L"convMailMergeEsc", &C::m_oConvMailMergeEsc);
+        v.Child(ENamespace::W, L"truncateFontHeightsLikeWP6", &C::m_oTruncateFontHeightsLikeWP6);
+        v.Child(ENamespace::W, L"mwSmallCaps", &C::m_oMwSmallCaps);
+        v.Child(ENamespace::W, L"usePrinterMetrics", &C::m_oUsePrinterMetrics);
+        v.Child(ENamespace::W, L"doNotSuppressParagraphBorders", &C::m_oDoNotSuppressParagraphBorders);
+        v.Child(ENamespace::W, L"wrapTrailSpaces", &C::m_oWrapTrailSpaces);
+        v.Child(ENamespace::W, L"footnoteLayoutLikeWW8", &C::m_oFootnoteLayoutLikeWW8);
+        v.Child(ENamespace::W, L"shapeLayoutLikeWW8", &C::m_oShapeLayoutLikeWW8);
+        v.Child(ENamespace::W, L"alignTablesRowByRow", &C::m_oAlignTablesRowByRow);
+        v.Child(ENamespace::W, L"forgetLastTabAlignment", &C::m_oForgetLastTabAlignment);
+        v.Child(ENamespace::W, L"adjustLineHeightInTable", &C::m_oAdjustLineHeightInTable);
+        v.Child(ENamespace::W, L"autoSpaceLikeWord95", &C::m_oAutoSpaceLikeWord95);
+        v.Child(ENamespace::W, L"noSpaceRaiseLower", &C::m_oNoSpaceRaiseLower);
+        v.Child(ENamespace::W, L"doNotUseHTMLParagraphAutoSpacing", &C::m_oDoNotUseHTMLParagraphAutoSpacing);
+        v.Child(ENamespace::W, L"layoutRawTableWidth", &C::m_oLayoutRawTableWidth);
+        v.Child(ENamespace::W, L"layoutTableRowsApart", &C::m_oLayoutTableRowsApart);
+        v.Child(ENamespace::W, L"useWord97LineBreakRules", &C::m_oUseWord97LineBreakRules);
+        v.Child(ENamespace::W, L"doNotBreakWrappedTables", &C::m_oDoNotBreakWrappedTables);
+        v.Child(ENamespace::W, L"doNotSnapToGridInCell", &C::m_oDoNotSnapToGridInCell);
+        v.Child(ENamespace::W, L"selectFldWithFirstOrLastChar", &C::m_oSelectFldWithFirstOrLastChar);
+        v.Child(ENamespace::W, L"applyBreakingRules", &C::m_oApplyBreakingRules);
+        v.Child(ENamespace::W, L"doNotWrapTextWithPunct", &C::m_oDoNotWrapTextWithPunct);
+        v.Child(ENamespace::W, L"doNotUseEastAsianBreakRules", &C::m_oDoNotUseEastAsianBreakRules);
+        v.Child(ENamespace::W, L"useWord2002TableStyleRules", &C::m_oUseWord2002TableStyleRules);
+        v.Child(ENamespace::W, L"growAutofit", &C::m_oGrowAutofit);
+        v.Child(ENamespace::W, L"useFELayout", &C::m_oUseFELayout);
+        v.Child(ENamespace::W, L"useNormalStyleForList", &C::m_oUseNormalStyleForList);
+        v.Child(ENamespace::W, L"doNotUseIndentAsNumberingTabStop", &C::m_oDoNotUseIndentAsNumberingTabStop);
+        v.Child(ENamespace::W, L"useAltKinsokuLineBreakRules", &C::m_oUseAltKinsokuLineBreakRules);
+        v.Child(ENamespace::W, L"allowSpaceOfSameStyleInTable", &C::m_oAllowSpaceOfSameStyleInTable);
+        v.Child(ENamespace::W, L"doNotSuppressIndentation", &C::m_oDoNotSuppressIndentation);
+        v.Child(ENamespace::W, L"doNotAutofitConstrainedTables", &C::m_oDoNotAutofitConstrainedTables);
+        v.Child(ENamespace::W, L"autofitToFirstFixedWidthCell", &C::m_oAutofitToFirstFixedWidthCell);
+        v.Child(ENamespace::W, L"underlineTabInNumList", &C::m_oUnderlineTabInNumList);
+        v.Child(ENamespace::W, L"displayHangulFixedWidth", &C::m_oDisplayHangulFixedWidth);
+        v.Child(ENamespace::W, L"splitPgBreakAndParaMark", &C::m_oSplitPgBreakAndParaMark);
+        v.Child(ENamespace::W, L"doNotVertAlignCellWithSp", &C::m_oDoNotVertAlignCellWithSp);
+        v.Child(ENamespace::W, L"doNotBreakConstrainedForcedTable", &C::m_oDoNotBreakConstrainedForcedTable);
+        v.Child(ENamespace::W, L"doNotVertAlignInTxbx", &C::m_oDoNotVertAlignInTxbx);
+        v.Child(ENamespace::W, L"useAnsiKerningPairs", &C::m_oUseAnsiKerningPairs);
+        v.Child(ENamespace::W, L"cachedColBalance", &C::m_oCachedColBalance);
+        v.Children(ENamespace::W, L"compatSetting", &C::m_arrCompatSettings);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
+    // The value of an option ("true"/"false" as written, "true" when it has
+    // no w:val), or null when the option is absent or not one of them.
+    const std::wstring* Option(std::wstring_view localName) const;
+    // Sets an option by name; a name that is not an option is ignored.
+    void SetOption(std::wstring_view localName, bool value);
+
+    NSCommon::nullable<CValText> m_oUseSingleBorderforContiguousCells;
+    NSCommon::nullable<CValText> m_oWpJustification;
+    NSCommon::nullable<CValText> m_oNoTabHangInd;
+    NSCommon::nullable<CValText> m_oNoLeading;
+    NSCommon::nullable<CValText> m_oSpaceForUL;
+    NSCommon::nullable<CValText> m_oNoColumnBalance;
+    NSCommon::nullable<CValText> m_oBalanceSingleByteDoubleByteWidth;
+    NSCommon::nullable<CValText> m_oNoExtraLineSpacing;
+    NSCommon::nullable<CValText> m_oDoNotLeaveBackslashAlone;
+    NSCommon::nullable<CValText> m_oUlTrailSpace;
+    NSCommon::nullable<CValText> m_oDoNotExpandShiftReturn;
+    NSCommon::nullable<CValText> m_oSpacingInWholePoints;
+    NSCommon::nullable<CValText> m_oLineWrapLikeWord6;
+    NSCommon::nullable<CValText> m_oPrintBodyTextBeforeHeader;
+    NSCommon::nullable<CValText> m_oPrintColBlack;
+    NSCommon::nullable<CValText> m_oWpSpaceWidth;
+    NSCommon::nullable<CValText> m_oShowBreaksInFrames;
+    NSCommon::nullable<CValText> m_oSubFontBySize;
+    NSCommon::nullable<CValText> m_oSuppressBottomSpacing;
+    NSCommon::nullable<CValText> m_oSuppressTopSpacing;
+    NSCommon::nullable<CValText> m_oSuppressSpacingAtTopOfPage;
+    NSCommon::nullable<CValText> m_oSuppressTopSpacingWP;
+    NSCommon::nullable<CValText> m_oSuppressSpBfAfterPgBrk;
+    NSCommon::nullable<CValText> m_oSwapBordersFacingPages;
+    NSCommon::nullable<CValText> m_oConvMailMergeEsc;
+    NSCommon::nullable<CValText> m_oTruncateFontHeightsLikeWP6;
+    NSCommon::nullable<CValText> m_oMwSmallCaps;
+    NSCommon::nullable<CValText> m_oUsePrinterMetrics;
+    NSCommon::nullable<CValText> m_oDoNotSuppressParagraphBorders;
+    NSCommon::nullable<CValText> m_oWrapTrailSpaces;
+    NSCommon::nullable<CValText> m_oFootnoteLayoutLikeWW8;
+    NSCommon::nullable<CValText> m_oShapeLayoutLikeWW8;
+    NSCommon::nullable<CValText> m_oAlignTablesRowByRow;
+    NSCommon::nullable<CValText> m_oForgetLastTabAlignment;
+    NSCommon::nullable<CValText> m_oAdjustLineHeightInTable;
+    NSCommon::nullable<CValText> m_oAutoSpaceLikeWord95;
+    NSCommon::nullable<CValText> m_oNoSpaceRaiseLower;
+    NSCommon::nullable<CValText> m_oDoNotUseHTMLParagraphAutoSpacing;
+    NSCommon::nullable<CValText> m_oLayoutRawTableWidth;
+    NSCommon::nullable<CValText> m_oLayoutTableRowsApart;
+    NSCommon::nullable<CValText> m_oUseWord97LineBreakRules;
+    NSCommon::nullable<CValText> m_oDoNotBreakWrappedTables;
+    NSCommon::nullable<CValText> m_oDoNotSnapToGridInCell;
+    NSCommon::nullable<CValText> m_oSelectFldWithFirstOrLastChar;
+    NSCommon::nullable<CValText> m_oApplyBreakingRules;
+    NSCommon::nullable<CValText> m_oDoNotWrapTextWithPunct;
+    NSCommon::nullable<CValText> m_oDoNotUseEastAsianBreakRules;
+    NSCommon::nullable<CValText> m_oUseWord2002TableStyleRules;
+    NSCommon::nullable<CValText> m_oGrowAutofit;
+    NSCommon::nullable<CValText> m_oUseFELayout;
+    NSCommon::nullable<CValText> m_oUseNormalStyleForList;
+    NSCommon::nullable<CValText> m_oDoNotUseIndentAsNumberingTabStop;
+    NSCommon::nullable<CValText> m_oUseAltKinsokuLineBreakRules;
+    NSCommon::nullable<CValText> m_oAllowSpaceOfSameStyleInTable;
+    NSCommon::nullable<CValText> m_oDoNotSuppressIndentation;
+    NSCommon::nullable<CValText> m_oDoNotAutofitConstrainedTables;
+    NSCommon::nullable<CValText> m_oAutofitToFirstFixedWidthCell;
+    NSCommon::nullable<CValText> m_oUnderlineTabInNumList;
+    NSCommon::nullable<CValText> m_oDisplayHangulFixedWidth;
+    NSCommon::nullable<CValText> m_oSplitPgBreakAndParaMark;
+    NSCommon::nullable<CValText> m_oDoNotVertAlignCellWithSp;
+    NSCommon::nullable<CValText> m_oDoNotBreakConstrainedForcedTable;
+    NSCommon::nullable<CValText> m_oDoNotVertAlignInTxbx;
+    NSCommon::nullable<CValText> m_oUseAnsiKerningPairs;
+    NSCommon::nullable<CValText> m_oCachedColBalance;
+    std::vector<CCompatSetting> m_arrCompatSettings;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:docVar: both attributes are required, so both are always written.
+class CDocVar : public CSchemaElement<CDocVar>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"docVar";
+    static constexpr EElementType kType = et_Settings_DocVar;
+
+    template <class V> static void Schema(V& v)
+    {
+        using C = CDocVar;
+        v.Attribute(ENamespace::W, L"name", &C::m_sName);
+        v.Attribute(ENamespace::W, L"val", &C::m_sVal);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
+    SimpleTypes::CString_ m_sName;
+    SimpleTypes::CString_ m_sVal;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:clrSchemeMapping
-class CColorSchemeMapping : public CAttributeElement<CColorSchemeMapping, et_Settings_ColorSchemeMapping>
+class CColorSchemeMapping : public CSchemaElement<CColorSchemeMapping>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CColorSchemeMapping)
-    std::wstring ElementName() const { return L"w:clrSchemeMapping"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"clrSchemeMapping";
+    static constexpr EElementType kType = et_Settings_ColorSchemeMapping;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"bg1", m_sBg1);
-        f(ENamespace::W, L"t1", m_sT1);
-        f(ENamespace::W, L"bg2", m_sBg2);
-        f(ENamespace::W, L"t2", m_sT2);
-        f(ENamespace::W, L"accent1", m_sAccent1);
-        f(ENamespace::W, L"accent2", m_sAccent2);
-        f(ENamespace::W, L"accent3", m_sAccent3);
-        f(ENamespace::W, L"accent4", m_sAccent4);
-        f(ENamespace::W, L"accent5", m_sAccent5);
-        f(ENamespace::W, L"accent6", m_sAccent6);
-        f(ENamespace::W, L"hyperlink", m_sHyperlink);
-        f(ENamespace::W, L"followedHyperlink", m_sFollowedHyperlink);
+        using C = CColorSchemeMapping;
+        v.Attribute(ENamespace::W, L"bg1", &C::m_sBg1);
+        v.Attribute(ENamespace::W, L"t1", &C::m_sT1);
+        v.Attribute(ENamespace::W, L"bg2", &C::m_sBg2);
+        v.Attribute(ENamespace::W, L"t2", &C::m_sT2);
+        v.Attribute(ENamespace::W, L"accent1", &C::m_sAccent1);
+        v.Attribute(ENamespace::W, L"accent2", &C::m_sAccent2);
+        v.Attribute(ENamespace::W, L"accent3", &C::m_sAccent3);
+        v.Attribute(ENamespace::W, L"accent4", &C::m_sAccent4);
+        v.Attribute(ENamespace::W, L"accent5", &C::m_sAccent5);
+        v.Attribute(ENamespace::W, L"accent6", &C::m_sAccent6);
+        v.Attribute(ENamespace::W, L"hyperlink", &C::m_sHyperlink);
+        v.Attribute(ENamespace::W, L"followedHyperlink", &C::m_sFollowedHyperlink);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    NSCommon::nullable_string m_sBg1, m_sT1, m_sBg2, m_sT2, m_sAccent1, m_sAccent2, m_sAccent3, m_sAccent4,
-        m_sAccent5, m_sAccent6, m_sHyperlink, m_sFollowedHyperlink;
+    NSCommon::nullable_string m_sBg1;
+    NSCommon::nullable_string m_sT1;
+    NSCommon::nullable_string m_sBg2;
+    NSCommon::nullable_string m_sT2;
+    NSCommon::nullable_string m_sAccent1;
+    NSCommon::nullable_string m_sAccent2;
+    NSCommon::nullable_string m_sAccent3;
+    NSCommon::nullable_string m_sAccent4;
+    NSCommon::nullable_string m_sAccent5;
+    NSCommon::nullable_string m_sAccent6;
+    NSCommon::nullable_string m_sHyperlink;
+    NSCommon::nullable_string m_sFollowedHyperlink;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:caption, w:autoCaption, w:autoCaptions, w:captions
-class CCaption : public CAttributeElement<CCaption, et_Settings_Caption>
+// w:caption: w:name is required, so always written; w:pos is above or below.
+class CCaption : public CSchemaElement<CCaption>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CCaption)
-    std::wstring ElementName() const { return L"w:caption"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"caption";
+    static constexpr EElementType kType = et_Settings_Caption;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"pos", m_sPos);
-        f(ENamespace::W, L"chapNum", m_oChapNum);
-        f(ENamespace::W, L"heading", m_oHeading);
-        f(ENamespace::W, L"noLabel", m_oNoLabel);
-        f(ENamespace::W, L"numFmt", m_sNumFmt);
-        f(ENamespace::W, L"sep", m_sSep);
+        using C = CCaption;
+        v.Attribute(ENamespace::W, L"name", &C::m_sName);
+        v.Attribute(ENamespace::W, L"pos", &C::m_sPos);
+        v.Attribute(ENamespace::W, L"chapNum", &C::m_oChapNum);
+        v.Attribute(ENamespace::W, L"heading", &C::m_oHeading);
+        v.Attribute(ENamespace::W, L"noLabel", &C::m_oNoLabel);
+        v.Attribute(ENamespace::W, L"numFmt", &C::m_sNumFmt);
+        v.Attribute(ENamespace::W, L"sep", &C::m_sSep);
+        v.Unknown(&C::m_arrUnknown);
     }
 
-    NSCommon::nullable_string m_sName;
-    NSCommon::nullable_string m_sPos; // above, below
+    SimpleTypes::CString_ m_sName;
+    NSCommon::nullable_string m_sPos;
     COnOffValue m_oChapNum;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oHeading;
     COnOffValue m_oNoLabel;
     NSCommon::nullable_string m_sNumFmt;
     NSCommon::nullable_string m_sSep;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-class CAutoCaption : public CAttributeElement<CAutoCaption, et_Settings_AutoCaption>
+// w:autoCaption
+class CAutoCaption : public CSchemaElement<CAutoCaption>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CAutoCaption)
-    std::wstring ElementName() const { return L"w:autoCaption"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"autoCaption";
+    static constexpr EElementType kType = et_Settings_AutoCaption;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"caption", m_sCaption);
+        using C = CAutoCaption;
+        v.Attribute(ENamespace::W, L"name", &C::m_sName);
+        v.Attribute(ENamespace::W, L"caption", &C::m_sCaption);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sName;
     NSCommon::nullable_string m_sCaption;
-};
-
-class CCaptions : public WritingElement
-{
-public:
-    CCaptions() = default;
-    explicit CCaptions(XmlUtils::CXmlLiteReader& reader) { CCaptions::fromXML(reader); }
-    explicit CCaptions(const XmlUtils::CXmlNode& node) { CCaptions::fromXML(node); }
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Settings_Captions; }
-
-    std::vector<CCaption> m_arrCaption;
-    bool m_bHasAutoCaptions = false;
-    std::vector<CAutoCaption> m_arrAutoCaption;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:readModeInkLockDown
-class CReadingModeInkLockDown
-    : public CAttributeElement<CReadingModeInkLockDown, et_Settings_ReadingModeInkLockDown>
+class CReadingModeInkLockDown : public CSchemaElement<CReadingModeInkLockDown>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CReadingModeInkLockDown)
-    std::wstring ElementName() const { return L"w:readModeInkLockDown"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"readModeInkLockDown";
+    static constexpr EElementType kType = et_Settings_ReadingModeInkLockDown;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"actualPg", m_oActualPg);
-        f(ENamespace::W, L"w", m_sW);
-        f(ENamespace::W, L"h", m_sH);
-        f(ENamespace::W, L"fontSz", m_sFontSz);
+        using C = CReadingModeInkLockDown;
+        v.Attribute(ENamespace::W, L"actualPg", &C::m_oActualPg);
+        v.Attribute(ENamespace::W, L"w", &C::m_sW);
+        v.Attribute(ENamespace::W, L"h", &C::m_sH);
+        v.Attribute(ENamespace::W, L"fontSz", &C::m_sFontSz);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     COnOffValue m_oActualPg;
     NSCommon::nullable_string m_sW;
     NSCommon::nullable_string m_sH;
     NSCommon::nullable_string m_sFontSz;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:smartTagType
-class CSmartTagType : public CAttributeElement<CSmartTagType, et_Settings_SmartTagType>
+class CSmartTagType : public CSchemaElement<CSmartTagType>
 {
 public:
-    DORVEX_SETTINGS_CONSTRUCTORS(CSmartTagType)
-    std::wstring ElementName() const { return L"w:smartTagType"; }
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"smartTagType";
+    static constexpr EElementType kType = et_Settings_SmartTagType;
+
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"namespaceuri", m_sNamespaceUri);
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"url", m_sUrl);
+        using C = CSmartTagType;
+        v.Attribute(ENamespace::W, L"namespaceuri", &C::m_sNamespaceUri);
+        v.Attribute(ENamespace::W, L"name", &C::m_sName);
+        v.Attribute(ENamespace::W, L"url", &C::m_sUrl);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sNamespaceUri;
     NSCommon::nullable_string m_sName;
     NSCommon::nullable_string m_sUrl;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:forceUpgrade: a marker without content.
-class CEmpty : public ComplexTypes::ComplexType
+// w:docVars
+class CDocVars : public CSchemaElement<CDocVars>
 {
 public:
-    CEmpty() = default;
-    explicit CEmpty(XmlUtils::CXmlLiteReader& reader) { ComplexType::FromXML(reader); }
-    explicit CEmpty(const XmlUtils::CXmlNode&) {}
-    CEmpty(const CEmpty&) = default;
-    CEmpty& operator=(const CEmpty&) = default;
-    using ComplexType::FromXML;
-    void FromXML(const XmlUtils::CXmlNode&) override {}
-    void ReadAttributes(XmlUtils::CXmlLiteReader&) override {}
-    std::wstring ToString() const override { return std::wstring(); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"docVars";
+    static constexpr EElementType kType = et_Settings_DocVars;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"docVar", &CDocVars::m_arrDocVar);
+        v.Unknown(&CDocVars::m_arrUnknown);
+    }
+
+    std::vector<CDocVar> m_arrDocVar;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:rsids
+class CDocRsids : public CSchemaElement<CDocRsids>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"rsids";
+    static constexpr EElementType kType = et_Settings_DocRsids;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::W, L"rsidRoot", &CDocRsids::m_oRsidRoot);
+        v.Children(ENamespace::W, L"rsid", &CDocRsids::m_arrRsid);
+        v.Unknown(&CDocRsids::m_arrUnknown);
+    }
+
+    NSCommon::nullable<CLongHexVal> m_oRsidRoot;
+    std::vector<CLongHexVal> m_arrRsid;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:autoCaptions
+class CAutoCaptions : public CSchemaElement<CAutoCaptions>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"autoCaptions";
+    static constexpr EElementType kType = et_Settings_AutoCaptions;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"autoCaption", &CAutoCaptions::m_arrAutoCaption);
+        v.Unknown(&CAutoCaptions::m_arrUnknown);
+    }
+
+    std::vector<CAutoCaption> m_arrAutoCaption;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:captions
+class CCaptions : public CSchemaElement<CCaptions>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"captions";
+    static constexpr EElementType kType = et_Settings_Captions;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"caption", &CCaptions::m_arrCaption);
+        v.Child(ENamespace::W, L"autoCaptions", &CCaptions::m_oAutoCaptions);
+        v.Unknown(&CCaptions::m_arrUnknown);
+    }
+
+    std::vector<CCaption> m_arrCaption;
+    NSCommon::nullable<CAutoCaptions> m_oAutoCaptions;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // Attribute-only settings values.

@@ -56,7 +56,11 @@ TEST_P(SectionFixtures, ReadAndWriteBackEveryAttributeInSchemaOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionFixtures,
-                         ::testing::Values("complete.xml", "libreoffice.xml", "pandoc.xml"));
+                         ::testing::Values("complete.xml", "libreoffice.xml", "pandoc.xml",
+                                           "extensions.xml"));
+
+const std::wstring kW = L"http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const std::wstring kW15 = L"http://schemas.microsoft.com/office/word/2012/wordml";
 
 struct Row
 {
@@ -66,38 +70,43 @@ struct Row
 };
 
 const Row kRows[] = {
-    {"empty section", L"<w:sectPr/>", L"<w:sectPr ></w:sectPr>"},
+    {"empty section", L"<w:sectPr/>", L"<w:sectPr/>"},
     {"children out of order come back in schema order",
      L"<w:sectPr><w:docGrid w:linePitch=\"360\"/><w:titlePg/><w:pgSz w:w=\"100\"/><w:type "
      L"w:val=\"continuous\"/>"
      L"<w:footerReference r:id=\"f1\" w:type=\"default\"/><w:headerReference r:id=\"h1\"/></w:sectPr>",
-     L"<w:sectPr ><w:headerReference r:id=\"h1\" /><w:footerReference r:id=\"f1\" w:type=\"default\" />"
+     L"<w:sectPr><w:headerReference r:id=\"h1\" /><w:footerReference r:id=\"f1\" w:type=\"default\" />"
      L"<w:type w:val=\"continuous\" /><w:pgSz w:w=\"100\" /><w:titlePg w:val=\"true\" />"
      L"<w:docGrid w:linePitch=\"360\" /></w:sectPr>"},
     {"references keep the order of each kind",
      L"<w:sectPr><w:headerReference r:id=\"h1\"/><w:footerReference r:id=\"f1\"/><w:headerReference "
      L"r:id=\"h2\"/>"
      L"<w:headerReference r:id=\"h3\"/></w:sectPr>",
-     L"<w:sectPr ><w:headerReference r:id=\"h1\" /><w:headerReference r:id=\"h2\" />"
+     L"<w:sectPr><w:headerReference r:id=\"h1\" /><w:headerReference r:id=\"h2\" />"
      L"<w:headerReference r:id=\"h3\" /><w:footerReference r:id=\"f1\" /></w:sectPr>"},
-    {"unknown child with content is skipped",
+    {"unknown child with content is kept whole, after the known ones",
      L"<w:sectPr><w:extLst><w:pgSz w:w=\"1\"/><w:x>t</w:x></w:extLst><w:vAlign w:val=\"bottom\"/></w:sectPr>",
-     L"<w:sectPr ><w:vAlign w:val=\"bottom\" /></w:sectPr>"},
+     L"<w:sectPr><w:vAlign w:val=\"bottom\" /><w:extLst xmlns:w=\"" + kW +
+         L"\"><w:pgSz w:w=\"1\"/><w:x>t</w:x></w:extLst></w:sectPr>"},
+    {"extension child kept before the revision",
+     L"<w:sectPr><w:sectPrChange w:id=\"1\"/><w15:footnoteColumns w:val=\"2\"/></w:sectPr>",
+     L"<w:sectPr><w15:footnoteColumns xmlns:w15=\"" + kW15 + L"\" xmlns:w=\"" + kW +
+         L"\" w:val=\"2\"/><w:sectPrChange w:id=\"1\"><w:sectPr/></w:sectPrChange></w:sectPr>"},
     {"revision keeps its inner section, which has no references",
      L"<w:sectPr><w:sectPrChange w:id=\"5\"><w:sectPr><w:headerReference r:id=\"h\"/><w:pgSz w:w=\"7\"/>"
      L"<w:sectPrChange w:id=\"6\"/></w:sectPr></w:sectPrChange></w:sectPr>",
-     L"<w:sectPr ><w:sectPrChange w:id=\"5\" ><w:sectPr ><w:pgSz w:w=\"7\" /></w:sectPr></w:sectPrChange>"
+     L"<w:sectPr><w:sectPrChange w:id=\"5\"><w:sectPr><w:pgSz w:w=\"7\" /></w:sectPr></w:sectPrChange>"
      L"</w:sectPr>"},
     {"revision without an inner section writes an empty one",
      L"<w:sectPr><w:sectPrChange w:id=\"5\"/></w:sectPr>",
-     L"<w:sectPr ><w:sectPrChange w:id=\"5\" ><w:sectPr ></w:sectPr></w:sectPrChange></w:sectPr>"},
+     L"<w:sectPr><w:sectPrChange w:id=\"5\"><w:sectPr/></w:sectPrChange></w:sectPr>"},
     {"revision texts escaped, the date too",
      L"<w:sectPr><w:sectPrChange w:author=\"A&amp;&lt;&quot;\" w:date=\"d&amp;\" "
      L"qxuserid=\"u&amp;\"/></w:sectPr>",
-     L"<w:sectPr ><w:sectPrChange w:author=\"A&amp;&lt;&quot;\" w:date=\"d&amp;\" qxuserid=\"u&amp;\" >"
-     L"<w:sectPr ></w:sectPr></w:sectPrChange></w:sectPr>"},
+     L"<w:sectPr><w:sectPrChange w:author=\"A&amp;&lt;&quot;\" w:date=\"d&amp;\" qxuserid=\"u&amp;\">"
+     L"<w:sectPr/></w:sectPrChange></w:sectPr>"},
     {"title page from 0", L"<w:sectPr><w:titlePg w:val=\"0\"/></w:sectPr>",
-     L"<w:sectPr ><w:titlePg w:val=\"false\" /></w:sectPr>"},
+     L"<w:sectPr><w:titlePg w:val=\"false\" /></w:sectPr>"},
 };
 
 class SectionRows : public ::testing::TestWithParam<Row>
@@ -116,7 +125,7 @@ TEST_P(SectionRows, WrittenExactly)
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionRows, ::testing::ValuesIn(kRows));
 
-TEST(SectPr, RepeatedChildLastWinsOnThePullReaderFirstOnTheNode)
+TEST(SectPr, RepeatedChildKeepsTheLastOnBothEntries)
 {
     const std::wstring in = L"<w:sectPr><w:pgSz w:w=\"1\"/><w:pgSz w:w=\"2\"/>"
                             L"<w:pgBorders><w:left w:sz=\"1\"/><w:left w:sz=\"2\"/></w:pgBorders></w:sectPr>";
@@ -125,27 +134,29 @@ TEST(SectPr, RepeatedChildLastWinsOnThePullReaderFirstOnTheNode)
     ASSERT_TRUE(DorvexTest::ReadFromNode(in, fromNode));
     EXPECT_EQ(L"w:w=\"2\" ", fromReader->m_oPgSz->ToString());
     EXPECT_EQ(L"w:sz=\"2\" ", fromReader->m_oPgBorders->m_oLeft->ToString());
-    EXPECT_EQ(L"w:w=\"1\" ", fromNode->m_oPgSz->ToString());
-    EXPECT_EQ(L"w:sz=\"1\" ", fromNode->m_oPgBorders->m_oLeft->ToString());
+    EXPECT_EQ(L"w:w=\"2\" ", fromNode->m_oPgSz->ToString());
+    EXPECT_EQ(L"w:sz=\"2\" ", fromNode->m_oPgBorders->m_oLeft->ToString());
 }
 
-TEST(SectPr, NodeOfAnotherNameIsNotRead)
+// Children outside the main namespace are not section properties; both
+// entries keep them as they are.
+TEST(SectPr, ChildrenWithoutNamespaceAreKeptNotRead)
 {
     XmlUtils::CXmlNode node;
     ASSERT_TRUE(node.FromXmlString(L"<sectPr><pgSz/></sectPr>"));
-    CSectionProperty section(node);
-    EXPECT_FALSE(section.m_oPgSz.IsInit());
-    EXPECT_EQ(L"<w:sectPr ></w:sectPr>", section.toXML());
+    const std::unique_ptr<CSectionProperty> section = NSCommon::MakeFrom<CSectionProperty>(node);
+    EXPECT_FALSE(section->m_oPgSz.IsInit());
+    EXPECT_EQ(L"<w:sectPr><pgSz/></w:sectPr>", section->toXML());
 }
 
 TEST(SectPr, TypeCodes)
 {
-    EXPECT_EQ(531, static_cast<int>(CSectionProperty().getType()));
-    EXPECT_EQ(532, static_cast<int>(CSectPrChange().getType()));
-    EXPECT_EQ(434, static_cast<int>(OOX::Logic::CColumns().getType()));
-    EXPECT_EQ(470, static_cast<int>(OOX::Logic::CEdnProps().getType()));
-    EXPECT_EQ(478, static_cast<int>(OOX::Logic::CFtnProps().getType()));
-    EXPECT_EQ(509, static_cast<int>(OOX::Logic::CPageBorders().getType()));
+    EXPECT_EQ(OOX::et_Logic_SectionProperty, CSectionProperty().getType());
+    EXPECT_EQ(OOX::et_Logic_SectPrChange, CSectPrChange().getType());
+    EXPECT_EQ(OOX::et_Logic_Columns, OOX::Logic::CColumns().getType());
+    EXPECT_EQ(OOX::et_Logic_EdnProps, OOX::Logic::CEdnProps().getType());
+    EXPECT_EQ(OOX::et_Logic_FtnProps, OOX::Logic::CFtnProps().getType());
+    EXPECT_EQ(OOX::et_Logic_PageBorders, OOX::Logic::CPageBorders().getType());
 }
 
 // Copy, assignment (to itself too, and from a section the target owns) and
@@ -171,18 +182,18 @@ TEST(SectPr, CopiesAreDeepAndAssignmentIsSafe)
 
     // The inner section of its own revision: still marked, so it writes no
     // references and no revision.
-    assigned = *assigned.m_oSectPrChange->m_oSectPr;
-    EXPECT_TRUE(assigned.m_bSectPrChange);
+    assigned = *assigned.m_oSectPrChange->m_pProperties;
+    EXPECT_TRUE(assigned.inRevision);
     EXPECT_FALSE(assigned.m_oSectPrChange.IsInit());
-    EXPECT_EQ(L"<w:sectPr w:rsidR=\"00112233\" ><w:type w:val=\"continuous\" /><w:pgSz w:h=\"16838\" "
+    EXPECT_EQ(L"<w:sectPr w:rsidR=\"00112233\"><w:type w:val=\"continuous\" /><w:pgSz w:h=\"16838\" "
               L"w:w=\"11906\" />"
-              L"<w:cols w:space=\"708\" ></w:cols><w:titlePg w:val=\"false\" /></w:sectPr>",
+              L"<w:cols w:space=\"708\"/><w:titlePg w:val=\"false\" /></w:sectPr>",
               assigned.toXML());
 
     CSectPrChange change(*copy.m_oSectPrChange);
     change = change;
     CSectPrChange moved(std::move(change));
-    EXPECT_TRUE(moved.m_oSectPr->m_bSectPrChange);
+    EXPECT_TRUE(moved.m_pProperties->inRevision);
 
     OOX::Logic::CColumns columns(*copy.m_oCols);
     columns = columns;
