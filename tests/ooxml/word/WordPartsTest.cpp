@@ -45,7 +45,7 @@ TEST(CSettings, WritesChildrenInSchemaOrder)
 {
     const SettingsCase cases[] = {
         {"schema order", L"<w:defaultTabStop w:val=\"708\"/><w:zoom w:percent=\"100\"/><w:compat/>",
-         L"<w:zoom w:percent=\"100\"/><w:defaultTabStop w:val=\"708\" /><w:compat></w:compat>"},
+         L"<w:zoom w:percent=\"100\"/><w:defaultTabStop w:val=\"708\" /><w:compat/>"},
         {"on/off without value", L"<w:mirrorMargins/>", L"<w:mirrorMargins w:val=\"true\" />"},
         {"marker", L"<w:forceUpgrade/>", L"<w:forceUpgrade/>"},
         {"one writing style per language",
@@ -82,7 +82,7 @@ TEST(CSettings, WritesChildrenInSchemaOrder)
         {"captions",
          L"<w:captions><w:caption w:pos=\"below\" w:name=\"Figure\"/><w:autoCaptions/></w:captions>",
          L"<w:captions><w:caption w:name=\"Figure\" "
-         L"w:pos=\"below\"/><w:autoCaptions></w:autoCaptions></w:captions>"},
+         L"w:pos=\"below\"/><w:autoCaptions/></w:captions>"},
     };
     for (const SettingsCase& c : cases) {
         OOX::CSettings settings;
