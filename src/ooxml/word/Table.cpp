@@ -2,7 +2,6 @@
 
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/Sdt.h"
-#include "ooxml/word/TablePropertyCommon.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,20 +39,6 @@ int32_t PlaceCells(WritingElement& item, int32_t column, int depth)
     return column;
 }
 
-template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChild)
-{
-    if (!reader.IsOpen() || reader.IsEmptyElement())
-        return;
-    const int depth = reader.GetDepth();
-    while (reader.ReadNextChildAtDepth(depth))
-        onChild(ReaderName(reader));
-}
-
-template <class T> void ReadNode(const XmlUtils::CXmlNode& node, T& object)
-{
-    ReadNodeThroughReader(node, [&object](XmlUtils::CXmlLiteReader& reader) { object.fromXML(reader); });
-}
-
 // Puts a newly read property set into the list; an earlier set of the same
 // element (pointed at by current) leaves the list, so one set stays.
 template <class P> void KeepLastProperties(ElementList& items, P*& current, std::unique_ptr<P> properties)
@@ -78,147 +63,6 @@ void WriteItemsExcept(std::wstring& out, const ElementList& items, const Writing
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------- grid
-
-CTblGrid::CTblGrid() = default;
-CTblGrid::CTblGrid(XmlUtils::CXmlLiteReader& reader)
-{
-    fromXML(reader);
-}
-CTblGrid::CTblGrid(const XmlUtils::CXmlNode& node)
-{
-    fromXML(node);
-}
-CTblGrid::CTblGrid(const CTblGrid& other) = default;
-// Every holder copies before it lets go of its old value, so x = x is safe.
-CTblGrid& CTblGrid::operator=(const CTblGrid& other) = default;
-CTblGrid::~CTblGrid() = default;
-
-void CTblGrid::fromXML(XmlUtils::CXmlLiteReader& reader)
-{
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"gridCol"))
-            m_arrGridCol.emplace_back(reader);
-        else if (name.Is(ENamespace::W, L"tblGridChange") && !m_bInRevision)
-            m_oTblGridChange = reader;
-        else
-            SkipElement(reader);
-    });
-}
-
-void CTblGrid::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
-}
-
-std::wstring CTblGrid::toXML() const
-{
-    std::wstring out = L"<w:tblGrid>";
-    for (const auto& column : m_arrGridCol) {
-        out += L"<w:gridCol ";
-        out += column.ToString();
-        out += L"/>";
-    }
-    if (!m_bInRevision && m_oTblGridChange.IsInit())
-        out += m_oTblGridChange->toXML();
-    out += L"</w:tblGrid>";
-    return out;
-}
-
-CTblGridChange::CTblGridChange()
-{
-    m_oTblGrid.Init().m_bInRevision = true;
-}
-CTblGridChange::CTblGridChange(XmlUtils::CXmlLiteReader& reader) : CTblGridChange()
-{
-    fromXML(reader);
-}
-CTblGridChange::CTblGridChange(const XmlUtils::CXmlNode& node) : CTblGridChange()
-{
-    fromXML(node);
-}
-
-void CTblGridChange::fromXML(XmlUtils::CXmlLiteReader& reader)
-{
-    ForEachAttribute(reader, [this](const XmlName& name, const std::wstring& value) {
-        if (name.Is(ENamespace::W, L"id"))
-            m_oId = value;
-    });
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"tblGrid") && m_oTblGrid.IsInit())
-            m_oTblGrid->fromXML(reader);
-        else
-            SkipElement(reader);
-    });
-}
-
-void CTblGridChange::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
-}
-
-std::wstring CTblGridChange::toXML() const
-{
-    std::wstring out = L"<w:tblGridChange";
-    if (m_oId.IsInit())
-        WriteAttributeAfterBlank(out, L"w:id", m_oId->ToString());
-    out += L'>';
-    if (m_oTblGrid.IsInit())
-        out += m_oTblGrid->toXML();
-    out += L"</w:tblGridChange>";
-    return out;
-}
-
-// ----------------------------------------------------------- row exceptions
-
-CTblPrEx::CTblPrEx() = default;
-CTblPrEx::CTblPrEx(XmlUtils::CXmlLiteReader& reader)
-{
-    fromXML(reader);
-}
-CTblPrEx::CTblPrEx(const XmlUtils::CXmlNode& node)
-{
-    fromXML(node);
-}
-CTblPrEx::CTblPrEx(const CTblPrEx&) = default;
-CTblPrEx& CTblPrEx::operator=(const CTblPrEx&) = default;
-CTblPrEx::~CTblPrEx() = default;
-
-void CTblPrEx::fromXML(XmlUtils::CXmlLiteReader& reader)
-{
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (ReadTablePropertyChild(reader, name, *this))
-            return;
-        if (name.Is(ENamespace::W, ChangeLocal)) {
-            if (!m_bInRevision)
-                m_oTblPrExChange = reader;
-            else
-                SkipElement(reader);
-            return;
-        }
-        KeepUnknownChild(reader, m_arrUnknown);
-    });
-}
-
-void CTblPrEx::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
-}
-
-std::wstring CTblPrEx::toXML() const
-{
-    std::wstring out = L"<w:tblPrEx>";
-    ForEachChildOf(*this, [&out](const wchar_t* local, const auto& member) {
-        WriteTablePropertyChild(out, local, member);
-    });
-    for (const std::wstring& xml : m_arrUnknown)
-        out += xml;
-    if (!m_bInRevision)
-        WriteTablePropertyChild(out, ChangeLocal, m_oTblPrExChange);
-    out += L"</w:tblPrEx>";
-    return out;
-}
 
 // ---------------------------------------------------------------------- cell
 
@@ -245,34 +89,26 @@ void CTc::ClearItems()
 {
     m_pTableCellProperties = nullptr;
     m_nStartColumn = 0;
-    m_sId.reset();
+    ClearSchema(*this);
     WritingElementWithChilds<WritingElement>::ClearItems();
 }
 
 void CTc::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
-    ForEachAttribute(reader, [this](const XmlName& name, const std::wstring& value) {
-        if (name.Is(ENamespace::W, L"id"))
-            m_sId = value;
-    });
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"tcPr"))
-            KeepLastProperties(items, m_pTableCellProperties, std::make_unique<CTableCellProperties>(reader));
+    ReadSchemaAttributes(reader, *this);
+    ForEachChildElement(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, CTableCellProperties::kLocalName))
+            KeepLastProperties(items, m_pTableCellProperties,
+                               NSCommon::MakeFrom<CTableCellProperties>(reader));
         else
             items.push_back(CreateFlowContent(reader));
     });
 }
 
-void CTc::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
-}
-
 std::wstring CTc::toXML() const
 {
     std::wstring out = L"<w:tc";
-    if (m_sId.IsInit())
-        WriteAttributeAfterBlank(out, L"w:id", *m_sId);
+    WriteSchemaAttributes(out, *this);
     out += L'>';
     if (m_pTableCellProperties != nullptr)
         out += m_pTableCellProperties->toXML();
@@ -309,25 +145,25 @@ void CTr::ClearItems()
     m_pTableRowProperties = nullptr;
     m_pTblPrEx = nullptr;
     m_nCountCell = 0;
-    ResetMembers(*this);
+    ClearSchema(*this);
     WritingElementWithChilds<WritingElement>::ClearItems();
 }
 
 void CTr::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
-    ComplexTypes::ReadReaderAttributes(reader, *this);
+    ReadSchemaAttributes(reader, *this);
     int32_t column = 0;
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"trPr")) {
-            KeepLastProperties(items, m_pTableRowProperties, std::make_unique<CTableRowProperties>(reader));
-        } else if (name.Is(ENamespace::W, L"tblPrEx")) {
-            KeepLastProperties(items, m_pTblPrEx, std::make_unique<CTblPrEx>(reader));
+    ForEachChildElement(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, CTableRowProperties::kLocalName)) {
+            KeepLastProperties(items, m_pTableRowProperties, NSCommon::MakeFrom<CTableRowProperties>(reader));
+        } else if (name.Is(ENamespace::W, CTblPrEx::kLocalName)) {
+            KeepLastProperties(items, m_pTblPrEx, NSCommon::MakeFrom<CTblPrEx>(reader));
         } else {
             // Cells, also those inside row-level content controls and
             // custom-XML elements, take the grid columns in document order.
             std::unique_ptr<WritingElement> item;
-            if (name.Is(ENamespace::W, L"tc"))
-                item = std::make_unique<CTc>(reader);
+            if (name.Is(ENamespace::W, CTc::kLocalName))
+                item = NSCommon::MakeFrom<CTc>(reader);
             else
                 item = CreateFlowContent(reader);
             if (item)
@@ -338,15 +174,10 @@ void CTr::fromXML(XmlUtils::CXmlLiteReader& reader)
     m_nCountCell = column;
 }
 
-void CTr::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
-}
-
 std::wstring CTr::toXML() const
 {
     std::wstring out = L"<w:tr";
-    WriteMemberAttributes(out, *this);
+    WriteSchemaAttributes(out, *this);
     out += L'>';
     if (m_pTblPrEx != nullptr)
         out += m_pTblPrEx->toXML();
@@ -381,24 +212,19 @@ void CTbl::ClearItems()
 
 void CTbl::fromXML(XmlUtils::CXmlLiteReader& reader)
 {
-    ForEachChild(reader, [&](const XmlName& name) {
-        if (name.Is(ENamespace::W, L"tblPr")) {
-            KeepLastProperties(items, m_pTableProperties, std::make_unique<CTableProperty>(reader));
-        } else if (name.Is(ENamespace::W, L"tblGrid")) {
+    ForEachChildElement(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, CTableProperty::kLocalName)) {
+            KeepLastProperties(items, m_pTableProperties, NSCommon::MakeFrom<CTableProperty>(reader));
+        } else if (name.Is(ENamespace::W, CTblGrid::kLocalName)) {
             m_oTblGrid = reader;
-        } else if (name.Is(ENamespace::W, L"tr")) {
-            items.push_back(std::make_unique<CTr>(reader));
+        } else if (name.Is(ENamespace::W, CTr::kLocalName)) {
+            items.push_back(NSCommon::MakeFrom<CTr>(reader));
             if (m_nCountRow < INT32_MAX)
                 ++m_nCountRow;
         } else {
             items.push_back(CreateFlowContent(reader));
         }
     });
-}
-
-void CTbl::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNode(node, *this);
 }
 
 std::wstring CTbl::toXML() const

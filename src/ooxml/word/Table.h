@@ -21,16 +21,16 @@
 // Both sources are read through the pull reader (a node is re-read as text),
 // so the two roads give the same model. Copies are deep (through the XML
 // text); assigning an element to itself leaves it unchanged.
-#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/BodyContent.h"
-#include "ooxml/word/RunContent.h"
+#include "ooxml/word/PropertyChange.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/word/TableBorders.h"
 #include "ooxml/word/TableCellProperties.h"
 #include "ooxml/word/TableLook.h"
 #include "ooxml/word/TableProperty.h"
-#include "ooxml/word/TablePropertyChange.h"
 #include "ooxml/word/TablePropertyValues.h"
 #include "ooxml/word/TableRowProperties.h"
 
@@ -71,85 +71,78 @@ class CTblGridChange;
 
 // w:tblGrid. The grid held by a w:tblGridChange (the grid before the change)
 // neither reads nor writes a change of its own.
-class CTblGrid : public WritingElement
+class CTblGrid : public CSchemaElement<CTblGrid>
 {
 public:
-    CTblGrid();
-    explicit CTblGrid(XmlUtils::CXmlLiteReader& reader);
-    explicit CTblGrid(const XmlUtils::CXmlNode& node);
-    CTblGrid(const CTblGrid& other);
-    CTblGrid& operator=(const CTblGrid& other);
-    ~CTblGrid() override;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tblGrid";
+    static constexpr EElementType kType = et_Logic_TblGrid;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(548); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"gridCol", &CTblGrid::m_arrGridCol);
+        v.Unknown(&CTblGrid::m_arrUnknown);
+        v.Child(ENamespace::W, L"tblGridChange", &CTblGrid::m_oTblGridChange, kNotInRevision);
+    }
 
-    bool m_bInRevision = false;
+    bool inRevision = false;
     std::vector<ComplexTypes::Word::CTblGridCol> m_arrGridCol;
+    std::vector<CRawElement> m_arrUnknown;
     NSCommon::nullable<CTblGridChange> m_oTblGridChange;
 };
 
 // w:tblGridChange: the revision id and the grid as it was.
-class CTblGridChange : public WritingElement
+class CTblGridChange : public CSchemaElement<CTblGridChange>
 {
 public:
-    CTblGridChange();
-    explicit CTblGridChange(XmlUtils::CXmlLiteReader& reader);
-    explicit CTblGridChange(const XmlUtils::CXmlNode& node);
-    CTblGridChange(const CTblGridChange&) = default;
-    CTblGridChange& operator=(const CTblGridChange&) = default;
-    ~CTblGridChange() override = default;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tblGridChange";
+    static constexpr EElementType kType = et_Logic_TblGridChange;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(549); }
+    CTblGridChange() { m_oTblGrid.Init().inRevision = true; }
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"id", &CTblGridChange::m_oId);
+        v.Child(ENamespace::W, L"tblGrid", &CTblGridChange::m_oTblGrid, kRevisionInner);
+        v.Unknown(&CTblGridChange::m_arrUnknown);
+    }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
     NSCommon::nullable<CTblGrid> m_oTblGrid; // always held
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// w:tblPrEx: table properties that differ for one row. Children are read
-// and written like those of the table properties (unknown ones kept as XML).
-class CTblPrEx : public WritingElement
+// w:tblPrEx: table properties that differ for one row, and their revision
+// record w:tblPrExChange. Read, written and copied like the table
+// properties (unknown children kept).
+class CTblPrEx : public CSchemaElement<CTblPrEx>
 {
 public:
-    static constexpr const wchar_t* ElementLocal = L"tblPrEx";
-    static constexpr const wchar_t* ChangeLocal = L"tblPrExChange";
-    static constexpr int TypeCode = 552;
-    static constexpr int ChangeTypeCode = 553;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tblPrEx";
+    static constexpr EElementType kType = et_Logic_TblPrEx;
+    static constexpr const wchar_t* kChangeLocalName = L"tblPrExChange";
+    static constexpr EElementType kChangeType = et_Logic_TblPrExChange;
 
-    CTblPrEx();
-    explicit CTblPrEx(XmlUtils::CXmlLiteReader& reader);
-    explicit CTblPrEx(const XmlUtils::CXmlNode& node);
-    CTblPrEx(const CTblPrEx&);
-    CTblPrEx& operator=(const CTblPrEx&);
-    ~CTblPrEx() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    void SetInChange(bool inChange) { m_bInRevision = inChange; }
-
-    // The modelled children other than the revision record, in schema order.
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"tblW", self.m_oTblW);
-        f(L"jc", self.m_oJc);
-        f(L"tblCellSpacing", self.m_oTblCellSpacing);
-        f(L"tblInd", self.m_oTblInd);
-        f(L"tblBorders", self.m_oTblBorders);
-        f(L"shd", self.m_oShd);
-        f(L"tblLayout", self.m_oTblLayout);
-        f(L"tblCellMar", self.m_oTblCellMar);
-        f(L"tblLook", self.m_oTblLook);
+        using P = CTblPrEx;
+        v.Child(ENamespace::W, L"tblW", &P::m_oTblW);
+        v.Child(ENamespace::W, L"jc", &P::m_oJc);
+        v.Child(ENamespace::W, L"tblCellSpacing", &P::m_oTblCellSpacing);
+        v.Child(ENamespace::W, L"tblInd", &P::m_oTblInd);
+        v.Child(ENamespace::W, L"tblBorders", &P::m_oTblBorders);
+        v.Child(ENamespace::W, L"shd", &P::m_oShd);
+        v.Child(ENamespace::W, L"tblLayout", &P::m_oTblLayout);
+        v.Child(ENamespace::W, L"tblCellMar", &P::m_oTblCellMar);
+        v.Child(ENamespace::W, L"tblLook", &P::m_oTblLook);
+        v.Unknown(&P::m_arrUnknown);
+        v.Child(ENamespace::W, L"tblPrExChange", &P::m_oTblPrExChange, kNotInRevision);
     }
 
-    bool m_bInRevision = false;
+    // True only in the set a w:tblPrExChange holds.
+    bool inRevision = false;
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oTblW;
     NSCommon::nullable<ComplexTypes::Word::CJcTable> m_oJc;
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oTblCellSpacing;
@@ -159,24 +152,33 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CTblLayoutType> m_oTblLayout;
     NSCommon::nullable<CTblCellMar> m_oTblCellMar;
     NSCommon::nullable<ComplexTypes::Word::CTblLook> m_oTblLook;
-    NSCommon::nullable<CTablePropertiesChange<CTblPrEx>> m_oTblPrExChange;
-    std::vector<std::wstring> m_arrUnknown;
+    std::vector<CRawElement> m_arrUnknown;
+    // Declared last: a copy or move assigns it last, so a set assigned from
+    // the inner set of its own record reads all of it before the record goes.
+    NSCommon::nullable<CPropertyChange<CTblPrEx>> m_oTblPrExChange;
 };
 
-using CTblPrExChange = CTablePropertiesChange<CTblPrEx>;
+using CTblPrExChange = CPropertyChange<CTblPrEx>;
 
 // w:tc.
 class CTc : public WritingElementWithChilds<WritingElement>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CTc)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tc";
+    static constexpr EElementType kType = et_Logic_Tc;
+
+    CTc() = default;
     CTc(const CTc& other);
     CTc& operator=(const CTc& other);
 
+    // The attributes; the content is a choice list, read by hand.
+    template <class V> static void Schema(V& v) { v.Attribute(ENamespace::W, L"id", &CTc::m_sId); }
+
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
     std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(555); }
+    EElementType getType() const override { return kType; }
     void ClearItems() override;
 
     // The grid columns the cell spans by its w:gridSpan, within
@@ -192,25 +194,30 @@ public:
 class CTr : public WritingElementWithChilds<WritingElement>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CTr)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tr";
+    static constexpr EElementType kType = et_Logic_Tr;
+
+    CTr() = default;
     CTr(const CTr& other);
     CTr& operator=(const CTr& other);
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(561); }
-    void ClearItems() override;
-
-    template <class F> void ForEachMember(F&& f)
+    // The attributes; the content is a choice list, read by hand.
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"rsidRPr", m_oRsidRPr);
-        f(ENamespace::W, L"rsidR", m_oRsidR);
-        f(ENamespace::W, L"rsidDel", m_oRsidDel);
-        f(ENamespace::W, L"rsidTr", m_oRsidTr);
-        f(ENamespace::W14, L"paraId", m_oParaId);
-        f(ENamespace::W14, L"textId", m_oTextId);
+        v.Attribute(ENamespace::W, L"rsidRPr", &CTr::m_oRsidRPr);
+        v.Attribute(ENamespace::W, L"rsidR", &CTr::m_oRsidR);
+        v.Attribute(ENamespace::W, L"rsidDel", &CTr::m_oRsidDel);
+        v.Attribute(ENamespace::W, L"rsidTr", &CTr::m_oRsidTr);
+        v.Attribute(ENamespace::W14, L"paraId", &CTr::m_oParaId);
+        v.Attribute(ENamespace::W14, L"textId", &CTr::m_oTextId);
     }
+
+    using WritingElement::fromXML;
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
+    std::wstring toXML() const override;
+    EElementType getType() const override { return kType; }
+    void ClearItems() override;
 
     // Grid columns spanned by the row's cells, those inside row-level content
     // controls and custom-XML elements included (within kMaxGridColumns).
@@ -225,18 +232,18 @@ public:
     CTblPrEx* m_pTblPrEx = nullptr;                       // owned by items
 };
 
-// w:tbl.
+// w:tbl. It has no attributes; its content is a choice list, read by hand.
 class CTbl : public WritingElementWithChilds<WritingElement>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CTbl)
+    CTbl() = default;
     CTbl(const CTbl& other);
     CTbl& operator=(const CTbl& other);
 
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
     std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(545); }
+    EElementType getType() const override { return et_Logic_Tbl; }
     void ClearItems() override;
 
     int32_t m_nCountRow = 0; // direct w:tr children read

@@ -3,48 +3,45 @@
 // default or cell margins (w:tblCellMar, w:tcMar). An edge read as w:left or
 // w:right is kept as the leading or trailing edge and written as w:start or
 // w:end. Edges are written in schema order: top, start, bottom, end, then the
-// inside and diagonal borders.
-#include "ooxml/types/WritingElement.h"
+// inside and diagonal borders; children the set does not name are kept.
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
 #include "ooxml/word/TablePropertyValues.h"
 
-#include <string>
+#include <vector>
 
 namespace OOX {
 namespace Logic {
 
-// Traits: the element name, its type code, which edges it has, and how the
-// pull reader weighs w:left/w:right against w:start/w:end (the later one, or
-// always start/end). The tree reader always prefers start/end.
-template <class Value, class Traits> class CTableEdges : public WritingElement
+// Traits: the element name, its type code, which edges it has, and whether
+// w:start/w:end win over w:left/w:right whatever their order (otherwise the
+// later child wins).
+template <class Value, class Traits> class CTableEdges : public CSchemaElement<CTableEdges<Value, Traits>>
 {
 public:
-    CTableEdges() = default;
-    explicit CTableEdges(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CTableEdges(const XmlUtils::CXmlNode& node) { fromXML(node); }
-    CTableEdges(const CTableEdges&) = default;
-    CTableEdges& operator=(const CTableEdges&) = default;
-    ~CTableEdges() override = default;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Traits::kLocalName;
+    static constexpr EElementType kType = Traits::kType;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(Traits::TypeCode); }
-
-    // The edges this set has, in schema order.
-    template <class Self, class F> static void ForEachEdgeOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"top", self.m_oTop);
-        f(L"start", self.m_oStart);
-        f(L"bottom", self.m_oBottom);
-        f(L"end", self.m_oEnd);
-        if constexpr (Traits::HasInside) {
-            f(L"insideH", self.m_oInsideH);
-            f(L"insideV", self.m_oInsideV);
+        using E = CTableEdges;
+        constexpr unsigned alias = kReadOnly | (Traits::kStartWins ? kIfUnset : 0u);
+        v.Child(ENamespace::W, L"top", &E::m_oTop);
+        v.Child(ENamespace::W, L"start", &E::m_oStart);
+        v.Child(ENamespace::W, L"left", &E::m_oStart, alias);
+        v.Child(ENamespace::W, L"bottom", &E::m_oBottom);
+        v.Child(ENamespace::W, L"end", &E::m_oEnd);
+        v.Child(ENamespace::W, L"right", &E::m_oEnd, alias);
+        if constexpr (Traits::kHasInside) {
+            v.Child(ENamespace::W, L"insideH", &E::m_oInsideH);
+            v.Child(ENamespace::W, L"insideV", &E::m_oInsideV);
         }
-        if constexpr (Traits::HasDiagonals) {
-            f(L"tl2br", self.m_oTL2BR);
-            f(L"tr2bl", self.m_oTR2BL);
+        if constexpr (Traits::kHasDiagonals) {
+            v.Child(ENamespace::W, L"tl2br", &E::m_oTL2BR);
+            v.Child(ENamespace::W, L"tr2bl", &E::m_oTR2BL);
         }
+        v.Unknown(&E::m_arrUnknown);
     }
 
     NSCommon::nullable<Value> m_oBottom;
@@ -56,74 +53,46 @@ public:
     NSCommon::nullable<Value> m_oInsideV;
     NSCommon::nullable<Value> m_oTL2BR;
     NSCommon::nullable<Value> m_oTR2BL;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 struct TblBordersTraits
 {
-    static constexpr const wchar_t* Name = L"w:tblBorders";
-    static constexpr const wchar_t* Local = L"tblBorders";
-    static constexpr int TypeCode = 546;
-    static constexpr bool HasInside = true;
-    static constexpr bool HasDiagonals = false;
-    static constexpr bool StartWinsOnPull = false;
+    static constexpr const wchar_t* kLocalName = L"tblBorders";
+    static constexpr EElementType kType = et_Logic_TblBorders;
+    static constexpr bool kHasInside = true;
+    static constexpr bool kHasDiagonals = false;
+    static constexpr bool kStartWins = false;
 };
 struct TblCellMarTraits
 {
-    static constexpr const wchar_t* Name = L"w:tblCellMar";
-    static constexpr const wchar_t* Local = L"tblCellMar";
-    static constexpr int TypeCode = 547;
-    static constexpr bool HasInside = false;
-    static constexpr bool HasDiagonals = false;
-    static constexpr bool StartWinsOnPull = false;
+    static constexpr const wchar_t* kLocalName = L"tblCellMar";
+    static constexpr EElementType kType = et_Logic_TblCellMar;
+    static constexpr bool kHasInside = false;
+    static constexpr bool kHasDiagonals = false;
+    static constexpr bool kStartWins = false;
 };
 struct TcBordersTraits
 {
-    static constexpr const wchar_t* Name = L"w:tcBorders";
-    static constexpr const wchar_t* Local = L"tcBorders";
-    static constexpr int TypeCode = 556;
-    static constexpr bool HasInside = true;
-    static constexpr bool HasDiagonals = true;
-    static constexpr bool StartWinsOnPull = true;
+    static constexpr const wchar_t* kLocalName = L"tcBorders";
+    static constexpr EElementType kType = et_Logic_TcBorders;
+    static constexpr bool kHasInside = true;
+    static constexpr bool kHasDiagonals = true;
+    static constexpr bool kStartWins = true;
 };
 struct TcMarTraits
 {
-    static constexpr const wchar_t* Name = L"w:tcMar";
-    static constexpr const wchar_t* Local = L"tcMar";
-    static constexpr int TypeCode = 557;
-    static constexpr bool HasInside = false;
-    static constexpr bool HasDiagonals = false;
-    static constexpr bool StartWinsOnPull = true;
+    static constexpr const wchar_t* kLocalName = L"tcMar";
+    static constexpr EElementType kType = et_Logic_TcMar;
+    static constexpr bool kHasInside = false;
+    static constexpr bool kHasDiagonals = false;
+    static constexpr bool kStartWins = true;
 };
 
-// w:tblBorders
-class CTblBorders : public CTableEdges<ComplexTypes::Word::CBorder, TblBordersTraits>
-{
-public:
-    using CTableEdges::CTableEdges;
-};
-// w:tblCellMar
-class CTblCellMar : public CTableEdges<ComplexTypes::Word::CTblWidth, TblCellMarTraits>
-{
-public:
-    using CTableEdges::CTableEdges;
-};
-// w:tcBorders
-class CTcBorders : public CTableEdges<ComplexTypes::Word::CBorder, TcBordersTraits>
-{
-public:
-    using CTableEdges::CTableEdges;
-};
-// w:tcMar
-class CTcMar : public CTableEdges<ComplexTypes::Word::CTblWidth, TcMarTraits>
-{
-public:
-    using CTableEdges::CTableEdges;
-};
-
-extern template class CTableEdges<ComplexTypes::Word::CBorder, TblBordersTraits>;
-extern template class CTableEdges<ComplexTypes::Word::CTblWidth, TblCellMarTraits>;
-extern template class CTableEdges<ComplexTypes::Word::CBorder, TcBordersTraits>;
-extern template class CTableEdges<ComplexTypes::Word::CTblWidth, TcMarTraits>;
+using CTblBorders = CTableEdges<ComplexTypes::Word::CBorder, TblBordersTraits>;
+using CTblCellMar = CTableEdges<ComplexTypes::Word::CTblWidth, TblCellMarTraits>;
+using CTcBorders = CTableEdges<ComplexTypes::Word::CBorder, TcBordersTraits>;
+using CTcMar = CTableEdges<ComplexTypes::Word::CTblWidth, TcMarTraits>;
 
 } // namespace Logic
 } // namespace OOX

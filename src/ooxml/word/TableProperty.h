@@ -2,75 +2,60 @@
 // w:tblPr, the properties of one table (also of table styles and of their
 // conditional formats), and its revision record w:tblPrChange.
 //
-// Reading replaces the members the input names and keeps the others; from the
-// pull reader a repeated child leaves the last, from a node the first.
-// Children are written in schema order; children the model does not know
-// (w14 extensions and the like) are kept as XML and written back before the
-// revision record. Copies are deep; assignment to itself is harmless.
+// Reading replaces the members the input names and keeps the others; a
+// repeated child leaves the last. Children are written in schema order;
+// children the model does not know (w14 extensions and the like) are kept
+// with the declarations they need and written back before the revision
+// record. Copies are deep; assignment to itself is harmless.
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
+#include "ooxml/word/PropertyChange.h"
 #include "ooxml/word/SectionComplexTypes.h"
-#include "ooxml/types/WritingElement.h"
 #include "ooxml/word/TableBorders.h"
 #include "ooxml/word/TableLook.h"
-#include "ooxml/word/TablePropertyChange.h"
 #include "ooxml/word/TablePropertyValues.h"
 
-#include <string>
 #include <vector>
 
 namespace OOX {
 namespace Logic {
 
-class CTableProperty : public WritingElement
+class CTableProperty : public CSchemaElement<CTableProperty>
 {
 public:
-    static constexpr const wchar_t* ElementLocal = L"tblPr";
-    static constexpr const wchar_t* ChangeLocal = L"tblPrChange";
-    static constexpr int TypeCode = 550;
-    static constexpr int ChangeTypeCode = 551;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tblPr";
+    static constexpr EElementType kType = et_Logic_TableProperty;
+    static constexpr const wchar_t* kChangeLocalName = L"tblPrChange";
+    static constexpr EElementType kChangeType = et_Logic_TblPrChange;
 
-    CTableProperty();
-    explicit CTableProperty(XmlUtils::CXmlLiteReader& reader);
-    explicit CTableProperty(const XmlUtils::CXmlNode& node);
-    CTableProperty(const CTableProperty& other);
-    // An exact deep copy, safe when the source is owned by this object (the
-    // inner set of its own revision record).
-    CTableProperty& operator=(const CTableProperty& other);
-    CTableProperty(CTableProperty&& other) noexcept;
-    CTableProperty& operator=(CTableProperty&& other) noexcept;
-    ~CTableProperty() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    void SetInChange(bool inChange) { inTblPrChange = inChange; }
-
-    // The modelled children other than the revision record, in schema order.
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"tblStyle", self.m_oTblStyle);
-        f(L"tblpPr", self.m_oTblpPr);
-        f(L"tblOverlap", self.m_oTblOverlap);
-        f(L"bidiVisual", self.m_oBidiVisual);
-        f(L"tblStyleRowBandSize", self.m_oTblStyleRowBandSize);
-        f(L"tblStyleColBandSize", self.m_oTblStyleColBandSize);
-        f(L"tblW", self.m_oTblW);
-        f(L"jc", self.m_oJc);
-        f(L"tblCellSpacing", self.m_oTblCellSpacing);
-        f(L"tblInd", self.m_oTblInd);
-        f(L"tblBorders", self.m_oTblBorders);
-        f(L"shd", self.m_oShade);
-        f(L"tblLayout", self.m_oTblLayout);
-        f(L"tblCellMar", self.m_oTblCellMar);
-        f(L"tblLook", self.m_oTblLook);
-        f(L"tblCaption", self.m_oTblCaption);
-        f(L"tblDescription", self.m_oTblDescription);
+        using P = CTableProperty;
+        v.Child(ENamespace::W, L"tblStyle", &P::m_oTblStyle);
+        v.Child(ENamespace::W, L"tblpPr", &P::m_oTblpPr);
+        v.Child(ENamespace::W, L"tblOverlap", &P::m_oTblOverlap);
+        v.Child(ENamespace::W, L"bidiVisual", &P::m_oBidiVisual);
+        v.Child(ENamespace::W, L"tblStyleRowBandSize", &P::m_oTblStyleRowBandSize);
+        v.Child(ENamespace::W, L"tblStyleColBandSize", &P::m_oTblStyleColBandSize);
+        v.Child(ENamespace::W, L"tblW", &P::m_oTblW);
+        v.Child(ENamespace::W, L"jc", &P::m_oJc);
+        v.Child(ENamespace::W, L"tblCellSpacing", &P::m_oTblCellSpacing);
+        v.Child(ENamespace::W, L"tblInd", &P::m_oTblInd);
+        v.Child(ENamespace::W, L"tblBorders", &P::m_oTblBorders);
+        v.Child(ENamespace::W, L"shd", &P::m_oShade);
+        v.Child(ENamespace::W, L"tblLayout", &P::m_oTblLayout);
+        v.Child(ENamespace::W, L"tblCellMar", &P::m_oTblCellMar);
+        v.Child(ENamespace::W, L"tblLook", &P::m_oTblLook);
+        v.Child(ENamespace::W, L"tblCaption", &P::m_oTblCaption);
+        v.Child(ENamespace::W, L"tblDescription", &P::m_oTblDescription);
+        v.Unknown(&P::m_arrUnknown);
+        v.Child(ENamespace::W, L"tblPrChange", &P::m_oTblPrChange, kNotInRevision);
     }
 
     // True only in the set a w:tblPrChange holds: it neither reads nor
     // writes a nested revision record.
-    bool inTblPrChange = false;
+    bool inRevision = false;
 
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oBidiVisual;
     NSCommon::nullable<ComplexTypes::Word::CJcTable> m_oJc;
@@ -85,16 +70,18 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CTblLook> m_oTblLook;
     NSCommon::nullable<ComplexTypes::Word::CTblOverlap> m_oTblOverlap;
     NSCommon::nullable<ComplexTypes::Word::CTblPPr> m_oTblpPr;
-    NSCommon::nullable<CTablePropertiesChange<CTableProperty>> m_oTblPrChange;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oTblStyle;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oTblStyleColBandSize;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oTblStyleRowBandSize;
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oTblW;
-    // Children the model does not know, each as standalone XML text.
-    std::vector<std::wstring> m_arrUnknown;
+    // Children the schema does not name, every occurrence in document order.
+    std::vector<CRawElement> m_arrUnknown;
+    // Declared last: a copy or move assigns it last, so a set assigned from
+    // the inner set of its own record reads all of it before the record goes.
+    NSCommon::nullable<CPropertyChange<CTableProperty>> m_oTblPrChange;
 };
 
-using CTblPrChange = CTablePropertiesChange<CTableProperty>;
+using CTblPrChange = CPropertyChange<CTableProperty>;
 
 } // namespace Logic
 } // namespace OOX

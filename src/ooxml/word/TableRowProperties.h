@@ -2,70 +2,54 @@
 // w:trPr, the properties of one table row, and its revision record
 // w:trPrChange. Reading, copying and the keeping of unknown children work as
 // for the table properties. Children are written in schema order: the row
-// properties proper, then the insertion and deletion marks and the revision
-// record.
+// properties proper, the children the model does not know, then the
+// insertion and deletion marks and the revision record.
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementType.h"
+#include "ooxml/word/PropertyChange.h"
 #include "ooxml/word/SectionComplexTypes.h"
-#include "ooxml/types/WritingElement.h"
 #include "ooxml/word/TableLook.h"
-#include "ooxml/word/TablePropertyChange.h"
 #include "ooxml/word/TablePropertyValues.h"
 
-#include <string>
 #include <vector>
 
 namespace OOX {
 namespace Logic {
 
-class CTableRowProperties : public WritingElement
+class CTableRowProperties : public CSchemaElement<CTableRowProperties>
 {
 public:
-    static constexpr const wchar_t* ElementLocal = L"trPr";
-    static constexpr const wchar_t* ChangeLocal = L"trPrChange";
-    static constexpr int TypeCode = 562;
-    static constexpr int ChangeTypeCode = 563;
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"trPr";
+    static constexpr EElementType kType = et_Logic_TableRowProperties;
+    static constexpr const wchar_t* kChangeLocalName = L"trPrChange";
+    static constexpr EElementType kChangeType = et_Logic_TrPrChange;
 
-    CTableRowProperties();
-    explicit CTableRowProperties(XmlUtils::CXmlLiteReader& reader);
-    explicit CTableRowProperties(const XmlUtils::CXmlNode& node);
-    CTableRowProperties(const CTableRowProperties& other);
-    // An exact deep copy, safe when the source is owned by this object (the
-    // inner set of its own revision record).
-    CTableRowProperties& operator=(const CTableRowProperties& other);
-    CTableRowProperties(CTableRowProperties&& other) noexcept;
-    CTableRowProperties& operator=(CTableRowProperties&& other) noexcept;
-    ~CTableRowProperties() override;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(TypeCode); }
-
-    void SetInChange(bool inChange) { inTrPrChange = inChange; }
-
-    // The row properties proper, in schema order.
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"cnfStyle", self.m_oCnfStyle);
-        f(L"divId", self.m_oDivId);
-        f(L"gridBefore", self.m_oGridBefore);
-        f(L"gridAfter", self.m_oGridAfter);
-        f(L"wBefore", self.m_oWBefore);
-        f(L"wAfter", self.m_oWAfter);
-        f(L"cantSplit", self.m_oCantSplit);
-        f(L"trHeight", self.m_oTblHeight);
-        f(L"tblHeader", self.m_oTblHeader);
-        f(L"tblCellSpacing", self.m_oTblCellSpacing);
-        f(L"jc", self.m_oJc);
-        f(L"hidden", self.m_oHidden);
-    }
-    // The revision marks that follow them.
-    template <class Self, class F> static void ForEachMarkOf(Self& self, F&& f)
-    {
-        f(L"ins", self.m_oIns);
-        f(L"del", self.m_oDel);
+        using P = CTableRowProperties;
+        v.Child(ENamespace::W, L"cnfStyle", &P::m_oCnfStyle);
+        v.Child(ENamespace::W, L"divId", &P::m_oDivId);
+        v.Child(ENamespace::W, L"gridBefore", &P::m_oGridBefore);
+        v.Child(ENamespace::W, L"gridAfter", &P::m_oGridAfter);
+        v.Child(ENamespace::W, L"wBefore", &P::m_oWBefore);
+        v.Child(ENamespace::W, L"wAfter", &P::m_oWAfter);
+        v.Child(ENamespace::W, L"cantSplit", &P::m_oCantSplit);
+        v.Child(ENamespace::W, L"trHeight", &P::m_oTblHeight);
+        v.Child(ENamespace::W, L"tblHeader", &P::m_oTblHeader);
+        v.Child(ENamespace::W, L"tblCellSpacing", &P::m_oTblCellSpacing);
+        v.Child(ENamespace::W, L"jc", &P::m_oJc);
+        v.Child(ENamespace::W, L"hidden", &P::m_oHidden);
+        v.Unknown(&P::m_arrUnknown);
+        // The marks are kept in a revision's inner set too, as they always
+        // were: nothing read is dropped.
+        v.Child(ENamespace::W, L"ins", &P::m_oIns);
+        v.Child(ENamespace::W, L"del", &P::m_oDel);
+        v.Child(ENamespace::W, L"trPrChange", &P::m_oTrPrChange, kNotInRevision);
     }
 
-    bool inTrPrChange = false;
+    // True only in the set a w:trPrChange holds.
+    bool inRevision = false;
 
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oCantSplit;
     NSCommon::nullable<ComplexTypes::Word::CCnf> m_oCnfStyle;
@@ -79,13 +63,16 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oTblCellSpacing;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oTblHeader;
     NSCommon::nullable<ComplexTypes::Word::CHeight> m_oTblHeight;
-    NSCommon::nullable<CTablePropertiesChange<CTableRowProperties>> m_oTrPrChange;
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oWAfter;
     NSCommon::nullable<ComplexTypes::Word::CTblWidth> m_oWBefore;
-    std::vector<std::wstring> m_arrUnknown;
+    // Children the schema does not name, every occurrence in document order.
+    std::vector<CRawElement> m_arrUnknown;
+    // Declared last: a copy or move assigns it last, so a set assigned from
+    // the inner set of its own record reads all of it before the record goes.
+    NSCommon::nullable<CPropertyChange<CTableRowProperties>> m_oTrPrChange;
 };
 
-using CTrPrChange = CTablePropertiesChange<CTableRowProperties>;
+using CTrPrChange = CPropertyChange<CTableRowProperties>;
 
 } // namespace Logic
 } // namespace OOX

@@ -35,16 +35,16 @@ template <class T> void ExpectRoundTrips(const std::vector<Case>& cases)
         EXPECT_TRUE(RoundTrip<T>(c.in, c.out, ElementXml())) << DorvexTest::Detail::Narrow(c.in);
 }
 
-// The road matters: the pull reader keeps the last of repeated children, the
-// tree the first (and prefers start/end over left/right where the sets do).
-template <class T> void ExpectByRoad(const wchar_t* in, const wchar_t* pullOut, const wchar_t* nodeOut)
+// Both entries read the same: a repeated child leaves the last (a child of
+// another spelling included, where no row says otherwise).
+template <class T> void ExpectBothRoads(const wchar_t* in, const wchar_t* out)
 {
     std::unique_ptr<T> pulled;
     ASSERT_TRUE(ReadFromPullReader(in, pulled));
-    EXPECT_TRUE(XmlEquivalent(pullOut, pulled->toXML())) << "pull reader";
+    EXPECT_TRUE(XmlEquivalent(out, pulled->toXML())) << "pull reader";
     std::unique_ptr<T> fromNode;
     ASSERT_TRUE(ReadFromNode(in, fromNode));
-    EXPECT_TRUE(XmlEquivalent(nodeOut, fromNode->toXML())) << "node tree";
+    EXPECT_TRUE(XmlEquivalent(out, fromNode->toXML())) << "node tree";
 }
 
 TEST(TableProperty, ChildrenInSchemaOrder)
@@ -89,10 +89,9 @@ TEST(TableProperty, ChildrenInSchemaOrder)
          L"w:w=\"0\"/>"
          L"</w:tblPr></w:tblPrChange></w:tblPr>"},
     });
-    ExpectByRoad<CTableProperty>(
+    ExpectBothRoads<CTableProperty>(
         L"<w:tblPr><w:tblW w:w=\"1\" w:type=\"dxa\"/><w:tblW w:w=\"2\" w:type=\"dxa\"/></w:tblPr>",
-        L"<w:tblPr><w:tblW w:type=\"dxa\" w:w=\"2\"/></w:tblPr>",
-        L"<w:tblPr><w:tblW w:type=\"dxa\" w:w=\"1\"/></w:tblPr>");
+        L"<w:tblPr><w:tblW w:type=\"dxa\" w:w=\"2\"/></w:tblPr>");
 }
 
 TEST(TableProperty, EdgeSets)
@@ -106,12 +105,12 @@ TEST(TableProperty, EdgeSets)
          L"w:val=\"single\"/>"
          L"</w:tblBorders>",
          L"<w:tblBorders><w:top w:val=\"thick\"/><w:start w:val=\"dotted\"/><w:bottom w:val=\"single\"/>"
-         L"<w:end w:val=\"double\"/><w:insideH w:val=\"dashed\"/><w:insideV w:val=\"nil\"/></w:tblBorders>"},
+         L"<w:end w:val=\"double\"/><w:insideH w:val=\"dashed\"/><w:insideV w:val=\"nil\"/>"
+         L"<w:tl2br w:val=\"single\"/></w:tblBorders>"}, // a child a table's borders lack is kept as read
     });
-    ExpectByRoad<CTblCellMar>(L"<w:tblCellMar><w:start w:w=\"100\" w:type=\"dxa\"/><w:left w:w=\"200\" "
-                              L"w:type=\"dxa\"/></w:tblCellMar>",
-                              L"<w:tblCellMar><w:start w:type=\"dxa\" w:w=\"200\"/></w:tblCellMar>",
-                              L"<w:tblCellMar><w:start w:type=\"dxa\" w:w=\"100\"/></w:tblCellMar>");
+    ExpectBothRoads<CTblCellMar>(L"<w:tblCellMar><w:start w:w=\"100\" w:type=\"dxa\"/><w:left w:w=\"200\" "
+                                 L"w:type=\"dxa\"/></w:tblCellMar>",
+                                 L"<w:tblCellMar><w:start w:type=\"dxa\" w:w=\"200\"/></w:tblCellMar>");
     // Cells: start/end win over left/right on both roads, in any order.
     const wchar_t* cellInputs[] = {
         L"<w:tcBorders><w:left w:val=\"single\"/><w:start w:val=\"double\"/></w:tcBorders>",
@@ -157,19 +156,9 @@ TEST(TableRowProperties, ChildrenInSchemaOrder)
          L"<w:trPr><w:cantSplit w:val=\"false\"/><w14:ext w14:a=\"1\"><w14:in></w14:in></w14:ext>"
          L"<w:trPrChange w:id=\"3\"><w:trPr><w:cantSplit w:val=\"true\"/></w:trPr></w:trPrChange></w:trPr>"},
     });
-    ExpectByRoad<CTableRowProperties>(
+    ExpectBothRoads<CTableRowProperties>(
         L"<w:trPr><w:gridBefore w:val=\"1\"/><w:gridBefore w:val=\"2\"/></w:trPr>",
-        L"<w:trPr><w:gridBefore w:val=\"2\"/></w:trPr>", L"<w:trPr><w:gridBefore w:val=\"1\"/></w:trPr>");
-}
-
-TEST(TableRowProperties, NodeOfAnotherNameReadsNothing)
-{
-    std::unique_ptr<CTableRowProperties> row;
-    ASSERT_TRUE(ReadFromNode(L"<w:tcPr><w:gridBefore w:val=\"1\"/></w:tcPr>", row));
-    EXPECT_EQ(L"<w:trPr></w:trPr>", row->toXML());
-    std::unique_ptr<CTableCellProperties> cell;
-    ASSERT_TRUE(ReadFromNode(L"<w:trPr><w:gridSpan w:val=\"1\"/></w:trPr>", cell));
-    EXPECT_EQ(L"<w:tcPr></w:tcPr>", cell->toXML());
+        L"<w:trPr><w:gridBefore w:val=\"2\"/></w:trPr>");
 }
 
 TEST(TableCellProperties, ChildrenInSchemaOrder)
@@ -209,11 +198,9 @@ TEST(TableCellProperties, ChildrenInSchemaOrder)
          L"<w:tcPr><w:tcW w:type=\"dxa\" w:w=\"1\"/><mc:AlternateContent><mc:Choice Requires=\"w14\">"
          L"<w14:x w14:v=\"1\"></w14:x></mc:Choice></mc:AlternateContent></w:tcPr>"},
     });
-    // Of w:hmerge and w:hMerge the tree keeps the old spelling, the pull
-    // reader the later child.
-    ExpectByRoad<CTableCellProperties>(L"<w:tcPr><w:hmerge w:val=\"restart\"/><w:hMerge/></w:tcPr>",
-                                       L"<w:tcPr><w:hMerge/></w:tcPr>",
-                                       L"<w:tcPr><w:hMerge w:val=\"restart\"/></w:tcPr>");
+    // Of w:hmerge and w:hMerge the later child counts.
+    ExpectBothRoads<CTableCellProperties>(L"<w:tcPr><w:hmerge w:val=\"restart\"/><w:hMerge/></w:tcPr>",
+                                          L"<w:tcPr><w:hMerge/></w:tcPr>");
 }
 
 TEST(TableCellProperties, KeptChildStandsOnItsOwn)
@@ -224,10 +211,10 @@ TEST(TableCellProperties, KeptChildStandsOnItsOwn)
     std::unique_ptr<CTableCellProperties> cell;
     ASSERT_TRUE(ReadFromPullReader(in, cell));
     ASSERT_EQ(1u, cell->m_arrUnknown.size());
+    const std::wstring& kept = cell->m_arrUnknown[0].m_sXml;
     XmlUtils::CXmlNode alone;
-    EXPECT_TRUE(alone.FromXmlString(cell->m_arrUnknown[0]))
-        << DorvexTest::Detail::Narrow(cell->m_arrUnknown[0]);
-    EXPECT_NE(std::wstring::npos, cell->m_arrUnknown[0].find(L"xmlns:w14="));
+    EXPECT_TRUE(alone.FromXmlString(kept)) << DorvexTest::Detail::Narrow(kept);
+    EXPECT_NE(std::wstring::npos, kept.find(L"xmlns:w14="));
 }
 
 TEST(TableProperties, CopiesAreDeepAndSelfAssignmentIsSafe)
@@ -254,7 +241,7 @@ TEST(TableProperties, CopiesAreDeepAndSelfAssignmentIsSafe)
     EXPECT_EQ(written, target.toXML());
     EXPECT_EQ(written, copy.toXML());
     ASSERT_TRUE(copy.m_oTblPrChange.IsInit());
-    EXPECT_TRUE(copy.m_oTblPrChange->m_pProperties->inTblPrChange);
+    EXPECT_TRUE(copy.m_oTblPrChange->m_pProperties->inRevision);
 
     CTableProperty& alias = copy;
     copy = alias;

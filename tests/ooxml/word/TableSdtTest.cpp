@@ -129,7 +129,7 @@ TEST(Table, PropertyLinksAndCounts)
     const auto* cell = dynamic_cast<const CTc*>(row->items[1].get());
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->m_pTableCellProperties, nullptr);
-    EXPECT_EQ(cell->getType(), OOX::ElementTypeCode(555));
+    EXPECT_EQ(cell->getType(), OOX::et_Logic_Tc);
 
     table->ClearItems();
     EXPECT_EQ(table->m_nCountRow, 0);
