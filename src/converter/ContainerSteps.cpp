@@ -10,7 +10,7 @@
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/File.h"
-#include "common/WideString.h"
+#include "common/NativePath.h"
 
 #include <cstdio>
 
@@ -54,7 +54,7 @@ ConversionResult UnpackToWorkFolder(const Path& archivePath, const Path& folder)
     CArchiveHelper archive;
     if (archive.UnpackToFolder(archivePath, folder) == 0)
         return kResultOk;
-    NoteFailure(NSCommon::Status(NSCommon::StatusCode::BadFormat, NSCommon::WideToUtf8(archivePath),
+    NoteFailure(NSCommon::Status(NSCommon::StatusCode::BadFormat, NSCommon::ToNativePath(archivePath),
                                  "the package could not be unpacked"));
     return kResultConvertFailed;
 }
@@ -161,7 +161,11 @@ ConversionResult ReportNotAvailable(const char* what)
 ConversionResult ConvertFolderToZip(const Path& folder, const Path& destination)
 {
     CArchiveHelper archive;
-    return archive.PackFolderOrFile(folder, destination, -1) == 0 ? kResultOk : kResultConvertFailed;
+    if (archive.PackFolderOrFile(folder, destination, -1) == 0)
+        return kResultOk;
+    NoteFailure(NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(destination),
+                                 "the package could not be written"));
+    return kResultConvertFailed;
 }
 
 ConversionResult ConvertZipToFolder(const Path& archivePath, const Path& folder)

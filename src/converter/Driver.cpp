@@ -197,20 +197,17 @@ int ConvertInRun(int32_t direction, const CConversionParams& params, const std::
     InjectFault("step");
     if (IsStageSuccess(result)) {
         // No output is no success: look where the step's output is documented to be.
-        std::string cause = output.Commit();
-        std::wstring failed = destination;
-        if (cause.empty() && !plan.unchecked) {
+        NSCommon::Status failure = output.Commit();
+        if (failure.ok() && !plan.unchecked) {
             if (!plan.elsewhere.empty()) {
-                if (Files::ModificationTime(plan.elsewhere) < started - 1) {
-                    cause = "the conversion wrote no output";
-                    failed = plan.elsewhere;
-                }
+                if (Files::ModificationTime(plan.elsewhere) < started - 1)
+                    failure = NoOutputWritten(plan.elsewhere);
             } else if (!Files::PathExists(destination)) {
-                cause = "the conversion wrote no output";
+                failure = NoOutputWritten(destination);
             }
         }
-        if (!cause.empty()) {
-            ReportFailure(failed, cause);
+        if (!failure.ok()) {
+            ReportLine(failure.Message());
             result = kResultConvertFailed;
         }
     }
@@ -219,7 +216,9 @@ int ConvertInRun(int32_t direction, const CConversionParams& params, const std::
 
     const int status = ResultToExitStatus(result);
     if (status != 0 && !WasReported()) {
-        if (!NotedFailure().ok())
+        // A password or partial-changes answer is the run's cause even after
+        // an earlier stage noted a failure that a later one got past.
+        if (!NotedFailure().ok() && status == kExitConvertFailed)
             ReportLine(AsUserSees(NotedFailure(), working, destination).Message());
         else
             ReportFailure(source, CauseOfResult(result));

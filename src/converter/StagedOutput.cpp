@@ -1,5 +1,7 @@
 #include "converter/StagedOutput.h"
 
+#include "common/NativePath.h"
+
 #include "converter/ConversionDirection.h"
 #include "converter/DriverFiles.h"
 #include "converter/FormatId.h"
@@ -72,18 +74,26 @@ CStagedDestination::CStagedDestination(const std::wstring& destination, const Ou
         m_working = destination;
 }
 
-std::string CStagedDestination::Commit()
+NSCommon::Status CStagedDestination::Commit()
 {
     if (m_working == m_final)
-        return std::string();
-    std::string cause;
+        return NSCommon::Status();
+    NSCommon::Status failure;
     if (!Files::PathExists(m_working))
-        cause = "the conversion wrote no output";
+        failure = NoOutputWritten(m_final);
     else if (!Files::RenamePath(m_working, m_final))
-        cause = std::string("the output could not be put in place: ") + std::strerror(errno);
+        failure =
+            NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(m_final),
+                             std::string("the output could not be put in place: ") + std::strerror(errno));
     Discard();
     m_working = m_final;
-    return cause;
+    return failure;
+}
+
+NSCommon::Status NoOutputWritten(const std::wstring& output)
+{
+    return NSCommon::Status(NSCommon::StatusCode::Internal, NSCommon::ToNativePath(output),
+                            "the conversion wrote no output");
 }
 
 void CStagedDestination::Discard()

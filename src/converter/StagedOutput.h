@@ -3,6 +3,8 @@
 // (or a new folder) under a short private name beside the destination, renamed
 // on success; or, for the directions whose documented output lies elsewhere,
 // the place where success is checked.
+#include "common/Status.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,9 +34,9 @@ public:
 
     const std::wstring& Working() const { return m_working; }
 
-    // Empty when the written output is in place; else the cause. No output
-    // at all is a failure too.
-    std::string Commit();
+    // Success when the written output is in place; else the failure, named
+    // by the destination. No output at all is a failure too.
+    NSCommon::Status Commit();
     // Removes the staged output (nothing when it was put in place).
     void Discard();
 
@@ -42,5 +44,8 @@ private:
     std::wstring m_final;
     std::wstring m_working;
 };
+
+// The failure of a step that reported success but wrote nothing at output.
+NSCommon::Status NoOutputWritten(const std::wstring& output);
 
 } // namespace NSConverter

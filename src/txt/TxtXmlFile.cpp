@@ -31,17 +31,6 @@ ComplexTypes::Word::CFonts TextFonts()
 
 constexpr char kMainDocumentPart[] = "word/document.xml";
 
-// The text reader answers with a status, or in its older form with true or
-// false; a false answer becomes the given cause.
-NSCommon::Status ReaderStatus(NSCommon::Status status, NSCommon::StatusCode, const char*)
-{
-    return status;
-}
-NSCommon::Status ReaderStatus(bool ok, NSCommon::StatusCode cause, const char* where)
-{
-    return ok ? NSCommon::Status() : NSCommon::Status(cause, where);
-}
-
 } // namespace
 
 CTxtParagraphBuilder::CTxtParagraphBuilder()
@@ -83,9 +72,16 @@ std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
     return paragraph.toXML();
 }
 
-bool CTxtXmlFile::WriteDocxPackage(const std::wstring& folder, OOX::Word::CDocxPackageWriter& writer)
+NSCommon::Status CTxtXmlFile::WriteDocxPackage(const std::wstring& folder,
+                                               OOX::Word::CDocxPackageWriter& writer)
 {
-    return NSCommon::CreateDirectories(folder) && writer.WritePackage();
+    if (!NSCommon::CreateDirectories(folder))
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(folder),
+                                "the folder cannot be made");
+    if (!writer.WritePackage())
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(folder),
+                                "the package parts could not be written");
+    return NSCommon::Status();
 }
 
 NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
@@ -101,9 +97,8 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
     OnProgress(0, kProgressRead);
 
     OOX::Word::CDocxPackageWriter writer(docxFolder);
-    if (!WriteDocxPackage(docxFolder, writer))
-        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(docxFolder),
-                                "the package parts could not be written");
+    if (NSCommon::Status written = WriteDocxPackage(docxFolder, writer); !written.ok())
+        return written;
 
     const CTxtParagraphBuilder builder;
     const int32_t step =
@@ -136,16 +131,12 @@ NSCommon::Status CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const st
         return NSCommon::Status(NSCommon::StatusCode::UnknownEncoding, NSCommon::ToNativePath(textPath),
                                 "code " + std::to_string(encoding));
     CDocxTextReader reader;
-    if (NSCommon::Status read = ReaderStatus(reader.ReadDocx(docxFolder),
-                                             NSCommon::StatusCode::NoMainDocument, kMainDocumentPart);
-        !read.ok())
+    if (NSCommon::Status read = reader.ReadDocx(docxFolder); !read.ok())
         return read;
     OnProgress(0, kProgressRead);
     std::vector<std::wstring> lines;
-    if (NSCommon::Status converted = ReaderStatus(reader.ConvertDocument(lines, this),
-                                                  NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
-        !converted.ok())
-        return converted;
+    if (!reader.ConvertDocument(lines, this))
+        return NSCommon::Status(NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
     if (NSCommon::Status written = WriteTextFileLines(textPath, lines, encoding); !written.ok())
         return written;
     OnProgress(0, kProgressEnd);

@@ -47,8 +47,10 @@ public:
     NSCommon::Status DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
                                const std::wstring& options);
 
-    // Folders and every part of the package the writer holds.
-    static bool WriteDocxPackage(const std::wstring& folder, OOX::Word::CDocxPackageWriter& writer);
+    // Folders and every part of the package the writer holds; CannotWrite
+    // naming the folder when any of them cannot be written.
+    static NSCommon::Status WriteDocxPackage(const std::wstring& folder,
+                                             OOX::Word::CDocxPackageWriter& writer);
 
     bool OnProgress(int32_t id, int32_t value) override { return m_progress.OnProgress(id, value); }
     int32_t GetProgress() override { return m_progress.GetProgress(); }

@@ -259,7 +259,8 @@ TEST_F(EndToEnd, LongDestinationNames)
     const std::string tooLong(260, 'n');
     r = Run({"notes.txt", tooLong + ".docx"});
     EXPECT_EQ(r.status, 80);
-    EXPECT_EQ(r.err, tooLong + ".docx: the output could not be put in place: File name too long\n");
+    EXPECT_EQ(r.err,
+              tooLong + ".docx: cannot write: the output could not be put in place: File name too long\n");
     ExpectNoRunLeftovers(m_dir);
 }
 
@@ -333,12 +334,13 @@ TEST(StagedOutput, PlanAndCommit)
         CStagedDestination nothing(W(dir / "result.docx"), docx);
         const std::string name = NSCommon::WideToUtf8(nothing.Working());
         EXPECT_EQ(fs::path(name).filename().string().size(), std::string(".dorvex-0123456789.docx").size());
-        EXPECT_EQ(nothing.Commit(), "the conversion wrote no output");
+        EXPECT_EQ(nothing.Commit().Message(),
+                  (dir / "result.docx").string() + ": internal error: the conversion wrote no output");
     }
     {
         CStagedDestination written(W(dir / "result.docx"), docx);
         WriteText(NSCommon::WideToUtf8(written.Working()), "zip");
-        EXPECT_EQ(written.Commit(), "");
+        EXPECT_TRUE(written.Commit().ok());
     }
     EXPECT_EQ(ReadText(dir / "result.docx"), "zip");
     {

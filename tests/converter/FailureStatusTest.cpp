@@ -59,7 +59,7 @@ TEST_F(EndToEnd, FailuresGiveOneLineStatusAndNoLeftovers)
         {"destination folder missing", TextToDocxParams("in.txt", "missing/new.docx", 65001), "",
          "missing/new.docx: cannot write: the destination folder does not exist\n"},
         {"destination is a folder", TextToDocxParams("in.txt", "out.docx", 65001), "",
-         "out.docx: the output could not be put in place: Is a directory\n"},
+         "out.docx: cannot write: the output could not be put in place: Is a directory\n"},
         {"out of memory in the step", TextToDocxParams("in.txt", "new.docx", 65001),
          "DORVEX_FAULT_INJECT=bad_alloc:step", "in.txt: out of memory\n"},
         {"out of memory at the start", TextToDocxParams("in.txt", "new.docx", 65001),
