@@ -15,17 +15,15 @@
 
 namespace OOX {
 
-// The namespace of the Word 2012 extensions (w15), which the shared table of
-// namespaces does not know.
-extern const wchar_t* const kW15NamespaceUri;
-
 // w:comment
 class CComment : public WritingElementWithChilds<WritingElement>
 {
 public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"comment";
+    static constexpr EElementType kType = et_Comment;
+
     CComment() = default;
-    explicit CComment(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CComment(const XmlUtils::CXmlNode& node) { fromXML(node); }
     CComment(const CComment& other) : WritingElementWithChilds() { CopyFrom(other); }
     CComment& operator=(const CComment& other)
     {
@@ -35,18 +33,19 @@ public:
     }
     ~CComment() override = default;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Comment; }
-
-    template <class F> void ForEachMember(F&& f)
+    // The attributes; the content is block content, read and written by hand.
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"author", m_oAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::W, L"initials", m_oInitials);
+        v.Attribute(ENamespace::W, L"id", &CComment::m_oId);
+        v.Attribute(ENamespace::W, L"author", &CComment::m_oAuthor);
+        v.Attribute(ENamespace::W, L"date", &CComment::m_oDate);
+        v.Attribute(ENamespace::W, L"initials", &CComment::m_oInitials);
     }
+
+    using WritingElement::fromXML;
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
+    std::wstring toXML() const override;
+    EElementType getType() const override { return kType; }
 
     NSCommon::nullable_string m_oAuthor;
     NSCommon::nullable<SimpleTypes::CDateTime> m_oDate; // the text as read
@@ -58,64 +57,65 @@ private:
 };
 
 // w15:commentEx
-class CCommentExt : public WritingElement
+class CCommentExt : public CSchemaElement<CCommentExt>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CCommentExt)
+    static constexpr ENamespace kNamespace = ENamespace::W15;
+    static constexpr const wchar_t* kLocalName = L"commentEx";
+    static constexpr EElementType kType = et_CommentExt;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_CommentExt; }
-
-    template <class F> void ForEachW15Member(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"paraId", m_oParaId);
-        f(L"paraIdParent", m_oParaIdParent);
-        f(L"done", m_oDone);
+        v.Attribute(ENamespace::W15, L"paraId", &CCommentExt::m_oParaId);
+        v.Attribute(ENamespace::W15, L"paraIdParent", &CCommentExt::m_oParaIdParent);
+        v.Attribute(ENamespace::W15, L"done", &CCommentExt::m_oDone);
+        v.Unknown(&CCommentExt::m_arrUnknown);
     }
 
     NSCommon::nullable<WordPart::CLongHex> m_oParaId;
     NSCommon::nullable<WordPart::CLongHex> m_oParaIdParent;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oDone;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w15:presenceInfo
-class CPresenceInfo : public WritingElement
+class CPresenceInfo : public CSchemaElement<CPresenceInfo>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CPresenceInfo)
+    static constexpr ENamespace kNamespace = ENamespace::W15;
+    static constexpr const wchar_t* kLocalName = L"presenceInfo";
+    static constexpr EElementType kType = et_PresenceInfo;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_PresenceInfo; }
-
-    template <class F> void ForEachW15Member(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"providerId", m_oProviderId);
-        f(L"userId", m_oUserId);
+        v.Attribute(ENamespace::W15, L"providerId", &CPresenceInfo::m_oProviderId);
+        v.Attribute(ENamespace::W15, L"userId", &CPresenceInfo::m_oUserId);
+        v.Unknown(&CPresenceInfo::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_oProviderId;
     NSCommon::nullable_string m_oUserId;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w15:person
-class CPerson : public WritingElement
+class CPerson : public CSchemaElement<CPerson>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CPerson)
+    static constexpr ENamespace kNamespace = ENamespace::W15;
+    static constexpr const wchar_t* kLocalName = L"person";
+    static constexpr EElementType kType = et_Person;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Person; }
-
-    template <class F> void ForEachW15Member(F&& f) { f(L"author", m_oAuthor); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W15, L"author", &CPerson::m_oAuthor);
+        v.Child(ENamespace::W15, L"presenceInfo", &CPerson::m_oPresenceInfo);
+        v.Unknown(&CPerson::m_arrUnknown);
+    }
 
     NSCommon::nullable_string m_oAuthor;
     NSCommon::nullable<CPresenceInfo> m_oPresenceInfo; // the last one read
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 namespace Word {
@@ -131,8 +131,14 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"comment", &CComments::m_arrComments);
+        v.Unknown(&CComments::m_arrUnknown);
+    }
+
     WordPart::List<CComment> m_arrComments;
-    std::vector<std::wstring> m_arrUnknown;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
@@ -150,8 +156,14 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W15, L"commentEx", &CCommentsExt::m_arrComments);
+        v.Unknown(&CCommentsExt::m_arrUnknown);
+    }
+
     WordPart::List<CCommentExt> m_arrComments;
-    std::vector<std::wstring> m_arrUnknown;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
@@ -169,8 +181,14 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W15, L"person", &CPeople::m_arrPeoples);
+        v.Unknown(&CPeople::m_arrUnknown);
+    }
+
     WordPart::List<CPerson> m_arrPeoples;
-    std::vector<std::wstring> m_arrUnknown;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;

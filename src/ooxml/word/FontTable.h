@@ -9,45 +9,137 @@
 // set is a two-digit hexadecimal byte whose table of names is open-ended, and
 // writing back what was read invents nothing.
 #include "ooxml/package/FileType.h"
+#include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/word/PartFile.h"
-#include "ooxml/word/SettingsElements.h"
 
 #include <string>
 #include <vector>
 
-namespace OOX {
+namespace ComplexTypes {
+namespace Word {
 
-class CFont : public WritingElement
+// w:charset: w:val, a two-digit hexadecimal byte, and w:characterSet, a
+// character-set name, both as read.
+class CFontCharset : public CAttributeSet<CFontCharset>
 {
 public:
-    CFont() = default;
-    explicit CFont(XmlUtils::CXmlLiteReader& reader) { CFont::fromXML(reader); }
-    explicit CFont(const XmlUtils::CXmlNode& node) { CFont::fromXML(node); }
-    CFont(const CFont&) = default;
-    CFont& operator=(const CFont&) = default;
+    DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CFontCharset)
+    template <class F> void ForEachMember(F&& f)
+    {
+        f(OOX::ENamespace::W, L"val", m_sVal);
+        f(OOX::ENamespace::W, L"characterSet", m_sCharacterSet);
+    }
+    std::wstring ToString() const override
+    {
+        std::wstring out;
+        WriteValue(out, L"w:val", m_sVal);
+        WriteValue(out, L"w:characterSet", m_sCharacterSet);
+        return out;
+    }
 
+    NSCommon::nullable_string m_sVal;
+    NSCommon::nullable_string m_sCharacterSet;
+};
+
+// w:sig: the Unicode and code-page signatures. Every attribute is required.
+class CFontSig : public CAttributeSet<CFontSig>
+{
+public:
+    DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CFontSig)
+    template <class F> void ForEachMember(F&& f)
+    {
+        f(OOX::ENamespace::W, L"usb0", m_oUsb0);
+        f(OOX::ENamespace::W, L"usb1", m_oUsb1);
+        f(OOX::ENamespace::W, L"usb2", m_oUsb2);
+        f(OOX::ENamespace::W, L"usb3", m_oUsb3);
+        f(OOX::ENamespace::W, L"csb0", m_oCsb0);
+        f(OOX::ENamespace::W, L"csb1", m_oCsb1);
+    }
+    std::wstring ToString() const override
+    {
+        std::wstring out;
+        WriteValue(out, L"w:usb0", m_oUsb0);
+        WriteValue(out, L"w:usb1", m_oUsb1);
+        WriteValue(out, L"w:usb2", m_oUsb2);
+        WriteValue(out, L"w:usb3", m_oUsb3);
+        WriteValue(out, L"w:csb0", m_oCsb0);
+        WriteValue(out, L"w:csb1", m_oCsb1);
+        return out;
+    }
+    bool IsComplete() const
+    {
+        return m_oUsb0.IsInit() && m_oUsb1.IsInit() && m_oUsb2.IsInit() && m_oUsb3.IsInit() &&
+               m_oCsb0.IsInit() && m_oCsb1.IsInit();
+    }
+
+    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oUsb0, m_oUsb1, m_oUsb2, m_oUsb3, m_oCsb0, m_oCsb1;
+};
+
+} // namespace Word
+} // namespace ComplexTypes
+
+namespace OOX {
+
+// w:name of a font: required, so always held; "Arial" when the source
+// gives none.
+class CFontName
+{
+public:
+    std::wstring FromString(const std::wstring& text)
+    {
+        m_sValue = text;
+        return m_sValue;
+    }
+    std::wstring ToString() const { return m_sValue; }
+
+    std::wstring m_sValue = L"Arial";
+};
+
+// w:font. Texts (alternative name, PANOSE, family, pitch) are kept as read.
+// The embedded font files (w:embedRegular and the like, which name a
+// relationship of the part) are kept as XML with the children the model
+// does not know, in document order.
+class CFont : public CSchemaElement<CFont>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"font";
+    static constexpr EElementType kType = et_Font;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"name", &CFont::m_oName);
+        v.Child(ENamespace::W, L"altName", &CFont::m_oAltName);
+        v.Child(ENamespace::W, L"panose1", &CFont::m_oPanose);
+        v.Child(ENamespace::W, L"charset", &CFont::m_oCharset);
+        v.Child(ENamespace::W, L"family", &CFont::m_oFamily);
+        v.Child(ENamespace::W, L"notTrueType", &CFont::m_oNotTrueType);
+        v.Child(ENamespace::W, L"pitch", &CFont::m_oPitch);
+        v.Child(ENamespace::W, L"sig", &CFont::m_oSig);
+        v.Unknown(&CFont::m_arrEmbedded);
+    }
+
+    // Reading starts from an empty font; a signature that lacks one of its
+    // required attributes is dropped, so what is written stays valid.
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Font; }
 
     // The name back to "Arial", everything else emptied.
-    void Reset();
+    void Reset() { ClearSchema(*this); }
 
-    std::wstring m_sName = L"Arial"; // w:name is required: a font read without one is "Arial"
-    NSCommon::nullable_string m_oAltName;
-    NSCommon::nullable_string m_oPanose;       // 20 hexadecimal digits as read
-    NSCommon::nullable_string m_oCharset;      // w:charset w:val
-    NSCommon::nullable_string m_oCharacterSet; // w:charset w:characterSet
-    NSCommon::nullable_string m_oFamily;       // auto, decorative, modern, roman, script, swiss
-    NSCommon::nullable<SimpleTypes::COnOff<>> m_oNotTrueType;
-    NSCommon::nullable_string m_oPitch; // default, fixed, variable
-    NSCommon::nullable<SimpleTypes::CLongHexNumber> m_oUsb0, m_oUsb1, m_oUsb2, m_oUsb3, m_oCsb0, m_oCsb1;
-    // w:embedRegular, w:embedBold, w:embedItalic, w:embedBoldItalic and
-    // unknown children, in document order.
-    std::vector<CKeptElement> m_arrEmbedded;
+    CFontName m_oName;
+    NSCommon::nullable<ComplexTypes::Word::CString_> m_oAltName;
+    NSCommon::nullable<ComplexTypes::Word::CString_> m_oPanose; // 20 hexadecimal digits as read
+    NSCommon::nullable<ComplexTypes::Word::CFontCharset> m_oCharset;
+    NSCommon::nullable<ComplexTypes::Word::CString_>
+        m_oFamily; // auto, decorative, modern, roman, script, swiss
+    NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oNotTrueType;
+    NSCommon::nullable<ComplexTypes::Word::CString_> m_oPitch; // default, fixed, variable
+    NSCommon::nullable<ComplexTypes::Word::CFontSig> m_oSig;
+    std::vector<Logic::CRawElement> m_arrEmbedded;
 };
 
 class CFontTable : public CWordPartFile
@@ -59,6 +151,13 @@ public:
     FileType type() const override { return FileTypes::FontTable; }
     std::wstring toXML() const override;
     void ClearPart() override { m_arrFonts.clear(); }
+
+    // The fonts. No Unknown row: a font list holds nothing else, and any
+    // other child of the root is passed over.
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"font", &CFontTable::m_arrFonts);
+    }
 
     // The font of that name, or null.
     const CFont* Find(const std::wstring& name) const;

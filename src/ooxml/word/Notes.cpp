@@ -37,15 +37,8 @@ void CFtnEdn::fromXML(XmlUtils::CXmlLiteReader& reader)
         return;
     }
     m_eType = kind;
-    ComplexTypes::ReadReaderAttributes(reader, *this);
+    ReadSchemaAttributes(reader, *this);
     Logic::ReadContent(reader, Logic::EContentLevel::Flow, items);
-}
-
-void CFtnEdn::fromXML(const XmlUtils::CXmlNode& node)
-{
-    if (!node.IsValid() || NoteKind(NodeName(node)) == et_Unknown)
-        return;
-    Logic::ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
 }
 
 std::wstring CFtnEdn::toXML() const
@@ -57,7 +50,7 @@ std::wstring CFtnEdn::toXML() const
         return std::wstring();
     std::wstring out = L"<";
     out += name;
-    Logic::WriteMemberAttributes(out, *this);
+    WriteSchemaAttributes(out, *this);
     out += L'>';
     Logic::WriteContent(out, items);
     out += L"</";
@@ -70,8 +63,7 @@ void CFtnEdn::ClearItems()
 {
     WritingElementWithChilds::ClearItems();
     m_eType = et_Unknown;
-    m_oId.reset();
-    m_oType.reset();
+    ClearSchema(*this);
 }
 
 void CFtnEdn::CopyFrom(const CFtnEdn& other)
@@ -96,16 +88,13 @@ void CNotesPart::ClearPart()
 
 void CNotesPart::ReadRoot(XmlUtils::CXmlLiteReader& reader)
 {
-    if (reader.IsEmptyElement())
-        return;
     const wchar_t* noteName = m_bFootnotes ? L"footnote" : L"endnote";
-    const int depth = reader.GetDepth();
-    while (reader.ReadNextChildAtDepth(depth)) {
-        if (ReaderIs(reader, ENamespace::W, noteName))
-            m_arrNotes.push_back(std::make_unique<CFtnEdn>(reader));
-        else if (std::wstring xml = Logic::CaptureOuterXml(reader); !xml.empty())
-            m_arrUnknown.push_back(std::move(xml));
-    }
+    Logic::ForEachChildElement(reader, [&](const XmlName& name) {
+        if (name.Is(ENamespace::W, noteName))
+            m_arrNotes.push_back(NSCommon::MakeFrom<CFtnEdn>(reader));
+        else if (Logic::CRawElement kept(reader); !kept.m_sXml.empty())
+            m_arrUnknown.push_back(std::move(kept));
+    });
 }
 
 std::wstring CNotesPart::toXML() const
@@ -119,8 +108,8 @@ std::wstring CNotesPart::toXML() const
     for (const auto& note : m_arrNotes)
         if (note)
             out += note->toXML();
-    for (const std::wstring& xml : m_arrUnknown)
-        out += xml;
+    for (const Logic::CRawElement& kept : m_arrUnknown)
+        out += kept.m_sXml;
     out += L"</";
     out += root;
     out += L'>';

@@ -18,13 +18,12 @@
 namespace OOX {
 
 // w:footnote or w:endnote: the kind is the name it was read as (getType
-// 477 or 469; 0 before reading, and then it writes nothing).
+// et_w_footnote or et_w_endnote; et_Unknown before reading, and then it
+// writes nothing).
 class CFtnEdn : public WritingElementWithChilds<WritingElement>
 {
 public:
     CFtnEdn() = default;
-    explicit CFtnEdn(XmlUtils::CXmlLiteReader& reader) { fromXML(reader); }
-    explicit CFtnEdn(const XmlUtils::CXmlNode& node) { fromXML(node); }
     CFtnEdn(const CFtnEdn& other) : WritingElementWithChilds() { CopyFrom(other); }
     CFtnEdn& operator=(const CFtnEdn& other)
     {
@@ -34,20 +33,21 @@ public:
     }
     ~CFtnEdn() override = default;
 
+    // The attributes; the content is block content, read and written by hand.
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"type", &CFtnEdn::m_oType);
+        v.Attribute(ENamespace::W, L"id", &CFtnEdn::m_oId);
+    }
+
     // Reads w:footnote or w:endnote; an element of another name is passed
     // over and leaves the note as it was.
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
     std::wstring toXML() const override;
     EElementType getType() const override { return m_eType; }
     // Empties the content and the attributes, and forgets the kind.
     void ClearItems() override;
-
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"type", m_oType);
-        f(ENamespace::W, L"id", m_oId);
-    }
 
     EElementType m_eType = et_Unknown;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
@@ -67,8 +67,8 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
-    WordPart::List<CFtnEdn> m_arrNotes;     // document order
-    std::vector<std::wstring> m_arrUnknown; // root children the model does not know
+    WordPart::List<CFtnEdn> m_arrNotes;           // document order
+    std::vector<Logic::CRawElement> m_arrUnknown; // root children the model does not know
 
 protected:
     explicit CNotesPart(bool footnotes) : m_bFootnotes(footnotes) {}
@@ -95,9 +95,9 @@ public:
     FileType type() const override { return FileTypes::Endnotes; }
 };
 
-// A header or footer part. The kind is its root's name (w:hdr 482, w:ftr
-// 481); a part read from a file of another root has none, an empty part
-// type, and fails to write rather than write a file nothing points at.
+// A header or footer part. The kind is its root's name (w:hdr, w:ftr); a
+// part read from a file of another root has none, an empty part type, and
+// fails to write rather than write a file nothing points at.
 class CHdrFtr : public CWordPartFile
 {
 public:

@@ -9,12 +9,12 @@
 // comes first and w:pPr, w:rPr last. The pictures of picture bullets are
 // kept as their XML (w:drawing, w:pict) and their images are the part's own
 // related parts, written back with it.
-#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/ParagraphValues.h"
 #include "ooxml/word/PartFile.h"
 #include "ooxml/word/RunProperty.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/word/WordPartEnums.h"
 #include "ooxml/word/WordPartSupport.h"
 
@@ -92,36 +92,31 @@ namespace Numbering {
 using WordPart::CLongHexValue;
 
 // w:lvl
-class CLvl : public WritingElement
+class CLvl : public WordPart::CPartElement<CLvl>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CLvl)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"lvl";
+    static constexpr EElementType kType = et_Numbering_Lvl;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Numbering_Lvl; }
-
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"ilvl", m_oIlvl);
-        f(ENamespace::W, L"tplc", m_oTplc);
-        f(ENamespace::W, L"tentative", m_oTentative);
-    }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
-    {
-        f(L"start", self.m_oStart);
-        f(L"numFmt", self.m_oNumFmt);
-        f(L"lvlRestart", self.m_oLvlRestart);
-        f(L"pStyle", self.m_oPStyle);
-        f(L"isLgl", self.m_oIsLgl);
-        f(L"suff", self.m_oSuffix);
-        f(L"lvlText", self.m_oText);
-        f(L"lvlPicBulletId", self.m_oLvlPicBulletId);
-        f(L"legacy", self.m_oLegacy);
-        f(L"lvlJc", self.m_oLvlJc);
-        f(L"pPr", self.m_oPPr);
-        f(L"rPr", self.m_oRPr);
+        v.Attribute(ENamespace::W, L"ilvl", &CLvl::m_oIlvl);
+        v.Attribute(ENamespace::W, L"tplc", &CLvl::m_oTplc);
+        v.Attribute(ENamespace::W, L"tentative", &CLvl::m_oTentative);
+        v.Child(ENamespace::W, L"start", &CLvl::m_oStart);
+        v.Child(ENamespace::W, L"numFmt", &CLvl::m_oNumFmt);
+        v.Child(ENamespace::W, L"lvlRestart", &CLvl::m_oLvlRestart);
+        v.Child(ENamespace::W, L"pStyle", &CLvl::m_oPStyle);
+        v.Child(ENamespace::W, L"isLgl", &CLvl::m_oIsLgl);
+        v.Child(ENamespace::W, L"suff", &CLvl::m_oSuffix);
+        v.Child(ENamespace::W, L"lvlText", &CLvl::m_oText);
+        v.Child(ENamespace::W, L"lvlPicBulletId", &CLvl::m_oLvlPicBulletId);
+        v.Child(ENamespace::W, L"legacy", &CLvl::m_oLegacy);
+        v.Child(ENamespace::W, L"lvlJc", &CLvl::m_oLvlJc);
+        v.Child(ENamespace::W, L"pPr", &CLvl::m_oPPr);
+        v.Child(ENamespace::W, L"rPr", &CLvl::m_oRPr);
+        v.Unknown(&CLvl::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oIlvl;
@@ -140,31 +135,28 @@ public:
     NSCommon::nullable<Logic::CRunProperty> m_oRPr;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oStart;
     NSCommon::nullable<ComplexTypes::Word::CLevelSuffix> m_oSuffix;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:abstractNum
-class CAbstractNum : public WritingElement
+class CAbstractNum : public WordPart::CPartElement<CAbstractNum>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CAbstractNum)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"abstractNum";
+    static constexpr EElementType kType = et_Numbering_AbstractNum;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Numbering_AbstractNum; }
-
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"abstractNumId", m_oAbstractNumId); }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"nsid", self.m_oNsid);
-        f(L"multiLevelType", self.m_oMultiLevelType);
-        f(L"tmpl", self.m_oTmpl);
-        f(L"name", self.m_oName);
-        f(L"styleLink", self.m_oStyleLink);
-        f(L"numStyleLink", self.m_oNumStyleLink);
-        f(L"lvl", self.m_arrLvl);
+        v.Attribute(ENamespace::W, L"abstractNumId", &CAbstractNum::m_oAbstractNumId);
+        v.Child(ENamespace::W, L"nsid", &CAbstractNum::m_oNsid);
+        v.Child(ENamespace::W, L"multiLevelType", &CAbstractNum::m_oMultiLevelType);
+        v.Child(ENamespace::W, L"tmpl", &CAbstractNum::m_oTmpl);
+        v.Child(ENamespace::W, L"name", &CAbstractNum::m_oName);
+        v.Child(ENamespace::W, L"styleLink", &CAbstractNum::m_oStyleLink);
+        v.Child(ENamespace::W, L"numStyleLink", &CAbstractNum::m_oNumStyleLink);
+        v.Children(ENamespace::W, L"lvl", &CAbstractNum::m_arrLvl);
+        v.Unknown(&CAbstractNum::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oAbstractNumId;
@@ -175,79 +167,76 @@ public:
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oNumStyleLink;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oStyleLink;
     NSCommon::nullable<CLongHexValue> m_oTmpl;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:lvlOverride
-class CNumLvl : public WritingElement
+class CNumLvl : public WordPart::CPartElement<CNumLvl>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CNumLvl)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"lvlOverride";
+    static constexpr EElementType kType = et_Numbering_NumLvl;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Numbering_NumLvl; }
-
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"ilvl", m_oIlvl); }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"startOverride", self.m_oStartOverride);
-        f(L"lvl", self.m_oLvl);
+        v.Attribute(ENamespace::W, L"ilvl", &CNumLvl::m_oIlvl);
+        v.Child(ENamespace::W, L"startOverride", &CNumLvl::m_oStartOverride);
+        v.Child(ENamespace::W, L"lvl", &CNumLvl::m_oLvl);
+        v.Unknown(&CNumLvl::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oIlvl;
     NSCommon::nullable<CLvl> m_oLvl;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oStartOverride;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:num
-class CNum : public WritingElement
+class CNum : public WordPart::CPartElement<CNum>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CNum)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"num";
+    static constexpr EElementType kType = et_Numbering_Num;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Numbering_Num; }
-
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"numId", m_oNumId); }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"abstractNumId", self.m_oAbstractNumId);
-        f(L"lvlOverride", self.m_arrLvlOverride);
+        v.Attribute(ENamespace::W, L"numId", &CNum::m_oNumId);
+        v.Child(ENamespace::W, L"abstractNumId", &CNum::m_oAbstractNumId);
+        v.Children(ENamespace::W, L"lvlOverride", &CNum::m_arrLvlOverride);
+        v.Unknown(&CNum::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oNumId;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oAbstractNumId;
     WordPart::List<CNumLvl> m_arrLvlOverride;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:numPicBullet. The picture is kept as its XML; its r:embed/r:id name
-// relationships of the numbering part.
-class CNumPicBullet : public WritingElement
+// relationships of the numbering part. The schema allows one picture; both
+// are written when both were read, so nothing is lost (w:pict first, as in
+// the schema's choice).
+class CNumPicBullet : public WordPart::CPartElement<CNumPicBullet>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CNumPicBullet)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"numPicBullet";
+    static constexpr EElementType kType = et_Numbering_NumPicBullet;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Numbering_NumPicBullet; }
-
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"numPicBulletId", m_oNumPicBulletId); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"numPicBulletId", &CNumPicBullet::m_oNumPicBulletId);
+        v.Child(ENamespace::W, L"pict", &CNumPicBullet::m_oPict);
+        v.Child(ENamespace::W, L"drawing", &CNumPicBullet::m_oDrawing);
+        v.Unknown(&CNumPicBullet::m_arrUnknown);
+    }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oNumPicBulletId;
     NSCommon::nullable<Logic::CRawElement> m_oDrawing; // w:drawing
     NSCommon::nullable<Logic::CRawElement> m_oPict;    // w:pict
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 } // namespace Numbering
@@ -268,11 +257,21 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    // The children of the root.
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::W, L"numPicBullet", &CNumbering::m_arrNumPicBullet);
+        v.Children(ENamespace::W, L"abstractNum", &CNumbering::m_arrAbstractNum);
+        v.Children(ENamespace::W, L"num", &CNumbering::m_arrNum);
+        v.Child(ENamespace::W, L"numIdMacAtCleanup", &CNumbering::m_oNumIdMacAtCleanup);
+        v.Unknown(&CNumbering::m_arrUnknown);
+    }
+
     WordPart::List<Numbering::CNumPicBullet> m_arrNumPicBullet;
     WordPart::List<Numbering::CAbstractNum> m_arrAbstractNum;
     WordPart::List<Numbering::CNum> m_arrNum;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oNumIdMacAtCleanup;
-    std::vector<std::wstring> m_arrUnknown; // root children the model does not know
+    std::vector<Logic::CRawElement> m_arrUnknown; // root children the model does not know
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;

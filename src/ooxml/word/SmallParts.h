@@ -7,8 +7,9 @@
 // kept as XML, so nothing a relationship points at goes missing or empty.
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/word/PartFile.h"
-#include "ooxml/word/SettingsElements.h"
 
 #include <string>
 #include <vector>
@@ -53,11 +54,42 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    // The children of the root in schema order. The settings the model does
+    // not interpret are kept as read, every occurrence in its place.
+    template <class V> static void Schema(V& v)
+    {
+        using C = CWebSettings;
+        v.Children(ENamespace::W, L"frameset", &C::m_arrFrameset);
+        v.Children(ENamespace::W, L"divs", &C::m_arrDivs);
+        v.Children(ENamespace::W, L"encoding", &C::m_arrEncoding);
+        v.Child(ENamespace::W, L"optimizeForBrowser", &C::m_oOptimizeForBrowser);
+        v.Children(ENamespace::W, L"relyOnVML", &C::m_arrRelyOnVML);
+        v.Child(ENamespace::W, L"allowPNG", &C::m_oAllowPNG);
+        v.Children(ENamespace::W, L"doNotRelyOnCSS", &C::m_arrDoNotRelyOnCSS);
+        v.Children(ENamespace::W, L"doNotSaveAsSingleFile", &C::m_arrDoNotSaveAsSingleFile);
+        v.Children(ENamespace::W, L"doNotOrganizeInFolder", &C::m_arrDoNotOrganizeInFolder);
+        v.Children(ENamespace::W, L"doNotUseLongFileNames", &C::m_arrDoNotUseLongFileNames);
+        v.Children(ENamespace::W, L"pixelsPerInch", &C::m_arrPixelsPerInch);
+        v.Children(ENamespace::W, L"targetScreenSz", &C::m_arrTargetScreenSz);
+        v.Children(ENamespace::W, L"saveSmartTagsAsXml", &C::m_arrSaveSmartTagsAsXml);
+        v.Unknown(&C::m_arrUnknown);
+    }
+
+    using KeptList = std::vector<Logic::CRawElement>;
+    KeptList m_arrFrameset;
+    KeptList m_arrDivs;
+    KeptList m_arrEncoding;
     NSCommon::nullable<ComplexTypes::Word::COptimizeForBrowser> m_oOptimizeForBrowser;
+    KeptList m_arrRelyOnVML;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oAllowPNG;
-    // The other web settings (frames, divisions, encoding, screen size, ...)
-    // with their place in the schema's sequence; unknown ones go last.
-    std::vector<std::pair<int, CKeptElement>> m_arrOther;
+    KeptList m_arrDoNotRelyOnCSS;
+    KeptList m_arrDoNotSaveAsSingleFile;
+    KeptList m_arrDoNotOrganizeInFolder;
+    KeptList m_arrDoNotUseLongFileNames;
+    KeptList m_arrPixelsPerInch;
+    KeptList m_arrTargetScreenSz;
+    KeptList m_arrSaveSmartTagsAsXml;
+    KeptList m_arrUnknown;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
@@ -75,10 +107,19 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
+    // The root's attributes; its children (the sources) are kept as read.
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::None, L"SelectedStyle", &CBibliography::m_sSelectedStyle);
+        v.Attribute(ENamespace::None, L"StyleName", &CBibliography::m_sStyleName);
+        v.Attribute(ENamespace::None, L"URI", &CBibliography::m_sURI);
+        v.Unknown(&CBibliography::m_arrSources);
+    }
+
     NSCommon::nullable_string m_sSelectedStyle;
     NSCommon::nullable_string m_sStyleName;
     NSCommon::nullable_string m_sURI;
-    std::vector<CKeptElement> m_arrSources; // b:Source and the like, as read
+    std::vector<Logic::CRawElement> m_arrSources; // b:Source and the like, as read
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
@@ -98,9 +139,18 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override;
 
-    NSCommon::nullable<CKeptElement> m_oClrScheme;
-    NSCommon::nullable<CKeptElement> m_oFontScheme;
-    NSCommon::nullable<CKeptElement> m_oFmtScheme;
+    // No Unknown row: a theme override holds the three schemes only, and any
+    // other child is passed over.
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::A, L"clrScheme", &CThemeOverride::m_oClrScheme);
+        v.Child(ENamespace::A, L"fontScheme", &CThemeOverride::m_oFontScheme);
+        v.Child(ENamespace::A, L"fmtScheme", &CThemeOverride::m_oFmtScheme);
+    }
+
+    NSCommon::nullable<Logic::CRawElement> m_oClrScheme;
+    NSCommon::nullable<Logic::CRawElement> m_oFontScheme;
+    NSCommon::nullable<Logic::CRawElement> m_oFmtScheme;
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
@@ -119,7 +169,9 @@ public:
     std::wstring toXML() const override;
     void ClearPart() override { m_arrItems.clear(); }
 
-    std::vector<CKeptElement> m_arrItems; // dsp:spTree and any sibling, as read
+    template <class V> static void Schema(V& v) { v.Unknown(&CDiagramDrawing::m_arrItems); }
+
+    std::vector<Logic::CRawElement> m_arrItems; // dsp:spTree and any sibling, as read
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;

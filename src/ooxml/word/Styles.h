@@ -7,11 +7,11 @@
 // flags, inside the defaults w:rPrDefault before w:pPrDefault. Attributes are
 // written only when they were read or set: latent-style settings the source
 // did not give are not invented.
-#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/types/ElementType.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/PartFile.h"
 #include "ooxml/word/RunProperty.h"
+#include "ooxml/word/SectionComplexTypes.h"
 #include "ooxml/word/TableCellProperties.h"
 #include "ooxml/word/TableProperty.h"
 #include "ooxml/word/TableRowProperties.h"
@@ -66,24 +66,23 @@ namespace OOX {
 namespace Logic {
 
 // w:tblStylePr: the formatting of one region of a table style.
-class CTableStyleProperties : public WritingElement
+class CTableStyleProperties : public WordPart::CPartElement<CTableStyleProperties>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CTableStyleProperties)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"tblStylePr";
+    static constexpr EElementType kType = et_Logic_TableStyleProperties;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Logic_TableStyleProperties; }
-
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"type", m_oType); }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(L"pPr", self.m_oParagraphProperties);
-        f(L"rPr", self.m_oRunProperties);
-        f(L"tblPr", self.m_oTableProperties);
-        f(L"trPr", self.m_oTableRowProperties);
-        f(L"tcPr", self.m_oTableCellProperties);
+        using C = CTableStyleProperties;
+        v.Attribute(ENamespace::W, L"type", &C::m_oType);
+        v.Child(ENamespace::W, L"pPr", &C::m_oParagraphProperties);
+        v.Child(ENamespace::W, L"rPr", &C::m_oRunProperties);
+        v.Child(ENamespace::W, L"tblPr", &C::m_oTableProperties);
+        v.Child(ENamespace::W, L"trPr", &C::m_oTableRowProperties);
+        v.Child(ENamespace::W, L"tcPr", &C::m_oTableCellProperties);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CTblStyleOverrideType> m_oType;
@@ -92,54 +91,48 @@ public:
     NSCommon::nullable<CTableProperty> m_oTableProperties;
     NSCommon::nullable<CTableCellProperties> m_oTableCellProperties;
     NSCommon::nullable<CTableRowProperties> m_oTableRowProperties;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 } // namespace Logic
 
 // w:style
-class CStyle : public WritingElement
+class CStyle : public WordPart::CPartElement<CStyle>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CStyle)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"style";
+    static constexpr EElementType kType = et_Style;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_Style; }
-
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"type", m_oType);
-        f(ENamespace::W, L"styleId", m_sStyleId);
-        f(ENamespace::W, L"default", m_oDefault);
-        f(ENamespace::W, L"customStyle", m_oCustomStyle);
-    }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
-    {
-        f(L"name", self.m_oName);
-        f(L"aliases", self.m_oAliases);
-        f(L"basedOn", self.m_oBasedOn);
-        f(L"next", self.m_oNext);
-        f(L"link", self.m_oLink);
-        f(L"autoRedefine", self.m_oAutoRedefine);
-        f(L"hidden", self.m_oHidden);
-        f(L"uiPriority", self.m_oUiPriority);
-        f(L"semiHidden", self.m_oSemiHidden);
-        f(L"unhideWhenUsed", self.m_oUnhideWhenUsed);
-        f(L"qFormat", self.m_oQFormat);
-        f(L"locked", self.m_oLocked);
-        f(L"personal", self.m_oPersonal);
-        f(L"personalCompose", self.m_oPersonalCompose);
-        f(L"personalReply", self.m_oPersonalReply);
-        f(L"rsid", self.m_oRsid);
-        f(L"pPr", self.m_oParPr);
-        f(L"rPr", self.m_oRunPr);
-        f(L"tblPr", self.m_oTblPr);
-        f(L"trPr", self.m_oTrPr);
-        f(L"tcPr", self.m_oTcPr);
-        f(L"tblStylePr", self.m_arrTblStylePr);
+        v.Attribute(ENamespace::W, L"type", &CStyle::m_oType);
+        v.Attribute(ENamespace::W, L"styleId", &CStyle::m_sStyleId);
+        v.Attribute(ENamespace::W, L"default", &CStyle::m_oDefault);
+        v.Attribute(ENamespace::W, L"customStyle", &CStyle::m_oCustomStyle);
+        v.Child(ENamespace::W, L"name", &CStyle::m_oName);
+        v.Child(ENamespace::W, L"aliases", &CStyle::m_oAliases);
+        v.Child(ENamespace::W, L"basedOn", &CStyle::m_oBasedOn);
+        v.Child(ENamespace::W, L"next", &CStyle::m_oNext);
+        v.Child(ENamespace::W, L"link", &CStyle::m_oLink);
+        v.Child(ENamespace::W, L"autoRedefine", &CStyle::m_oAutoRedefine);
+        v.Child(ENamespace::W, L"hidden", &CStyle::m_oHidden);
+        v.Child(ENamespace::W, L"uiPriority", &CStyle::m_oUiPriority);
+        v.Child(ENamespace::W, L"semiHidden", &CStyle::m_oSemiHidden);
+        v.Child(ENamespace::W, L"unhideWhenUsed", &CStyle::m_oUnhideWhenUsed);
+        v.Child(ENamespace::W, L"qFormat", &CStyle::m_oQFormat);
+        v.Child(ENamespace::W, L"locked", &CStyle::m_oLocked);
+        v.Child(ENamespace::W, L"personal", &CStyle::m_oPersonal);
+        v.Child(ENamespace::W, L"personalCompose", &CStyle::m_oPersonalCompose);
+        v.Child(ENamespace::W, L"personalReply", &CStyle::m_oPersonalReply);
+        v.Child(ENamespace::W, L"rsid", &CStyle::m_oRsid);
+        v.Child(ENamespace::W, L"pPr", &CStyle::m_oParPr);
+        v.Child(ENamespace::W, L"rPr", &CStyle::m_oRunPr);
+        v.Child(ENamespace::W, L"tblPr", &CStyle::m_oTblPr);
+        v.Child(ENamespace::W, L"trPr", &CStyle::m_oTrPr);
+        v.Child(ENamespace::W, L"tcPr", &CStyle::m_oTcPr);
+        v.Children(ENamespace::W, L"tblStylePr", &CStyle::m_arrTblStylePr);
+        v.Unknown(&CStyle::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oCustomStyle;
@@ -164,61 +157,81 @@ public:
     NSCommon::nullable<WordPart::CLongHexValue> m_oRsid;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oSemiHidden;
     NSCommon::nullable<Logic::CTableProperty> m_oTblPr;
-    WordPart::List<Logic::CTableStyleProperties> m_arrTblStylePr;
+    std::vector<Logic::CTableStyleProperties> m_arrTblStylePr;
     NSCommon::nullable<Logic::CTableCellProperties> m_oTcPr;
     NSCommon::nullable<Logic::CTableRowProperties> m_oTrPr;
     NSCommon::nullable<ComplexTypes::Word::CDecimalNumber> m_oUiPriority;
     NSCommon::nullable<ComplexTypes::Word::COnOff2> m_oUnhideWhenUsed;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// w:docDefaults. A wrapper (w:rPrDefault, w:pPrDefault) is written when it
-// was read, even empty, or when its properties or kept children are held.
-// Children the model does not know, at either level, are kept as XML and
-// written after the modelled ones.
-class CDocDefaults : public WritingElement
+// w:rPrDefault and w:pPrDefault: the run and paragraph properties of the
+// document defaults. A wrapper that was read is written back, even empty.
+class CRPrDefault
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CDocDefaults)
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::W, L"rPr", &CRPrDefault::m_oRunPr);
+        v.Unknown(&CRPrDefault::m_arrUnknown);
+    }
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_DocDefaults; }
+    NSCommon::nullable<Logic::CRunProperty> m_oRunPr;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
 
-    NSCommon::nullable<Logic::CParagraphProperty> m_oParPr; // w:pPrDefault/w:pPr
-    NSCommon::nullable<Logic::CRunProperty> m_oRunPr;       // w:rPrDefault/w:rPr
-    bool m_bRPrDefault = false;                             // w:rPrDefault was read
-    bool m_bPPrDefault = false;                             // w:pPrDefault was read
-    std::vector<std::wstring> m_arrRPrDefaultUnknown;
-    std::vector<std::wstring> m_arrPPrDefaultUnknown;
-    std::vector<std::wstring> m_arrUnknown; // children of w:docDefaults itself
+class CPPrDefault
+{
+public:
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::W, L"pPr", &CPPrDefault::m_oParPr);
+        v.Unknown(&CPPrDefault::m_arrUnknown);
+    }
+
+    NSCommon::nullable<Logic::CParagraphProperty> m_oParPr;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// w:docDefaults
+class CDocDefaults : public CSchemaElement<CDocDefaults>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"docDefaults";
+    static constexpr EElementType kType = et_DocDefaults;
+
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::W, L"rPrDefault", &CDocDefaults::m_oRPrDefault);
+        v.Child(ENamespace::W, L"pPrDefault", &CDocDefaults::m_oPPrDefault);
+        v.Unknown(&CDocDefaults::m_arrUnknown);
+    }
+
+    NSCommon::nullable<CRPrDefault> m_oRPrDefault;
+    NSCommon::nullable<CPPrDefault> m_oPPrDefault;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 // w:latentStyles
-class CLatentStyles : public WritingElement
+class CLatentStyles : public WordPart::CPartElement<CLatentStyles>
 {
 public:
-    DORVEX_PART_ELEMENT_CONSTRUCTORS(CLatentStyles)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"latentStyles";
+    static constexpr EElementType kType = et_LatentStyles;
 
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return et_LatentStyles; }
-
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"defLockedState", m_oDefLockedState);
-        f(ENamespace::W, L"defUIPriority", m_oDefUiPriority);
-        f(ENamespace::W, L"defSemiHidden", m_oDefSemiHidden);
-        f(ENamespace::W, L"defUnhideWhenUsed", m_oDefUnhideWhenUsed);
-        f(ENamespace::W, L"defQFormat", m_oDefQFormat);
-        f(ENamespace::W, L"count", m_oCount);
-    }
-    template <class Self, class F> static void ForEachChildOf(Self& self, F&& f)
-    {
-        f(L"lsdException", self.m_arrLsdException);
+        using C = CLatentStyles;
+        v.Attribute(ENamespace::W, L"defLockedState", &C::m_oDefLockedState);
+        v.Attribute(ENamespace::W, L"defUIPriority", &C::m_oDefUiPriority);
+        v.Attribute(ENamespace::W, L"defSemiHidden", &C::m_oDefSemiHidden);
+        v.Attribute(ENamespace::W, L"defUnhideWhenUsed", &C::m_oDefUnhideWhenUsed);
+        v.Attribute(ENamespace::W, L"defQFormat", &C::m_oDefQFormat);
+        v.Attribute(ENamespace::W, L"count", &C::m_oCount);
+        v.Children(ENamespace::W, L"lsdException", &C::m_arrLsdException);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     // The value in force: the attribute when given, else the schema's default
@@ -235,9 +248,8 @@ public:
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oDefSemiHidden;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oDefUiPriority;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oDefUnhideWhenUsed;
-    WordPart::List<ComplexTypes::Word::CLsdException> m_arrLsdException;
-    std::vector<std::wstring> m_arrUnknown;
-    std::vector<WordPart::CKeptAttribute> m_arrUnknownAttributes;
+    std::vector<ComplexTypes::Word::CLsdException> m_arrLsdException;
+    std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
 namespace Word {
@@ -257,11 +269,20 @@ public:
     void ClearPart() override;
     void RebuildNameIndex();
 
+    // The children of the root.
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::W, L"docDefaults", &CStyles::m_oDocDefaults);
+        v.Child(ENamespace::W, L"latentStyles", &CStyles::m_oLatentStyles);
+        v.Children(ENamespace::W, L"style", &CStyles::m_arrStyle);
+        v.Unknown(&CStyles::m_arrUnknown);
+    }
+
     NSCommon::nullable<CDocDefaults> m_oDocDefaults;
     NSCommon::nullable<CLatentStyles> m_oLatentStyles;
     WordPart::List<CStyle> m_arrStyle;
     std::map<std::wstring, std::size_t> m_mapStyleNames;
-    std::vector<std::wstring> m_arrUnknown; // root children the model does not know
+    std::vector<Logic::CRawElement> m_arrUnknown; // root children the model does not know
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;

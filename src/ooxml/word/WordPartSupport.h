@@ -1,26 +1,19 @@
 #pragma once
 // What the element classes of the numbering, styles, notes and comments parts
-// share. A class lists its attributes once with ForEachMember(f) and its
-// modelled children once, in schema order, with a static ForEachChildOf(self,
-// f) calling f(local name in the main namespace, member); a member is an
-// optional value or a list. The reader, the writer and the deep copy below
-// walk those lists, so reading and writing cannot disagree on a name.
-//
-// Children the model does not know (extension elements of later versions) are
-// kept as XML text with the namespace declarations they need and written
-// back after the modelled children.
-#include "ooxml/types/ComplexTypes.h"
+// share beyond their schema (ooxml/types/ElementSchema.h): the attributes a
+// class does not name (extension attributes of later versions such as
+// w15:restartNumberingAfterBreak or w16cid:durableId) are kept as read and
+// written back after the named ones, each with the declaration of its prefix.
 #include "common/Nullable.h"
+#include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/WritingElement.h"
-#include "ooxml/word/BodyXml.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace OOX {
@@ -34,70 +27,7 @@ using CLongHex = SimpleTypes::CLongHexNumber;
 
 using CLongHexValue = ComplexTypes::Word::CValAttribute<CLongHex>;
 
-// A child of an attribute-only type is written "<w:name attributes/>".
-template <class T> void WriteChildValue(std::wstring& out, const wchar_t* local, const T& value)
-{
-    if constexpr (std::is_base_of<ComplexTypes::ComplexType, T>::value) {
-        out += L"<w:";
-        out += local;
-        out += L' ';
-        out += value.ToString();
-        out += L"/>";
-    } else {
-        out += value.toXML();
-    }
-}
-
-template <class T>
-void WriteChild(std::wstring& out, const wchar_t* local, const NSCommon::nullable<T>& member)
-{
-    if (member.IsInit())
-        WriteChildValue(out, local, *member);
-}
-
-template <class T> void WriteChild(std::wstring& out, const wchar_t* local, const List<T>& list)
-{
-    for (const auto& item : list)
-        if (item)
-            WriteChildValue(out, local, *item);
-}
-
-// The child the reader stands on into a single member (the last occurrence
-// wins) or appended to a list.
-template <class T> void TakeChild(XmlUtils::CXmlLiteReader& reader, NSCommon::nullable<T>& member)
-{
-    member = reader;
-}
-
-template <class T> void TakeChild(XmlUtils::CXmlLiteReader& reader, List<T>& list)
-{
-    list.push_back(std::make_unique<T>(reader));
-}
-
-// Reads the child the reader stands on into the member of its name; false
-// when the class models no child of that name.
-template <class Self> bool ReadKnownChild(XmlUtils::CXmlLiteReader& reader, const XmlName& name, Self& self)
-{
-    if (name.ns != ENamespace::W)
-        return false;
-    bool matched = false;
-    Self::ForEachChildOf(self, [&](const wchar_t* local, auto& member) {
-        if (!matched && name.local == local) {
-            TakeChild(reader, member);
-            matched = true;
-        }
-    });
-    return matched;
-}
-
-template <class Self> void WriteKnownChildren(std::wstring& out, const Self& self)
-{
-    Self::ForEachChildOf(
-        self, [&out](const wchar_t* local, const auto& member) { WriteChild(out, local, member); });
-}
-
-// An attribute the class does not model (an extension attribute such as
-// w15:restartNumberingAfterBreak or w16cid:durableId), kept as read.
+// An attribute the class does not name, kept as read.
 struct CKeptAttribute
 {
     std::wstring prefix; // empty for an attribute in no namespace
@@ -106,28 +36,40 @@ struct CKeptAttribute
     std::wstring value;
 };
 
-template <class T, class = void> struct KeepsAttributes : std::false_type
+namespace Detail {
+
+// Whether a schema has an attribute row of a name.
+struct AttributeRowOf
 {
-};
-template <class T>
-struct KeepsAttributes<T, std::void_t<decltype(std::declval<T&>().m_arrUnknownAttributes)>> : std::true_type
-{
+    const XmlName& name;
+    bool found = false;
+
+    template <class M, class C> void Attribute(ENamespace ns, const wchar_t* local, M C::*, unsigned = 0)
+    {
+        found = found || name.Is(ns, local);
+    }
+    template <class... A> void Child(A&&...) {}
+    template <class... A> void Children(A&&...) {}
+    template <class... A> void Unknown(A&&...) {}
+    void Repeated(RepeatedChild) {}
 };
 
-// Adds the attributes of the element the reader stands on that Self does not
-// list with ForEachMember; the reader is back on the element afterwards.
-template <class Self> void KeepUnknownAttributes(XmlUtils::CXmlLiteReader& reader, Self& self)
+} // namespace Detail
+
+// Adds the attributes of the element the reader stands on that Self's schema
+// does not name; the reader is back on the element afterwards.
+template <class Self>
+void KeepUnknownAttributes(XmlUtils::CXmlLiteReader& reader, std::vector<CKeptAttribute>& kept)
 {
     // The reader stands on each attribute while the callback runs.
     ForEachAttribute(reader, [&](const XmlName& name, const std::wstring& value) {
-        bool modelled = false;
-        self.ForEachMember(
-            [&](ENamespace ns, const wchar_t* local, auto&) { modelled = modelled || name.Is(ns, local); });
-        if (modelled)
+        Detail::AttributeRowOf row{name};
+        Self::Schema(row);
+        if (row.found)
             return;
         const std::wstring qualified = reader.GetNodeName();
         const std::size_t colon = qualified.find(L':');
-        self.m_arrUnknownAttributes.push_back(
+        kept.push_back(
             CKeptAttribute{colon == std::wstring::npos ? std::wstring() : qualified.substr(0, colon),
                            reader.GetNodeLocalName(), reader.GetNamespaceURI(), value});
     });
@@ -156,92 +98,35 @@ inline void WriteKeptAttributes(std::wstring& out, const std::vector<CKeptAttrib
     }
 }
 
-// Reads attributes and children of the element the reader stands on; the
-// reader ends on its end tag. Self has m_arrUnknown for children it does not
-// model, and may have m_arrUnknownAttributes for attributes it does not.
-template <class Self> void ReadElement(XmlUtils::CXmlLiteReader& reader, Self& self)
+// The base of an element class of these parts: its schema, plus the
+// attributes the schema does not name.
+template <class Derived> class CPartElement : public CSchemaElement<Derived>
 {
-    if (!reader.IsOpen())
-        return;
-    ComplexTypes::ReadReaderAttributes(reader, self);
-    if constexpr (KeepsAttributes<Self>::value)
-        KeepUnknownAttributes(reader, self);
-    if (reader.IsEmptyElement())
-        return;
-    const int depth = reader.GetDepth();
-    while (reader.ReadNextChildAtDepth(depth)) {
-        const XmlName name = ReaderName(reader);
-        if (ReadKnownChild(reader, name, self))
-            continue;
-        std::wstring xml = Logic::CaptureOuterXml(reader);
-        if (!xml.empty())
-            self.m_arrUnknown.push_back(std::move(xml));
+public:
+    using WritingElement::fromXML;
+    void fromXML(XmlUtils::CXmlLiteReader& reader) override
+    {
+        Derived& self = static_cast<Derived&>(*this);
+        ReadSchemaAttributes(reader, self);
+        KeepUnknownAttributes<Derived>(reader, m_arrUnknownAttributes);
+        ReadSchemaChildren(reader, self);
     }
-}
+    std::wstring toXML() const override
+    {
+        const Derived& self = static_cast<const Derived&>(*this);
+        const std::wstring name = Logic::QualifiedName(Derived::kNamespace, Derived::kLocalName);
+        std::wstring out = L"<" + name;
+        WriteSchemaAttributes(out, self);
+        WriteKeptAttributes(out, m_arrUnknownAttributes);
+        std::wstring children;
+        WriteSchemaChildren(children, self);
+        if (children.empty())
+            return out + L"/>";
+        return out + L'>' + children + L"</" + name + L'>';
+    }
 
-// "<qualifiedName attributes>children unknown</qualifiedName>".
-template <class Self> std::wstring WriteElement(const wchar_t* qualifiedName, const Self& self)
-{
-    std::wstring out = L"<";
-    out += qualifiedName;
-    Logic::WriteMemberAttributes(out, self);
-    if constexpr (KeepsAttributes<Self>::value)
-        WriteKeptAttributes(out, self.m_arrUnknownAttributes);
-    out += L'>';
-    WriteKnownChildren(out, self);
-    for (const std::wstring& xml : self.m_arrUnknown)
-        out += xml;
-    out += L"</";
-    out += qualifiedName;
-    out += L'>';
-    return out;
-}
-
-// A node is read through the pull reader, one road for both sources; a node
-// of another name leaves the object as it is.
-template <class Self>
-void ReadElementNode(const XmlUtils::CXmlNode& node, ENamespace ns, const wchar_t* local, Self& self)
-{
-    if (!node.IsValid() || !NodeName(node).Is(ns, local))
-        return;
-    Logic::ReadNodeThroughReader(node, [&self](XmlUtils::CXmlLiteReader& reader) { self.fromXML(reader); });
-}
-
-// Deep copy through the XML text, which holds everything the object holds.
-// The copy is complete before anything is replaced, so assigning an object to
-// itself or to one of its own children is safe.
-template <class Self> void CopyThroughXml(Self& self, const Self& other)
-{
-    const std::wstring xml = other.toXML();
-    Self fresh;
-    Logic::ReadXmlThroughReader(xml, [&fresh](XmlUtils::CXmlLiteReader& reader) { fresh.fromXML(reader); });
-    self = std::move(fresh);
-}
+    std::vector<CKeptAttribute> m_arrUnknownAttributes;
+};
 
 } // namespace WordPart
 } // namespace OOX
-
-// Constructors and copies of an element class of these parts.
-#define DORVEX_PART_ELEMENT_CONSTRUCTORS(Class)                                                              \
-    Class() = default;                                                                                       \
-    explicit Class(XmlUtils::CXmlLiteReader& reader)                                                         \
-    {                                                                                                        \
-        fromXML(reader);                                                                                     \
-    }                                                                                                        \
-    explicit Class(const XmlUtils::CXmlNode& node)                                                           \
-    {                                                                                                        \
-        fromXML(node);                                                                                       \
-    }                                                                                                        \
-    Class(const Class& other) : WritingElement()                                                             \
-    {                                                                                                        \
-        OOX::WordPart::CopyThroughXml(*this, other);                                                         \
-    }                                                                                                        \
-    Class& operator=(const Class& other)                                                                     \
-    {                                                                                                        \
-        if (this != &other)                                                                                  \
-            OOX::WordPart::CopyThroughXml(*this, other);                                                     \
-        return *this;                                                                                        \
-    }                                                                                                        \
-    Class(Class&&) noexcept = default;                                                                       \
-    Class& operator=(Class&&) noexcept = default;                                                            \
-    ~Class() override = default;

@@ -40,12 +40,13 @@ TEST(InheritedNamespaces, FontReadFromNodeWhosePrefixIsDeclaredOnTheRoot)
         ASSERT_TRUE(root.FromXmlString(c.xml)) << c.what;
         XmlUtils::CXmlNodeList fonts;
         ASSERT_TRUE(root.GetChilds(fonts)) << c.what;
-        const OOX::CFont font(fonts[0]);
-        EXPECT_EQ(font.m_sName, L"Liberation Serif") << c.what;
+        OOX::CFont font;
+        font.fromXML(fonts[0]);
+        EXPECT_EQ(font.m_oName.m_sValue, L"Liberation Serif") << c.what;
         ASSERT_TRUE(font.m_oAltName.IsInit()) << c.what;
-        EXPECT_EQ(*font.m_oAltName, L"Times") << c.what;
+        EXPECT_EQ(font.m_oAltName->m_oVal.get_value_or(L""), L"Times") << c.what;
         ASSERT_TRUE(font.m_oFamily.IsInit()) << c.what;
-        EXPECT_EQ(*font.m_oFamily, L"roman") << c.what;
+        EXPECT_EQ(font.m_oFamily->m_oVal.get_value_or(L""), L"roman") << c.what;
     }
 }
 

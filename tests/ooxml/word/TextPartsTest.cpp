@@ -199,7 +199,7 @@ TEST(CStyles, IndexesNamesAndWritesDefaultsLatentStylesStylesInOrder)
     EXPECT_EQ(styles.m_mapStyleNames.at(L"Same"), 1u);
     EXPECT_EQ(styles.m_mapStyleNames.at(L""), 2u);
     const std::wstring xml = styles.toXML();
-    EXPECT_LT(xml.find(L"<w:docDefaults>"), xml.find(L"<w:latentStyles"));
+    EXPECT_LT(xml.find(L"<w:docDefaults"), xml.find(L"<w:latentStyles"));
     EXPECT_LT(xml.find(L"<w:latentStyles"), xml.find(L"<w:style "));
 }
 
@@ -225,7 +225,8 @@ TEST(CFtnEdn, CopiesAreDeepAndSelfAssignmentIsSafe)
     XmlUtils::CXmlNode node;
     ASSERT_TRUE(node.FromXmlString(
         LR"(<w:footnote xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" w:id="1"><w:p><w:r><w:t>t</w:t></w:r></w:p></w:footnote>)"));
-    OOX::CFtnEdn note(node);
+    OOX::CFtnEdn note;
+    note.fromXML(node);
     OOX::CFtnEdn copy(note);
     note.ClearItems();
     EXPECT_EQ(copy.getType(), OOX::et_w_footnote);
@@ -289,9 +290,12 @@ TEST(CCommentsExt, KeepsRepliesAndDoneFlags)
         LR"(<w15:commentsEx xmlns:w15="http://schemas.microsoft.com/office/word/2012/wordml"><w15:commentEx w15:paraId="0000000A" w15:done="0"/><w15:commentEx w15:paraId="0000000B" w15:paraIdParent="0000000A" w15:done="1"><w15:ignored/></w15:commentEx></w15:commentsEx>)"));
     ASSERT_EQ(extended.m_arrComments.size(), 2u);
     EXPECT_EQ(extended.m_arrComments[1]->m_oParaIdParent->GetValue(), 0x0Au);
-    EXPECT_NE(extended.toXML().find(
-                  LR"(<w15:commentEx w15:paraId="0000000B" w15:paraIdParent="0000000A" w15:done="true"/>)"),
-              std::wstring::npos);
+    // A child the schema does not name is kept.
+    const std::wstring xml = extended.toXML();
+    const std::size_t reply =
+        xml.find(LR"(<w15:commentEx w15:paraId="0000000B" w15:paraIdParent="0000000A" w15:done="true">)");
+    ASSERT_NE(reply, std::wstring::npos);
+    EXPECT_LT(reply, xml.find(L"<w15:ignored"));
 }
 
 } // namespace

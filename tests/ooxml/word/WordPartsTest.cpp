@@ -1,5 +1,6 @@
 // The settings, font table, web settings and smaller parts: read by meaning,
 // written whole and in schema order, and round trips of real packages.
+#include "../RoundTrip.h"
 #include "../package/PackageTestSupport.h"
 
 #include "ooxml/word/Docx.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using DorvexTest::XmlEquivalent;
 using PackageTest::GetFile;
 using PackageTest::Native;
 using PackageTest::PutFile;
@@ -142,14 +144,20 @@ TEST(CFontTable, WritesFontChildrenInSchemaOrderAndKeepsEmbeddedFonts)
         L"<w:embedRegular r:id=\"rId1\" w:fontKey=\"{A}\"/></w:font>"
         L"<w:font/><w:latentStyles/></w:fonts>"));
     ASSERT_EQ(fonts.m_arrFonts.size(), 2u);
-    EXPECT_EQ(fonts.m_arrFonts[1].m_sName, L"Arial");
+    EXPECT_EQ(fonts.m_arrFonts[1].m_oName.m_sValue, L"Arial");
     ASSERT_NE(fonts.Find(L"Liberation Serif"), nullptr);
-    EXPECT_EQ(fonts.m_arrFonts[0].toXML(),
-              L"<w:font w:name=\"Liberation Serif\"><w:altName w:val=\"Times New Roman\"/>"
-              L"<w:charset w:val=\"00\"/><w:family w:val=\"roman\"/><w:pitch w:val=\"variable\"/>"
-              L"<w:sig w:usb0=\"E0002AFF\" w:usb1=\"C000247B\" w:usb2=\"00000009\" w:usb3=\"00000000\" "
-              L"w:csb0=\"000001FF\" w:csb1=\"00000000\"/><w:embedRegular r:id=\"rId1\" "
-              L"w:fontKey=\"{A}\"/></w:font>");
+    EXPECT_TRUE(XmlEquivalent(
+        L"<w:font w:name=\"Liberation Serif\"><w:altName w:val=\"Times New Roman\"/>"
+        L"<w:charset w:val=\"00\"/><w:family w:val=\"roman\"/><w:pitch w:val=\"variable\"/>"
+        L"<w:sig w:usb0=\"E0002AFF\" w:usb1=\"C000247B\" w:usb2=\"00000009\" w:usb3=\"00000000\" "
+        L"w:csb0=\"000001FF\" w:csb1=\"00000000\"/><w:embedRegular r:id=\"rId1\" "
+        L"w:fontKey=\"{A}\"/></w:font>",
+        fonts.m_arrFonts[0].toXML()));
+    // A signature without all its required attributes is not written.
+    ASSERT_TRUE(
+        fonts.ReadXml(L"<w:fonts " + kW + L"><w:font w:name=\"F\"><w:sig w:usb0=\"1\"/></w:font></w:fonts>"));
+    ASSERT_EQ(fonts.m_arrFonts.size(), 1u);
+    EXPECT_TRUE(XmlEquivalent(L"<w:font w:name=\"F\"/>", fonts.m_arrFonts[0].toXML()));
 }
 
 TEST(SmallParts, WriteWhatTheyRead)
@@ -158,8 +166,9 @@ TEST(SmallParts, WriteWhatTheyRead)
     ASSERT_TRUE(
         web.ReadXml(L"<w:webSettings " + kW +
                     L"><w:allowPNG/><w:optimizeForBrowser/><w:encoding w:val=\"utf-8\"/></w:webSettings>"));
-    EXPECT_EQ(Body(web.toXML(), L"w:webSettings"),
-              L"<w:encoding w:val=\"utf-8\"/><w:optimizeForBrowser /><w:allowPNG w:val=\"true\" />");
+    EXPECT_TRUE(
+        XmlEquivalent(L"<w:encoding w:val=\"utf-8\"/><w:optimizeForBrowser/><w:allowPNG w:val=\"true\"/>",
+                      Body(web.toXML(), L"w:webSettings")));
 
     const std::wstring bibliographyUri =
         L"http://schemas.openxmlformats.org/officeDocument/2006/bibliography";
@@ -170,19 +179,21 @@ TEST(SmallParts, WriteWhatTheyRead)
     const std::wstring sources = bibliography.toXML();
     EXPECT_NE(sources.find(L"<b:Sources SelectedStyle=\"\\style.xsl\" StyleName=\"A&amp;B\" xmlns:b="),
               std::wstring::npos);
-    EXPECT_NE(sources.find(L"<b:Source><b:Tag>X</b:Tag></b:Source></b:Sources>"), std::wstring::npos);
+    EXPECT_TRUE(XmlEquivalent(L"<b:Source><b:Tag>X</b:Tag></b:Source>", Body(sources, L"b:Sources")));
 
     OOX::CThemeOverride theme;
     ASSERT_TRUE(
         theme.ReadXml(L"<a:themeOverride xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
                       L"<a:fmtScheme name=\"f\"/><a:clrScheme name=\"c\"/></a:themeOverride>"));
-    EXPECT_EQ(Body(theme.toXML(), L"a:themeOverride"), L"<a:clrScheme name=\"c\"/><a:fmtScheme name=\"f\"/>");
+    EXPECT_TRUE(XmlEquivalent(L"<a:clrScheme name=\"c\"/><a:fmtScheme name=\"f\"/>",
+                              Body(theme.toXML(), L"a:themeOverride")));
 
     OOX::CDiagramDrawing drawing;
     ASSERT_TRUE(drawing.ReadXml(
         L"<dsp:drawing xmlns:dsp=\"http://schemas.microsoft.com/office/drawing/2008/diagram\">"
         L"<dsp:spTree><dsp:nvGrpSpPr/></dsp:spTree></dsp:drawing>"));
-    EXPECT_EQ(Body(drawing.toXML(), L"dsp:drawing"), L"<dsp:spTree><dsp:nvGrpSpPr/></dsp:spTree>");
+    EXPECT_TRUE(
+        XmlEquivalent(L"<dsp:spTree><dsp:nvGrpSpPr/></dsp:spTree>", Body(drawing.toXML(), L"dsp:drawing")));
 }
 
 // ------------------------------------------------------------ writing parts
