@@ -56,16 +56,6 @@ void WriteDeclarations(std::wstring& out, const CAlternateContent::Declarations&
 
 } // namespace
 
-CAlternateContent::CAlternateContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level) : m_eLevel(level)
-{
-    fromXML(reader);
-}
-
-CAlternateContent::CAlternateContent(const XmlUtils::CXmlNode& node, EContentLevel level) : m_eLevel(level)
-{
-    fromXML(node);
-}
-
 CAlternateContent::CAlternateContent(const CAlternateContent& other)
     : WritingElement(), m_eLevel(other.m_eLevel)
 {
@@ -109,11 +99,6 @@ void CAlternateContent::fromXML(XmlUtils::CXmlLiteReader& reader)
             ReadContent(reader, m_eLevel, m_arrFallback);
         }
     }
-}
-
-void CAlternateContent::fromXML(const XmlUtils::CXmlNode& node)
-{
-    ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
 }
 
 std::wstring CAlternateContent::toXML() const

@@ -31,17 +31,16 @@ public:
         ElementList m_arrItems;
     };
 
+    // The level says which content table reads the branches.
     explicit CAlternateContent(EContentLevel level = EContentLevel::Run) : m_eLevel(level) {}
-    CAlternateContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level);
-    CAlternateContent(const XmlUtils::CXmlNode& node, EContentLevel level);
     CAlternateContent(const CAlternateContent& other);
     CAlternateContent& operator=(const CAlternateContent& other);
     ~CAlternateContent() override = default;
 
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
     std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(344); }
+    EElementType getType() const override { return et_Logic_AlternateContent; }
 
     // The content of the first mc:Choice whose required namespaces this model
     // understands, else that of the mc:Fallback; null when there is neither.

@@ -26,7 +26,7 @@ struct ContentRow
 
 template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader& reader)
 {
-    return std::make_unique<T>(reader);
+    return NSCommon::MakeFrom<T>(reader);
 }
 
 // Run content. w:drawing, w:pict, w:object, w:ruby and w:contentPart are not
@@ -113,9 +113,11 @@ std::unique_ptr<WritingElement> Create(XmlUtils::CXmlLiteReader& reader, const C
             if (row.local == name.local)
                 return row.create(reader);
     } else if (name.Is(ENamespace::MC, L"AlternateContent")) {
-        return std::make_unique<CAlternateContent>(reader, level);
+        auto content = std::make_unique<CAlternateContent>(level);
+        content->fromXML(reader);
+        return content;
     }
-    return std::make_unique<CRawElement>(reader);
+    return NSCommon::MakeFrom<CRawElement>(reader);
 }
 
 } // namespace
@@ -144,6 +146,16 @@ void WriteContent(std::wstring& out, const ElementList& items)
     for (const auto& item : items)
         if (item)
             out += item->toXML();
+}
+
+ElementList CopyContent(const ElementList& items, EContentLevel level)
+{
+    std::wstring xml = L"<w:sdtContent>";
+    WriteContent(xml, items);
+    xml += L"</w:sdtContent>";
+    ElementList copy;
+    ReadXmlThroughReader(xml, [&](XmlUtils::CXmlLiteReader& reader) { ReadContent(reader, level, copy); });
+    return copy;
 }
 
 } // namespace Logic

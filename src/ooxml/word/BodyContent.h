@@ -9,7 +9,8 @@
 // fields, smart tags, custom XML, bidirectional wrappers), the revision
 // containers and the body alike: a container that, against the schema, holds
 // a paragraph or a run keeps it all the same.
-#include "ooxml/word/BodyXml.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/word/RunContent.h"
 
 #include <memory>
@@ -30,84 +31,94 @@ std::unique_ptr<WritingElement> CreateFlowContent(XmlUtils::CXmlLiteReader& read
 void ReadContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level, ElementList& items);
 // Each item's XML in list order (null entries are passed over).
 void WriteContent(std::wstring& out, const ElementList& items);
+// A deep copy of content, made through its XML text.
+ElementList CopyContent(const ElementList& items, EContentLevel level);
 
-// A container of flow (or run) content with attributes listed by Derived's
-// ForEachMember and its element named by Derived::kName (main namespace).
-// Derived may read children of its own (ReadOwnChild returns true for them),
-// write them before the content (WriteOwnChildren) and empty them
-// (ResetOwnChildren).
-template <class Derived, int Code, EContentLevel Level = EContentLevel::Flow>
+// Whether a child row of a schema names a child.
+struct CSchemaRowNames
+{
+    const XmlName& name;
+    bool found = false;
+    template <class... A> void Attribute(A&&...) {}
+    template <class M> void Child(ENamespace ns, const wchar_t* local, M, unsigned = 0)
+    {
+        found = found || name.Is(ns, local);
+    }
+    template <class M> void Children(ENamespace ns, const wchar_t* local, M, unsigned = 0)
+    {
+        found = found || name.Is(ns, local);
+    }
+    template <class... A> void Unknown(A&&...) {}
+    void Repeated(RepeatedChild) {}
+};
+
+// Reads the child the reader stands on into the row of C's schema that
+// names it; false (nothing read) when no child row does. For classes that
+// walk their children by hand because some of them are not rows.
+template <class C> bool ReadSchemaChild(XmlUtils::CXmlLiteReader& reader, C& self, const XmlName& name)
+{
+    CSchemaRowNames rows{name};
+    C::Schema(rows);
+    if (!rows.found)
+        return false;
+    SchemaDetail::ChildReader<C> reading(self, reader, name);
+    C::Schema(reading);
+    return true;
+}
+
+// A container of flow (or run) content. Derived gives its name (kNamespace,
+// kLocalName), its type code (kType) and a schema of its attributes and of
+// the children it holds apart (w:pPr, w:rPr), which are written before the
+// content wherever they stood. Every other child is content, kept in
+// document order; what the content tables do not know is kept there as raw
+// XML, so the schema has no row for unknown children.
+template <class Derived, EContentLevel Level = EContentLevel::Flow>
 class CFlowContainer : public WritingElementWithChilds<WritingElement>
 {
 public:
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override
     {
         Derived& self = static_cast<Derived&>(*this);
-        ComplexTypes::ReadReaderAttributes(reader, self);
-        if (reader.IsEmptyElement())
-            return;
-        const int depth = reader.GetDepth();
-        while (reader.ReadNextChildAtDepth(depth)) {
-            if (self.ReadOwnChild(reader))
-                continue;
-            items.push_back(Level == EContentLevel::Run ? CreateRunContent(reader)
-                                                        : CreateFlowContent(reader));
-        }
-    }
-    void fromXML(const XmlUtils::CXmlNode& node) override
-    {
-        ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+        ReadSchemaAttributes(reader, self);
+        ForEachChildElement(reader, [&](const XmlName& name) {
+            if (!ReadSchemaChild(reader, self, name))
+                items.push_back(Level == EContentLevel::Run ? CreateRunContent(reader)
+                                                            : CreateFlowContent(reader));
+        });
     }
     std::wstring toXML() const override
     {
         const Derived& self = static_cast<const Derived&>(*this);
-        std::wstring out = L"<w:";
-        out += Derived::kName;
-        WriteMemberAttributes(out, self);
+        const std::wstring name = QualifiedName(Derived::kNamespace, Derived::kLocalName);
+        std::wstring out = L"<" + name;
+        WriteSchemaAttributes(out, self);
         out += L'>';
-        self.WriteOwnChildren(out);
+        WriteSchemaChildren(out, self);
         WriteContent(out, items);
-        out += L"</w:";
-        out += Derived::kName;
-        out += L'>';
+        out += L"</" + name + L">";
         return out;
     }
-    EElementType getType() const override { return ElementTypeCode(Code); }
-
-    bool ReadOwnChild(XmlUtils::CXmlLiteReader&) { return false; }
-    void WriteOwnChildren(std::wstring&) const {}
-    void ResetOwnChildren() {}
+    EElementType getType() const override { return Derived::kType; }
 
 protected:
     CFlowContainer() = default;
-
-    // Deep copies go through the XML text, which holds everything the
-    // object holds; the text is complete before anything is replaced, so
-    // assigning an object to itself or to one of its children is safe.
-    void CopyFrom(const Derived& other)
+    // The members of Derived copy themselves; the content is copied through
+    // its XML text, which holds everything it holds and is complete before
+    // anything is replaced (so a source inside the target is safe).
+    CFlowContainer(const CFlowContainer& other) : WritingElementWithChilds<WritingElement>()
     {
-        const std::wstring xml = other.toXML();
-        Derived& self = static_cast<Derived&>(*this);
-        ClearItems();
-        ResetMembers(self);
-        self.ResetOwnChildren();
-        ReadXmlThroughReader(xml, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
+        items = CopyContent(other.items, Level);
+    }
+    CFlowContainer& operator=(const CFlowContainer& other)
+    {
+        if (this != &other) {
+            ElementList copy = CopyContent(other.items, Level);
+            items.swap(copy);
+        }
+        return *this;
     }
 };
-
-// Class declares DirectBase, its direct base.
-#define DORVEX_FLOW_CONTAINER_CONSTRUCTORS(Class)                                                            \
-    DORVEX_FLOW_CONSTRUCTORS(Class)                                                                          \
-    Class(const Class& other) : DirectBase()                                                                 \
-    {                                                                                                        \
-        this->CopyFrom(other);                                                                               \
-    }                                                                                                        \
-    Class& operator=(const Class& other)                                                                     \
-    {                                                                                                        \
-        if (this != &other)                                                                                  \
-            this->CopyFrom(other);                                                                           \
-        return *this;                                                                                        \
-    }
 
 } // namespace Logic
 } // namespace OOX

@@ -5,7 +5,8 @@
 // (w:instrText, w:delInstrText) are run content (RunContent.h).
 //
 // Form-field children are written in schema order; an on/off child read
-// without w:val is written without it (it means on either way).
+// without w:val is written without it (it means on either way). Children the
+// schema does not name are kept.
 #include "ooxml/word/BodyContent.h"
 
 #include <string>
@@ -19,65 +20,99 @@ using COnOffChild = ComplexTypes::Word::CValAttribute<SimpleTypes::COnOff<Simple
 using CDecimalChild = ComplexTypes::Word::CValAttribute<SimpleTypes::CDecimalNumber<>>;
 
 // w:checkBox
-class CFFCheckBox : public WritingElement
+class CFFCheckBox : public CSchemaElement<CFFCheckBox>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CFFCheckBox)
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(432); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"checkBox";
+    static constexpr EElementType kType = et_Logic_FFCheckBox;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CFFCheckBox;
+        v.Child(ENamespace::W, L"size", &C::m_oSize);
+        v.Child(ENamespace::W, L"sizeAuto", &C::m_oSizeAuto);
+        v.Child(ENamespace::W, L"default", &C::m_oDefault);
+        v.Child(ENamespace::W, L"checked", &C::m_oChecked);
+        v.Unknown(&C::m_arrUnknown);
+    }
 
     NSCommon::nullable<ComplexTypes::Word::CHpsMeasure> m_oSize;
     NSCommon::nullable<COnOffChild> m_oSizeAuto;
     NSCommon::nullable<COnOffChild> m_oDefault;
     NSCommon::nullable<COnOffChild> m_oChecked;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:ddList
-class CFFDDList : public WritingElement
+class CFFDDList : public CSchemaElement<CFFDDList>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CFFDDList)
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(457); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"ddList";
+    static constexpr EElementType kType = et_Logic_FFDDList;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CFFDDList;
+        v.Child(ENamespace::W, L"result", &C::m_oResult);
+        v.Child(ENamespace::W, L"default", &C::m_oDefault);
+        v.Children(ENamespace::W, L"listEntry", &C::m_arrListEntry);
+        v.Unknown(&C::m_arrUnknown);
+    }
 
     NSCommon::nullable<CDecimalChild> m_oResult;
     NSCommon::nullable<CDecimalChild> m_oDefault;
     std::vector<ComplexTypes::Word::CString_> m_arrListEntry; // in document order
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:textInput
-class CFFTextInput : public WritingElement
+class CFFTextInput : public CSchemaElement<CFFTextInput>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CFFTextInput)
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(560); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"textInput";
+    static constexpr EElementType kType = et_Logic_FFTextInput;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CFFTextInput;
+        v.Child(ENamespace::W, L"type", &C::m_oType);
+        v.Child(ENamespace::W, L"default", &C::m_oDefault);
+        v.Child(ENamespace::W, L"maxLength", &C::m_oMaxLength);
+        v.Child(ENamespace::W, L"format", &C::m_oFormat);
+        v.Unknown(&C::m_arrUnknown);
+    }
 
     NSCommon::nullable<ComplexTypes::Word::CFFTextType> m_oType;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oDefault;
     NSCommon::nullable<CDecimalChild> m_oMaxLength;
     NSCommon::nullable<ComplexTypes::Word::CString_> m_oFormat;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// w:ffData. From the pull reader a repeated child replaces the earlier one.
-class CFFData : public WritingElement
+// w:ffData. A repeated child replaces the earlier one.
+class CFFData : public CSchemaElement<CFFData>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CFFData)
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(473); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"ffData";
+    static constexpr EElementType kType = et_Logic_FFData;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CFFData;
+        v.Child(ENamespace::W, L"name", &C::m_oName);
+        v.Child(ENamespace::W, L"label", &C::m_oLabel);
+        v.Child(ENamespace::W, L"tabIndex", &C::m_oTabIndex);
+        v.Child(ENamespace::W, L"enabled", &C::m_oEnabled);
+        v.Child(ENamespace::W, L"calcOnExit", &C::m_oCalcOnExit);
+        v.Child(ENamespace::W, L"entryMacro", &C::m_oEntryMacro);
+        v.Child(ENamespace::W, L"exitMacro", &C::m_oExitMacro);
+        v.Child(ENamespace::W, L"helpText", &C::m_oHelpText);
+        v.Child(ENamespace::W, L"statusText", &C::m_oStatusText);
+        v.Child(ENamespace::W, L"checkBox", &C::m_oCheckBox);
+        v.Child(ENamespace::W, L"ddList", &C::m_oDDList);
+        v.Child(ENamespace::W, L"textInput", &C::m_oTextInput);
+        v.Unknown(&C::m_arrUnknown);
+    }
 
     NSCommon::nullable<ComplexTypes::Word::CFFName> m_oName;
     NSCommon::nullable<CDecimalChild> m_oLabel;
@@ -91,25 +126,26 @@ public:
     NSCommon::nullable<CFFCheckBox> m_oCheckBox;
     NSCommon::nullable<CFFDDList> m_oDDList;
     NSCommon::nullable<CFFTextInput> m_oTextInput;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-// w:fldChar. Children other than w:ffData (w:fldData, w:numberingChange) are
-// kept as raw XML and written in schema order around it.
-class CFldChar : public WritingElement
+// w:fldChar. w:fldData and w:numberingChange are kept as raw XML.
+class CFldChar : public CSchemaElement<CFldChar>
 {
 public:
-    DORVEX_FLOW_CONSTRUCTORS(CFldChar)
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(474); }
-
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"fldChar";
+    static constexpr EElementType kType = et_Logic_FldChar;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"fldCharType", m_oFldCharType);
-        f(ENamespace::W, L"fldLock", m_oFldLock);
-        f(ENamespace::W, L"dirty", m_oDirty);
+        using C = CFldChar;
+        v.Attribute(ENamespace::W, L"fldCharType", &C::m_oFldCharType);
+        v.Attribute(ENamespace::W, L"fldLock", &C::m_oFldLock);
+        v.Attribute(ENamespace::W, L"dirty", &C::m_oDirty);
+        v.Child(ENamespace::W, L"fldData", &C::m_oFldData);
+        v.Child(ENamespace::W, L"ffData", &C::m_oFFData);
+        v.Child(ENamespace::W, L"numberingChange", &C::m_oNumberingChange);
+        v.Unknown(&C::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CFldCharType> m_oFldCharType;
@@ -118,21 +154,21 @@ public:
     NSCommon::nullable<CRawElement> m_oFldData;
     NSCommon::nullable<CFFData> m_oFFData;
     NSCommon::nullable<CRawElement> m_oNumberingChange;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:fldSimple: a field given by its instruction, holding its result runs.
-class CFldSimple : public CFlowContainer<CFldSimple, 475>
+class CFldSimple : public CFlowContainer<CFldSimple>
 {
 public:
-    using DirectBase = CFlowContainer<CFldSimple, 475>;
-    static constexpr const wchar_t* kName = L"fldSimple";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CFldSimple)
-
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"fldSimple";
+    static constexpr EElementType kType = et_Logic_FldSimple;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"instr", m_sInstr);
-        f(ENamespace::W, L"fldLock", m_oFldLock);
-        f(ENamespace::W, L"dirty", m_oDirty);
+        v.Attribute(ENamespace::W, L"instr", &CFldSimple::m_sInstr);
+        v.Attribute(ENamespace::W, L"fldLock", &CFldSimple::m_oFldLock);
+        v.Attribute(ENamespace::W, L"dirty", &CFldSimple::m_oDirty);
     }
 
     NSCommon::nullable_string m_sInstr;

@@ -5,20 +5,6 @@
 namespace OOX {
 namespace Logic {
 
-bool CParagraph::ReadOwnChild(XmlUtils::CXmlLiteReader& reader)
-{
-    if (!ReaderName(reader).Is(ENamespace::W, L"pPr"))
-        return false;
-    m_oParagraphProperty = reader;
-    return true;
-}
-
-void CParagraph::WriteOwnChildren(std::wstring& out) const
-{
-    if (m_oParagraphProperty.IsInit())
-        out += m_oParagraphProperty->toXML();
-}
-
 CRun& CParagraph::AppendTextRun(const std::wstring& text, const CRunProperty* runProperties)
 {
     auto run = std::make_unique<CRun>();

@@ -1,8 +1,9 @@
 #pragma once
 // The paragraph (w:p) and the inline containers that group paragraph content
 // without being paragraphs: hyperlinks, smart tags, custom XML, and the
-// bidirectional embedding and override wrappers. Each reads its content with
-// the flow table (BodyContent.h) and writes it back in document order.
+// bidirectional embedding and override wrappers. Each reads its attributes
+// and w:pPr through its schema and its content with the flow table
+// (BodyContent.h), and writes the content back in document order.
 //
 // The paragraph properties (ParagraphProperty.h) are written first, wherever
 // they stood (a second w:pPr replaces the first).
@@ -17,27 +18,24 @@ namespace Logic {
 
 class CRun;
 
-class CParagraph : public CFlowContainer<CParagraph, 505>
+class CParagraph : public CFlowContainer<CParagraph>
 {
 public:
-    using DirectBase = CFlowContainer<CParagraph, 505>;
-    static constexpr const wchar_t* kName = L"p";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CParagraph)
-
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"p";
+    static constexpr EElementType kType = et_Logic_Paragraph;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"rsidRPr", m_oRsidRPr);
-        f(ENamespace::W, L"rsidR", m_oRsidR);
-        f(ENamespace::W, L"rsidDel", m_oRsidDel);
-        f(ENamespace::W, L"rsidP", m_oRsidP);
-        f(ENamespace::W, L"rsidRDefault", m_oRsidRDefault);
-        f(ENamespace::W14, L"paraId", m_oParaId);
-        f(ENamespace::W14, L"textId", m_oTextId);
+        using C = CParagraph;
+        v.Attribute(ENamespace::W, L"rsidRPr", &C::m_oRsidRPr);
+        v.Attribute(ENamespace::W, L"rsidR", &C::m_oRsidR);
+        v.Attribute(ENamespace::W, L"rsidDel", &C::m_oRsidDel);
+        v.Attribute(ENamespace::W, L"rsidP", &C::m_oRsidP);
+        v.Attribute(ENamespace::W, L"rsidRDefault", &C::m_oRsidRDefault);
+        v.Attribute(ENamespace::W14, L"paraId", &C::m_oParaId);
+        v.Attribute(ENamespace::W14, L"textId", &C::m_oTextId);
+        v.Child(ENamespace::W, L"pPr", &C::m_oParagraphProperty);
     }
-
-    bool ReadOwnChild(XmlUtils::CXmlLiteReader& reader);
-    void WriteOwnChildren(std::wstring& out) const;
-    void ResetOwnChildren() { m_oParagraphProperty.reset(); }
 
     // Appends a run holding the plain text in a w:t with xml:space="preserve"
     // (and a copy of the run properties, when given), or a run holding one
@@ -60,21 +58,21 @@ public:
 
 // w:hyperlink: a link to a relationship target (r:id) or a bookmark
 // (w:anchor). The relationship id is kept as read and not resolved here.
-class CHyperlink : public CFlowContainer<CHyperlink, 485>
+class CHyperlink : public CFlowContainer<CHyperlink>
 {
 public:
-    using DirectBase = CFlowContainer<CHyperlink, 485>;
-    static constexpr const wchar_t* kName = L"hyperlink";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CHyperlink)
-
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"hyperlink";
+    static constexpr EElementType kType = et_Logic_Hyperlink;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"tgtFrame", m_sTgtFrame);
-        f(ENamespace::W, L"tooltip", m_sTooltip);
-        f(ENamespace::W, L"docLocation", m_sDocLocation);
-        f(ENamespace::W, L"history", m_oHistory);
-        f(ENamespace::W, L"anchor", m_sAnchor);
-        f(ENamespace::R, L"id", m_oId);
+        using C = CHyperlink;
+        v.Attribute(ENamespace::W, L"tgtFrame", &C::m_sTgtFrame);
+        v.Attribute(ENamespace::W, L"tooltip", &C::m_sTooltip);
+        v.Attribute(ENamespace::W, L"docLocation", &C::m_sDocLocation);
+        v.Attribute(ENamespace::W, L"history", &C::m_oHistory);
+        v.Attribute(ENamespace::W, L"anchor", &C::m_sAnchor);
+        v.Attribute(ENamespace::R, L"id", &C::m_oId);
     }
 
     NSCommon::nullable_string m_sTgtFrame;
@@ -85,62 +83,48 @@ public:
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
 };
 
+namespace FlowName {
+inline constexpr wchar_t kSmartTag[] = L"smartTag";
+inline constexpr wchar_t kCustomXml[] = L"customXml";
+inline constexpr wchar_t kDir[] = L"dir";
+inline constexpr wchar_t kBdo[] = L"bdo";
+} // namespace FlowName
+
 // w:smartTag and w:customXml (inline or around blocks): semantic wrappers
 // named by an element and a namespace URI; their property child is kept as
 // raw XML at its place.
-template <class Derived, int Code> class CSemanticWrapper : public CFlowContainer<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CSemanticWrapper : public CFlowContainer<CSemanticWrapper<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"uri", m_sUri);
-        f(ENamespace::W, L"element", m_sElement);
+        v.Attribute(ENamespace::W, L"uri", &CSemanticWrapper::m_sUri);
+        v.Attribute(ENamespace::W, L"element", &CSemanticWrapper::m_sElement);
     }
 
     NSCommon::nullable_string m_sUri;
     NSCommon::nullable_string m_sElement;
 };
 
-class CSmartTag : public CSemanticWrapper<CSmartTag, 535>
-{
-public:
-    using DirectBase = CSemanticWrapper<CSmartTag, 535>;
-    static constexpr const wchar_t* kName = L"smartTag";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CSmartTag)
-};
-
-class CCustomXml : public CSemanticWrapper<CCustomXml, et_Logic_CustomXml>
-{
-public:
-    using DirectBase = CSemanticWrapper<CCustomXml, et_Logic_CustomXml>;
-    static constexpr const wchar_t* kName = L"customXml";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CCustomXml)
-};
+using CSmartTag = CSemanticWrapper<et_Logic_SmartTag, FlowName::kSmartTag>;
+using CCustomXml = CSemanticWrapper<et_Logic_CustomXml, FlowName::kCustomXml>;
 
 // w:dir (embedding) and w:bdo (override): w:val "ltr" or "rtl", kept as read.
-template <class Derived, int Code> class CDirectionWrapper : public CFlowContainer<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CDirectionWrapper : public CFlowContainer<CDirectionWrapper<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"val", m_sVal); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"val", &CDirectionWrapper::m_sVal);
+    }
 
     NSCommon::nullable_string m_sVal;
 };
 
-class CDir : public CDirectionWrapper<CDir, 528>
-{
-public:
-    using DirectBase = CDirectionWrapper<CDir, 528>;
-    static constexpr const wchar_t* kName = L"dir";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CDir)
-};
-
-class CBdo : public CDirectionWrapper<CBdo, 425>
-{
-public:
-    using DirectBase = CDirectionWrapper<CBdo, 425>;
-    static constexpr const wchar_t* kName = L"bdo";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CBdo)
-};
+using CDir = CDirectionWrapper<et_Logic_Dir, FlowName::kDir>;
+using CBdo = CDirectionWrapper<et_Logic_Bdo, FlowName::kBdo>;
 
 } // namespace Logic
 } // namespace OOX

@@ -12,48 +12,72 @@
 namespace OOX {
 namespace Logic {
 
+// w:displacedByCustomXml, also read as some files (and some descriptions of
+// the schema) spell it, with a lower-case "b"; the schema's spelling wins
+// when both are given and is the one written.
+template <class V, class M, class C> void DisplacedByCustomXmlRows(V& v, M C::*member)
+{
+    v.Attribute(ENamespace::W, L"displacedByCustomXml", member);
+    v.Attribute(ENamespace::W, L"displacedbyCustomXml", member, kReadOnly | kIfUnset);
+}
+
+namespace FlowName {
+inline constexpr wchar_t kBookmarkEnd[] = L"bookmarkEnd";
+inline constexpr wchar_t kCommentRangeStart[] = L"commentRangeStart";
+inline constexpr wchar_t kCommentRangeEnd[] = L"commentRangeEnd";
+inline constexpr wchar_t kMoveFromRangeEnd[] = L"moveFromRangeEnd";
+inline constexpr wchar_t kMoveToRangeEnd[] = L"moveToRangeEnd";
+inline constexpr wchar_t kMoveFromRangeStart[] = L"moveFromRangeStart";
+inline constexpr wchar_t kMoveToRangeStart[] = L"moveToRangeStart";
+inline constexpr wchar_t kCustomXmlDelRangeStart[] = L"customXmlDelRangeStart";
+inline constexpr wchar_t kCustomXmlDelRangeEnd[] = L"customXmlDelRangeEnd";
+inline constexpr wchar_t kCustomXmlInsRangeStart[] = L"customXmlInsRangeStart";
+inline constexpr wchar_t kCustomXmlInsRangeEnd[] = L"customXmlInsRangeEnd";
+inline constexpr wchar_t kCustomXmlMoveFromRangeStart[] = L"customXmlMoveFromRangeStart";
+inline constexpr wchar_t kCustomXmlMoveFromRangeEnd[] = L"customXmlMoveFromRangeEnd";
+inline constexpr wchar_t kCustomXmlMoveToRangeStart[] = L"customXmlMoveToRangeStart";
+inline constexpr wchar_t kCustomXmlMoveToRangeEnd[] = L"customXmlMoveToRangeEnd";
+} // namespace FlowName
+
 // w:bookmarkEnd, w:commentRangeStart, w:commentRangeEnd, w:moveFromRangeEnd,
 // w:moveToRangeEnd: an id and where custom XML displaced the marker.
-template <class Derived, int Code> class CIdMarker : public CAttributeElement<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CIdMarker : public CSchemaElement<CIdMarker<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"displacedByCustomXml", m_oDisplacedByCustomXml);
+        v.Attribute(ENamespace::W, L"id", &CIdMarker::m_oId);
+        DisplacedByCustomXmlRows(v, &CIdMarker::m_oDisplacedByCustomXml);
+        v.Unknown(&CIdMarker::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
     NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml> m_oDisplacedByCustomXml;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-#define DORVEX_ID_MARKER(Class, Code, Name)                                                                  \
-    class Class : public CIdMarker<Class, Code>                                                              \
-    {                                                                                                        \
-    public:                                                                                                  \
-        static constexpr const wchar_t* kName = Name;                                                        \
-        DORVEX_FLOW_CONSTRUCTORS(Class)                                                                      \
-    };
-
-DORVEX_ID_MARKER(CBookmarkEnd, 426, L"bookmarkEnd")
-DORVEX_ID_MARKER(CCommentRangeStart, 438, L"commentRangeStart")
-DORVEX_ID_MARKER(CCommentRangeEnd, 437, L"commentRangeEnd")
-DORVEX_ID_MARKER(CMoveFromRangeEnd, 494, L"moveFromRangeEnd")
-DORVEX_ID_MARKER(CMoveToRangeEnd, 496, L"moveToRangeEnd")
+using CBookmarkEnd = CIdMarker<et_Logic_BookmarkEnd, FlowName::kBookmarkEnd>;
+using CCommentRangeStart = CIdMarker<et_Logic_CommentRangeStart, FlowName::kCommentRangeStart>;
+using CCommentRangeEnd = CIdMarker<et_Logic_CommentRangeEnd, FlowName::kCommentRangeEnd>;
+using CMoveFromRangeEnd = CIdMarker<et_Logic_MoveFromRangeEnd, FlowName::kMoveFromRangeEnd>;
+using CMoveToRangeEnd = CIdMarker<et_Logic_MoveToRangeEnd, FlowName::kMoveToRangeEnd>;
 
 // w:bookmarkStart
-class CBookmarkStart : public CAttributeElement<CBookmarkStart, 427>
+class CBookmarkStart : public CSchemaElement<CBookmarkStart>
 {
 public:
-    static constexpr const wchar_t* kName = L"bookmarkStart";
-    DORVEX_FLOW_CONSTRUCTORS(CBookmarkStart)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"bookmarkStart";
+    static constexpr EElementType kType = et_Logic_BookmarkStart;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"displacedByCustomXml", m_oDisplacedByCustomXml);
-        f(ENamespace::W, L"colFirst", m_oColFirst);
-        f(ENamespace::W, L"colLast", m_oColLast);
+        v.Attribute(ENamespace::W, L"id", &CBookmarkStart::m_oId);
+        v.Attribute(ENamespace::W, L"name", &CBookmarkStart::m_sName);
+        DisplacedByCustomXmlRows(v, &CBookmarkStart::m_oDisplacedByCustomXml);
+        v.Attribute(ENamespace::W, L"colFirst", &CBookmarkStart::m_oColFirst);
+        v.Attribute(ENamespace::W, L"colLast", &CBookmarkStart::m_oColLast);
+        v.Unknown(&CBookmarkStart::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
@@ -61,23 +85,23 @@ public:
     NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml> m_oDisplacedByCustomXml;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColFirst;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColLast;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:moveFromRangeStart and w:moveToRangeStart: a bookmark of moved text that
 // also carries the revision attributes.
-template <class Derived, int Code> class CMoveRangeStart : public CAttributeElement<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CMoveRangeStart : public CSchemaElement<CMoveRangeStart<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
-        f(ENamespace::W, L"name", m_sName);
-        f(ENamespace::W, L"displacedByCustomXml", m_oDisplacedByCustomXml);
-        f(ENamespace::W, L"colFirst", m_oColFirst);
-        f(ENamespace::W, L"colLast", m_oColLast);
+        RevisionMarkRows<V, CMoveRangeStart>(v);
+        v.Attribute(ENamespace::W, L"name", &CMoveRangeStart::m_sName);
+        DisplacedByCustomXmlRows(v, &CMoveRangeStart::m_oDisplacedByCustomXml);
+        v.Attribute(ENamespace::W, L"colFirst", &CMoveRangeStart::m_oColFirst);
+        v.Attribute(ENamespace::W, L"colLast", &CMoveRangeStart::m_oColLast);
+        v.Unknown(&CMoveRangeStart::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
@@ -88,81 +112,79 @@ public:
     NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml> m_oDisplacedByCustomXml;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColFirst;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColLast;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-class CMoveFromRangeStart : public CMoveRangeStart<CMoveFromRangeStart, 495>
-{
-public:
-    static constexpr const wchar_t* kName = L"moveFromRangeStart";
-    DORVEX_FLOW_CONSTRUCTORS(CMoveFromRangeStart)
-};
-
-class CMoveToRangeStart : public CMoveRangeStart<CMoveToRangeStart, 497>
-{
-public:
-    static constexpr const wchar_t* kName = L"moveToRangeStart";
-    DORVEX_FLOW_CONSTRUCTORS(CMoveToRangeStart)
-};
+using CMoveFromRangeStart = CMoveRangeStart<et_Logic_MoveFromRangeStart, FlowName::kMoveFromRangeStart>;
+using CMoveToRangeStart = CMoveRangeStart<et_Logic_MoveToRangeStart, FlowName::kMoveToRangeStart>;
 
 // The starts of the four custom-XML revision ranges: the revision attributes.
-template <class Derived, int Code> class CCustomXmlRangeStart : public CAttributeElement<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CCustomXmlRangeStart : public CSchemaElement<CCustomXmlRangeStart<Type, Name>>,
+                             public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
+        RevisionMarkRows<V, CCustomXmlRangeStart>(v);
+        v.Unknown(&CCustomXmlRangeStart::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
     NSCommon::nullable_string m_sAuthor;
     NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
     NSCommon::nullable_string m_sUserId;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // Their ends: the id alone.
-template <class Derived, int Code> class CCustomXmlRangeEnd : public CAttributeElement<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CCustomXmlRangeEnd : public CSchemaElement<CCustomXmlRangeEnd<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"id", m_oId); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"id", &CCustomXmlRangeEnd::m_oId);
+        v.Unknown(&CCustomXmlRangeEnd::m_arrUnknown);
+    }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-#define DORVEX_CUSTOM_XML_RANGE(Class, Base, Code, Name)                                                     \
-    class Class : public Base<Class, Code>                                                                   \
-    {                                                                                                        \
-    public:                                                                                                  \
-        static constexpr const wchar_t* kName = Name;                                                        \
-        DORVEX_FLOW_CONSTRUCTORS(Class)                                                                      \
-    };
-
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlDelRangeStart, CCustomXmlRangeStart, 446, L"customXmlDelRangeStart")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlDelRangeEnd, CCustomXmlRangeEnd, 445, L"customXmlDelRangeEnd")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlInsRangeStart, CCustomXmlRangeStart, 448, L"customXmlInsRangeStart")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlInsRangeEnd, CCustomXmlRangeEnd, 447, L"customXmlInsRangeEnd")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlMoveFromRangeStart, CCustomXmlRangeStart, 450,
-                        L"customXmlMoveFromRangeStart")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlMoveFromRangeEnd, CCustomXmlRangeEnd, 449, L"customXmlMoveFromRangeEnd")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlMoveToRangeStart, CCustomXmlRangeStart, 452, L"customXmlMoveToRangeStart")
-DORVEX_CUSTOM_XML_RANGE(CCustomXmlMoveToRangeEnd, CCustomXmlRangeEnd, 451, L"customXmlMoveToRangeEnd")
+using CCustomXmlDelRangeStart =
+    CCustomXmlRangeStart<et_Logic_CustomXmlDelRangeStart, FlowName::kCustomXmlDelRangeStart>;
+using CCustomXmlDelRangeEnd =
+    CCustomXmlRangeEnd<et_Logic_CustomXmlDelRangeEnd, FlowName::kCustomXmlDelRangeEnd>;
+using CCustomXmlInsRangeStart =
+    CCustomXmlRangeStart<et_Logic_CustomXmlInsRangeStart, FlowName::kCustomXmlInsRangeStart>;
+using CCustomXmlInsRangeEnd =
+    CCustomXmlRangeEnd<et_Logic_CustomXmlInsRangeEnd, FlowName::kCustomXmlInsRangeEnd>;
+using CCustomXmlMoveFromRangeStart =
+    CCustomXmlRangeStart<et_Logic_CustomXmlMoveFromRangeStart, FlowName::kCustomXmlMoveFromRangeStart>;
+using CCustomXmlMoveFromRangeEnd =
+    CCustomXmlRangeEnd<et_Logic_CustomXmlMoveFromRangeEnd, FlowName::kCustomXmlMoveFromRangeEnd>;
+using CCustomXmlMoveToRangeStart =
+    CCustomXmlRangeStart<et_Logic_CustomXmlMoveToRangeStart, FlowName::kCustomXmlMoveToRangeStart>;
+using CCustomXmlMoveToRangeEnd =
+    CCustomXmlRangeEnd<et_Logic_CustomXmlMoveToRangeEnd, FlowName::kCustomXmlMoveToRangeEnd>;
 
 // w:permStart: the id is text, written back as read.
-class CPermStart : public CAttributeElement<CPermStart, 508>
+class CPermStart : public CSchemaElement<CPermStart>
 {
 public:
-    static constexpr const wchar_t* kName = L"permStart";
-    DORVEX_FLOW_CONSTRUCTORS(CPermStart)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"permStart";
+    static constexpr EElementType kType = et_Logic_PermStart;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_sId);
-        f(ENamespace::W, L"edGrp", m_oEdGrp);
-        f(ENamespace::W, L"ed", m_sEd);
-        f(ENamespace::W, L"colFirst", m_oColFirst);
-        f(ENamespace::W, L"colLast", m_oColLast);
-        f(ENamespace::W, L"displacedByCustomXml", m_oDisplacedByCustomXml);
+        v.Attribute(ENamespace::W, L"id", &CPermStart::m_sId);
+        v.Attribute(ENamespace::W, L"edGrp", &CPermStart::m_oEdGrp);
+        v.Attribute(ENamespace::W, L"ed", &CPermStart::m_sEd);
+        v.Attribute(ENamespace::W, L"colFirst", &CPermStart::m_oColFirst);
+        v.Attribute(ENamespace::W, L"colLast", &CPermStart::m_oColLast);
+        DisplacedByCustomXmlRows(v, &CPermStart::m_oDisplacedByCustomXml);
+        v.Unknown(&CPermStart::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sId;
@@ -171,33 +193,43 @@ public:
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColFirst;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oColLast;
     NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml> m_oDisplacedByCustomXml;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:permEnd
-class CPermEnd : public CAttributeElement<CPermEnd, 507>
+class CPermEnd : public CSchemaElement<CPermEnd>
 {
 public:
-    static constexpr const wchar_t* kName = L"permEnd";
-    DORVEX_FLOW_CONSTRUCTORS(CPermEnd)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"permEnd";
+    static constexpr EElementType kType = et_Logic_PermEnd;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"id", m_sId);
-        f(ENamespace::W, L"displacedByCustomXml", m_oDisplacedByCustomXml);
+        v.Attribute(ENamespace::W, L"id", &CPermEnd::m_sId);
+        DisplacedByCustomXmlRows(v, &CPermEnd::m_oDisplacedByCustomXml);
+        v.Unknown(&CPermEnd::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sId;
     NSCommon::nullable<SimpleTypes::CDisplacedByCustomXml> m_oDisplacedByCustomXml;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:proofErr
-class CProofErr : public CAttributeElement<CProofErr, 515>
+class CProofErr : public CSchemaElement<CProofErr>
 {
 public:
-    static constexpr const wchar_t* kName = L"proofErr";
-    DORVEX_FLOW_CONSTRUCTORS(CProofErr)
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"type", m_oType); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"proofErr";
+    static constexpr EElementType kType = et_Logic_ProofErr;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"type", &CProofErr::m_oType);
+        v.Unknown(&CProofErr::m_arrUnknown);
+    }
 
     NSCommon::nullable<SimpleTypes::CProofErr> m_oType;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 } // namespace Logic

@@ -10,16 +10,18 @@
 namespace OOX {
 namespace Logic {
 
-template <class Derived, int Code> class CRevisionContainer : public CFlowContainer<Derived, Code>
+namespace FlowName {
+inline constexpr wchar_t kIns[] = L"ins";
+inline constexpr wchar_t kDel[] = L"del";
+inline constexpr wchar_t kMoveFrom[] = L"moveFrom";
+inline constexpr wchar_t kMoveTo[] = L"moveTo";
+} // namespace FlowName
+
+template <EElementType Type, const wchar_t* Name>
+class CRevisionContainer : public CFlowContainer<CRevisionContainer<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
-    {
-        f(ENamespace::W, L"id", m_oId);
-        f(ENamespace::W, L"author", m_sAuthor);
-        f(ENamespace::W, L"date", m_oDate);
-        f(ENamespace::None, L"qxuserid", m_sUserId);
-    }
+    template <class V> static void Schema(V& v) { RevisionMarkRows<V, CRevisionContainer>(v); }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
     NSCommon::nullable_string m_sAuthor;
@@ -27,19 +29,10 @@ public:
     NSCommon::nullable_string m_sUserId;
 };
 
-#define DORVEX_REVISION_CONTAINER(Class, Code, Name)                                                         \
-    class Class : public CRevisionContainer<Class, Code>                                                     \
-    {                                                                                                        \
-    public:                                                                                                  \
-        using DirectBase = CRevisionContainer<Class, Code>;                                                  \
-        static constexpr const wchar_t* kName = Name;                                                        \
-        DORVEX_FLOW_CONTAINER_CONSTRUCTORS(Class)                                                            \
-    };
-
-DORVEX_REVISION_CONTAINER(CIns, 486, L"ins")
-DORVEX_REVISION_CONTAINER(CDel, 458, L"del")
-DORVEX_REVISION_CONTAINER(CMoveFrom, et_Logic_MoveFrom, L"moveFrom")
-DORVEX_REVISION_CONTAINER(CMoveTo, et_Logic_MoveTo, L"moveTo")
+using CIns = CRevisionContainer<et_Logic_Ins, FlowName::kIns>;
+using CDel = CRevisionContainer<et_Logic_Del, FlowName::kDel>;
+using CMoveFrom = CRevisionContainer<et_Logic_MoveFrom, FlowName::kMoveFrom>;
+using CMoveTo = CRevisionContainer<et_Logic_MoveTo, FlowName::kMoveTo>;
 
 } // namespace Logic
 } // namespace OOX

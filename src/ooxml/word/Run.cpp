@@ -3,20 +3,6 @@
 namespace OOX {
 namespace Logic {
 
-bool CRun::ReadOwnChild(XmlUtils::CXmlLiteReader& reader)
-{
-    if (!ReaderName(reader).Is(ENamespace::W, L"rPr"))
-        return false;
-    m_oRunProperty = reader;
-    return true;
-}
-
-void CRun::WriteOwnChildren(std::wstring& out) const
-{
-    if (m_oRunProperty.IsInit())
-        out += m_oRunProperty->toXML();
-}
-
 void CRun::AppendText(const std::wstring& text, bool preserveSpace)
 {
     auto item = std::make_unique<CText>();
@@ -37,14 +23,14 @@ std::wstring CRun::GetText() const
     for (const auto& item : items) {
         if (!item)
             continue;
-        switch (static_cast<int>(item->getType())) {
-        case 542:
+        switch (item->getType()) {
+        case et_Logic_Text:
             text += static_cast<const CText&>(*item).m_sText;
             break;
-        case 543:
+        case et_Logic_Tab:
             text += L'\t';
             break;
-        case 428:
+        case et_Logic_Br:
             text += L'\n';
             break;
         default:

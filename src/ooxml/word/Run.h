@@ -11,23 +11,19 @@
 namespace OOX {
 namespace Logic {
 
-class CRun : public CFlowContainer<CRun, 518, EContentLevel::Run>
+class CRun : public CFlowContainer<CRun, EContentLevel::Run>
 {
 public:
-    using DirectBase = CFlowContainer<CRun, 518, EContentLevel::Run>;
-    static constexpr const wchar_t* kName = L"r";
-    DORVEX_FLOW_CONTAINER_CONSTRUCTORS(CRun)
-
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"r";
+    static constexpr EElementType kType = et_Logic_Run;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"rsidRPr", m_oRsidRPr);
-        f(ENamespace::W, L"rsidDel", m_oRsidDel);
-        f(ENamespace::W, L"rsidR", m_oRsidR);
+        v.Attribute(ENamespace::W, L"rsidRPr", &CRun::m_oRsidRPr);
+        v.Attribute(ENamespace::W, L"rsidDel", &CRun::m_oRsidDel);
+        v.Attribute(ENamespace::W, L"rsidR", &CRun::m_oRsidR);
+        v.Child(ENamespace::W, L"rPr", &CRun::m_oRunProperty);
     }
-
-    bool ReadOwnChild(XmlUtils::CXmlLiteReader& reader);
-    void WriteOwnChildren(std::wstring& out) const;
-    void ResetOwnChildren() { m_oRunProperty.reset(); }
 
     // Appends a w:t holding the plain text (xml:space="preserve" when asked,
     // so that leading and trailing blanks survive), or a w:tab.

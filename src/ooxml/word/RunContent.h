@@ -3,19 +3,19 @@
 // breaks, tabs, symbols, note and comment references and the empty marker
 // elements. Field characters and form fields are in Field.h; what a run holds
 // that the flow model does not model (drawings, VML pictures, objects, ruby)
-// is kept as raw XML (BodyXml.h).
+// is kept as raw XML (ElementXml.h).
 //
-// Every class reads from the pull reader standing on its start tag and leaves
-// it on the element's last node; a node of the tree is read the same way.
-// Text is held plain and escaped once when written.
+// The attribute-only elements are their schema (ElementSchema.h); children
+// the schema does not allow are kept and written back all the same. Text is
+// held plain and escaped once when written.
 #include "ooxml/types/BoundedNumbers.h"
+#include "ooxml/types/ElementSchema.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/WordEnums.h"
-#include "ooxml/word/BodyXml.h"
 
 #include <string>
-#include <type_traits>
-#include <utility>
+#include <vector>
 
 namespace OOX {
 namespace Logic {
@@ -31,103 +31,95 @@ namespace Logic {
         this->fromXML(node);                                                                                 \
     }
 
-// An element of the main namespace that carries attributes only. Derived
-// lists its attributes with ForEachMember and names its element in kName.
-template <class T, class = void> struct HasDisplacedByCustomXml : std::false_type
+// The local names of the classes that share one layout under several names
+// (a template argument needs a name with linkage).
+namespace FlowName {
+inline constexpr wchar_t kAnnotationRef[] = L"annotationRef";
+inline constexpr wchar_t kContinuationSeparator[] = L"continuationSeparator";
+inline constexpr wchar_t kCr[] = L"cr";
+inline constexpr wchar_t kDayLong[] = L"dayLong";
+inline constexpr wchar_t kDayShort[] = L"dayShort";
+inline constexpr wchar_t kEndnoteRef[] = L"endnoteRef";
+inline constexpr wchar_t kFootnoteRef[] = L"footnoteRef";
+inline constexpr wchar_t kLastRenderedPageBreak[] = L"lastRenderedPageBreak";
+inline constexpr wchar_t kMonthLong[] = L"monthLong";
+inline constexpr wchar_t kMonthShort[] = L"monthShort";
+inline constexpr wchar_t kNoBreakHyphen[] = L"noBreakHyphen";
+inline constexpr wchar_t kPgNum[] = L"pgNum";
+inline constexpr wchar_t kSeparator[] = L"separator";
+inline constexpr wchar_t kSoftHyphen[] = L"softHyphen";
+inline constexpr wchar_t kTab[] = L"tab";
+inline constexpr wchar_t kYearLong[] = L"yearLong";
+inline constexpr wchar_t kYearShort[] = L"yearShort";
+inline constexpr wchar_t kFootnoteReference[] = L"footnoteReference";
+inline constexpr wchar_t kEndnoteReference[] = L"endnoteReference";
+inline constexpr wchar_t kText[] = L"t";
+inline constexpr wchar_t kDelText[] = L"delText";
+inline constexpr wchar_t kInstrText[] = L"instrText";
+inline constexpr wchar_t kDelInstrText[] = L"delInstrText";
+} // namespace FlowName
+
+// The name and type code of an element of the main namespace.
+template <EElementType Type, const wchar_t* Name> struct CMainName
 {
-};
-template <class T>
-struct HasDisplacedByCustomXml<T, std::void_t<decltype(std::declval<T&>().m_oDisplacedByCustomXml)>>
-    : std::true_type
-{
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = Name;
+    static constexpr EElementType kType = Type;
 };
 
-// w:displacedByCustomXml as some files (and some descriptions of the schema)
-// spell it, with a lower-case "b": read into the same member, written in the
-// schema's spelling. The schema's spelling wins when both are given.
-template <class Member> struct CDisplacedSpelling
+// The revision attributes (author, date, id and the user id "qxuserid"
+// without prefix) of a revision container or a start marker.
+template <class V, class C> void RevisionMarkRows(V& v)
 {
-    Member& member;
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"displacedbyCustomXml", member); }
-};
-
-template <class Derived, int Code> class CAttributeElement : public WritingElement
-{
-public:
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override
-    {
-        Derived& self = static_cast<Derived&>(*this);
-        if constexpr (HasDisplacedByCustomXml<Derived>::value) {
-            CDisplacedSpelling<decltype(self.m_oDisplacedByCustomXml)> other{self.m_oDisplacedByCustomXml};
-            ComplexTypes::ReadReaderAttributes(reader, other);
-        }
-        ComplexTypes::ReadReaderAttributes(reader, self);
-        SkipElement(reader);
-    }
-    void fromXML(const XmlUtils::CXmlNode& node) override
-    {
-        Derived& self = static_cast<Derived&>(*this);
-        if constexpr (HasDisplacedByCustomXml<Derived>::value) {
-            CDisplacedSpelling<decltype(self.m_oDisplacedByCustomXml)> other{self.m_oDisplacedByCustomXml};
-            ComplexTypes::ReadNodeAttributes(node, other);
-        }
-        ComplexTypes::ReadNodeAttributes(node, self);
-    }
-    std::wstring toXML() const override
-    {
-        std::wstring out = L"<w:";
-        out += Derived::kName;
-        WriteMemberAttributes(out, static_cast<const Derived&>(*this));
-        out += L"/>";
-        return out;
-    }
-    EElementType getType() const override { return ElementTypeCode(Code); }
-
-protected:
-    CAttributeElement() = default;
-    CAttributeElement(const CAttributeElement&) = default;
-    CAttributeElement& operator=(const CAttributeElement&) = default;
-};
+    v.Attribute(ENamespace::W, L"id", &C::m_oId);
+    v.Attribute(ENamespace::W, L"author", &C::m_sAuthor);
+    v.Attribute(ENamespace::W, L"date", &C::m_oDate);
+    v.Attribute(ENamespace::None, L"qxuserid", &C::m_sUserId);
+}
 
 // Elements that stand for themselves and carry nothing.
-#define DORVEX_EMPTY_ELEMENT(Class, Code, Name)                                                              \
-    class Class : public CAttributeElement<Class, Code>                                                      \
-    {                                                                                                        \
-    public:                                                                                                  \
-        static constexpr const wchar_t* kName = Name;                                                        \
-        DORVEX_FLOW_CONSTRUCTORS(Class)                                                                      \
-        template <class F> void ForEachMember(F&&) {}                                                        \
-    };
+template <EElementType Type, const wchar_t* Name>
+class CEmptyElement : public CSchemaElement<CEmptyElement<Type, Name>>, public CMainName<Type, Name>
+{
+public:
+    template <class V> static void Schema(V& v) { v.Unknown(&CEmptyElement::m_arrUnknown); }
 
-DORVEX_EMPTY_ELEMENT(CAnnotationRef, 421, L"annotationRef")
-DORVEX_EMPTY_ELEMENT(CContinuationSeparator, 443, L"continuationSeparator")
-DORVEX_EMPTY_ELEMENT(CCr, 453, L"cr")
-DORVEX_EMPTY_ELEMENT(CDayLong, 455, L"dayLong")
-DORVEX_EMPTY_ELEMENT(CDayShort, 456, L"dayShort")
-DORVEX_EMPTY_ELEMENT(CEndnoteRef, 471, L"endnoteRef")
-DORVEX_EMPTY_ELEMENT(CFootnoteRef, 479, L"footnoteRef")
-DORVEX_EMPTY_ELEMENT(CLastRenderedPageBreak, 489, L"lastRenderedPageBreak")
-DORVEX_EMPTY_ELEMENT(CMonthLong, 492, L"monthLong")
-DORVEX_EMPTY_ELEMENT(CMonthShort, 493, L"monthShort")
-DORVEX_EMPTY_ELEMENT(CNoBreakHyphen, 503, L"noBreakHyphen")
-DORVEX_EMPTY_ELEMENT(CPgNum, 510, L"pgNum")
-DORVEX_EMPTY_ELEMENT(CSeparator, 533, L"separator")
-DORVEX_EMPTY_ELEMENT(CSoftHyphen, 537, L"softHyphen")
-DORVEX_EMPTY_ELEMENT(CTab, 543, L"tab")
-DORVEX_EMPTY_ELEMENT(CYearLong, 566, L"yearLong")
-DORVEX_EMPTY_ELEMENT(CYearShort, 567, L"yearShort")
+    std::vector<CRawElement> m_arrUnknown;
+};
+
+using CAnnotationRef = CEmptyElement<et_Logic_AnnotationRef, FlowName::kAnnotationRef>;
+using CContinuationSeparator =
+    CEmptyElement<et_Logic_ContinuationSeparator, FlowName::kContinuationSeparator>;
+using CCr = CEmptyElement<et_Logic_Cr, FlowName::kCr>;
+using CDayLong = CEmptyElement<et_Logic_DayLong, FlowName::kDayLong>;
+using CDayShort = CEmptyElement<et_Logic_DayShort, FlowName::kDayShort>;
+using CEndnoteRef = CEmptyElement<et_Logic_EndnoteRef, FlowName::kEndnoteRef>;
+using CFootnoteRef = CEmptyElement<et_Logic_FootnoteRef, FlowName::kFootnoteRef>;
+using CLastRenderedPageBreak =
+    CEmptyElement<et_Logic_LastRenderedPageBreak, FlowName::kLastRenderedPageBreak>;
+using CMonthLong = CEmptyElement<et_Logic_MonthLong, FlowName::kMonthLong>;
+using CMonthShort = CEmptyElement<et_Logic_MonthShort, FlowName::kMonthShort>;
+using CNoBreakHyphen = CEmptyElement<et_Logic_NoBreakHyphen, FlowName::kNoBreakHyphen>;
+using CPgNum = CEmptyElement<et_Logic_PgNum, FlowName::kPgNum>;
+using CSeparator = CEmptyElement<et_Logic_Separator, FlowName::kSeparator>;
+using CSoftHyphen = CEmptyElement<et_Logic_SoftHyphen, FlowName::kSoftHyphen>;
+using CTab = CEmptyElement<et_Logic_Tab, FlowName::kTab>;
+using CYearLong = CEmptyElement<et_Logic_YearLong, FlowName::kYearLong>;
+using CYearShort = CEmptyElement<et_Logic_YearShort, FlowName::kYearShort>;
 
 // w:br. Type and clear are kept only when present: an absent type is a
 // text-wrapping break that clears nothing.
-class CBr : public CAttributeElement<CBr, 428>
+class CBr : public CSchemaElement<CBr>
 {
 public:
-    static constexpr const wchar_t* kName = L"br";
-    DORVEX_FLOW_CONSTRUCTORS(CBr)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"br";
+    static constexpr EElementType kType = et_Logic_Br;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"type", m_oType);
-        f(ENamespace::W, L"clear", m_oClear);
+        v.Attribute(ENamespace::W, L"type", &CBr::m_oType);
+        v.Attribute(ENamespace::W, L"clear", &CBr::m_oClear);
+        v.Unknown(&CBr::m_arrUnknown);
     }
     SimpleTypes::EBrType GetBreakType() const
     {
@@ -136,87 +128,93 @@ public:
 
     NSCommon::nullable<SimpleTypes::CBrType> m_oType;
     NSCommon::nullable<SimpleTypes::CBrClear> m_oClear;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:sym: a character of a symbol font.
-class CSym : public CAttributeElement<CSym, 541>
+class CSym : public CSchemaElement<CSym>
 {
 public:
-    static constexpr const wchar_t* kName = L"sym";
-    DORVEX_FLOW_CONSTRUCTORS(CSym)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"sym";
+    static constexpr EElementType kType = et_Logic_Sym;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"font", m_sFont);
-        f(ENamespace::W, L"char", m_oChar);
+        v.Attribute(ENamespace::W, L"font", &CSym::m_sFont);
+        v.Attribute(ENamespace::W, L"char", &CSym::m_oChar);
+        v.Unknown(&CSym::m_arrUnknown);
     }
 
     NSCommon::nullable_string m_sFont;
     NSCommon::nullable<SimpleTypes::CShortHexNumber> m_oChar;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:ptab: an absolute-position tab.
-class CPTab : public CAttributeElement<CPTab, 517>
+class CPTab : public CSchemaElement<CPTab>
 {
 public:
-    static constexpr const wchar_t* kName = L"ptab";
-    DORVEX_FLOW_CONSTRUCTORS(CPTab)
-    template <class F> void ForEachMember(F&& f)
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"ptab";
+    static constexpr EElementType kType = et_Logic_PTab;
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"alignment", m_oAlignment);
-        f(ENamespace::W, L"relativeTo", m_oRelativeTo);
-        f(ENamespace::W, L"leader", m_oLeader);
+        v.Attribute(ENamespace::W, L"alignment", &CPTab::m_oAlignment);
+        v.Attribute(ENamespace::W, L"relativeTo", &CPTab::m_oRelativeTo);
+        v.Attribute(ENamespace::W, L"leader", &CPTab::m_oLeader);
+        v.Unknown(&CPTab::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::CPTabAlignment> m_oAlignment;
     NSCommon::nullable<SimpleTypes::CPTabRelativeTo> m_oRelativeTo;
     NSCommon::nullable<SimpleTypes::CPTabLeader> m_oLeader;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:commentReference: where a comment is anchored.
-class CCommentReference : public CAttributeElement<CCommentReference, 439>
+class CCommentReference : public CSchemaElement<CCommentReference>
 {
 public:
-    static constexpr const wchar_t* kName = L"commentReference";
-    DORVEX_FLOW_CONSTRUCTORS(CCommentReference)
-    template <class F> void ForEachMember(F&& f) { f(ENamespace::W, L"id", m_oId); }
+    static constexpr ENamespace kNamespace = ENamespace::W;
+    static constexpr const wchar_t* kLocalName = L"commentReference";
+    static constexpr EElementType kType = et_Logic_CommentReference;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::W, L"id", &CCommentReference::m_oId);
+        v.Unknown(&CCommentReference::m_arrUnknown);
+    }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
 // w:footnoteReference and w:endnoteReference: one layout under two names.
-template <class Derived, int Code> class CNoteReference : public CAttributeElement<Derived, Code>
+template <EElementType Type, const wchar_t* Name>
+class CNoteReference : public CSchemaElement<CNoteReference<Type, Name>>, public CMainName<Type, Name>
 {
 public:
-    template <class F> void ForEachMember(F&& f)
+    template <class V> static void Schema(V& v)
     {
-        f(ENamespace::W, L"customMarkFollows", m_oCustomMarkFollows);
-        f(ENamespace::W, L"id", m_oId);
+        v.Attribute(ENamespace::W, L"customMarkFollows", &CNoteReference::m_oCustomMarkFollows);
+        v.Attribute(ENamespace::W, L"id", &CNoteReference::m_oId);
+        v.Unknown(&CNoteReference::m_arrUnknown);
     }
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oCustomMarkFollows;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
+    std::vector<CRawElement> m_arrUnknown;
 };
 
-class CFootnoteReference : public CNoteReference<CFootnoteReference, 480>
-{
-public:
-    static constexpr const wchar_t* kName = L"footnoteReference";
-    DORVEX_FLOW_CONSTRUCTORS(CFootnoteReference)
-};
-
-class CEndnoteReference : public CNoteReference<CEndnoteReference, 472>
-{
-public:
-    static constexpr const wchar_t* kName = L"endnoteReference";
-    DORVEX_FLOW_CONSTRUCTORS(CEndnoteReference)
-};
+using CFootnoteReference = CNoteReference<et_Logic_FootnoteReference, FlowName::kFootnoteReference>;
+using CEndnoteReference = CNoteReference<et_Logic_EndnoteReference, FlowName::kEndnoteReference>;
 
 // w:t, w:delText, w:instrText, w:delInstrText: one layout under four names.
 // The text is kept exactly as the reader delivers it (entities resolved,
-// nothing trimmed), whatever xml:space says.
-template <class Derived, int Code> class CTextElement : public WritingElement
+// nothing trimmed), whatever xml:space says. Mixed content: hand-written.
+template <EElementType Type, const wchar_t* Name> class CTextElement : public WritingElement
 {
 public:
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override
     {
         if (reader.GetAttributesCount() > 0 && reader.MoveToFirstAttribute()) {
@@ -245,63 +243,29 @@ public:
             }
         }
     }
-    void fromXML(const XmlUtils::CXmlNode& node) override
-    {
-        m_oSpace.reset();
-        m_sText.clear();
-        ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
-    }
     std::wstring toXML() const override
     {
         std::wstring out = L"<w:";
-        out += Derived::kName;
+        out += Name;
         if (m_oSpace.IsInit())
             WriteAttributeAfterBlank(out, L"xml:space", m_oSpace->ToString());
         out += L'>';
         out += EscapeAttributeValue(m_sText);
         out += L"</w:";
-        out += Derived::kName;
+        out += Name;
         out += L'>';
         return out;
     }
-    EElementType getType() const override { return ElementTypeCode(Code); }
+    EElementType getType() const override { return Type; }
 
     NSCommon::nullable<SimpleTypes::CXmlSpace> m_oSpace;
     std::wstring m_sText; // plain text
-
-protected:
-    CTextElement() = default;
-    CTextElement(const CTextElement&) = default;
-    CTextElement& operator=(const CTextElement&) = default;
 };
 
-class CText : public CTextElement<CText, 542>
-{
-public:
-    static constexpr const wchar_t* kName = L"t";
-    DORVEX_FLOW_CONSTRUCTORS(CText)
-};
-
-class CDelText : public CTextElement<CDelText, 460>
-{
-public:
-    static constexpr const wchar_t* kName = L"delText";
-    DORVEX_FLOW_CONSTRUCTORS(CDelText)
-};
-
-class CInstrText : public CTextElement<CInstrText, 487>
-{
-public:
-    static constexpr const wchar_t* kName = L"instrText";
-    DORVEX_FLOW_CONSTRUCTORS(CInstrText)
-};
-
-class CDelInstrText : public CTextElement<CDelInstrText, 459>
-{
-public:
-    static constexpr const wchar_t* kName = L"delInstrText";
-    DORVEX_FLOW_CONSTRUCTORS(CDelInstrText)
-};
+using CText = CTextElement<et_Logic_Text, FlowName::kText>;
+using CDelText = CTextElement<et_Logic_DelText, FlowName::kDelText>;
+using CInstrText = CTextElement<et_Logic_InstrText, FlowName::kInstrText>;
+using CDelInstrText = CTextElement<et_Logic_DelInstrText, FlowName::kDelInstrText>;
 
 } // namespace Logic
 } // namespace OOX

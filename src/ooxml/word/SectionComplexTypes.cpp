@@ -148,6 +148,5 @@ std::wstring CHdrFtrRef::ToString() const
     return out;
 }
 
-
 } // namespace Word
 } // namespace ComplexTypes

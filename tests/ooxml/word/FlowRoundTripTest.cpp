@@ -187,20 +187,14 @@ TEST(FlowRoundTrip, RangeMarkers)
                                                  L"<w:customXmlInsRangeEnd w:id=\"3\"/>", ElementXml()));
     EXPECT_TRUE(RoundTrip<CCommentRangeStart>(
         L"<w:commentRangeStart w:id=\"x\"><w:t>inside</w:t></w:commentRangeStart>",
-        L"<w:commentRangeStart w:id=\"0\"/>", ElementXml()));
+        L"<w:commentRangeStart w:id=\"0\"><w:t>inside</w:t></w:commentRangeStart>", ElementXml()));
 }
 
 // Alternate content read where a run reads it.
 class RunAlternateContent : public CAlternateContent
 {
 public:
-    explicit RunAlternateContent(XmlUtils::CXmlLiteReader& reader)
-        : CAlternateContent(reader, EContentLevel::Run)
-    {
-    }
-    explicit RunAlternateContent(const XmlUtils::CXmlNode& node) : CAlternateContent(node, EContentLevel::Run)
-    {
-    }
+    RunAlternateContent() : CAlternateContent(EContentLevel::Run) {}
 };
 
 TEST(FlowRoundTrip, AlternateContentKeepsEveryBranch)
@@ -242,7 +236,7 @@ TEST(FlowModel, TextIsHeldPlain)
         DorvexTest::ReadFromPullReader(L"<w:r><w:t>a &amp; &lt;b&gt;</w:t><w:tab/><w:br/></w:r>", run));
     EXPECT_EQ(run->GetText(), L"a & <b>\t\n");
     EXPECT_EQ(run->items.size(), 3u);
-    EXPECT_EQ(run->items[0]->getType(), OOX::ElementTypeCode(542));
+    EXPECT_EQ(run->items[0]->getType(), OOX::et_Logic_Text);
 }
 
 TEST(FlowModel, AppendTextRunEscapesOnce)

@@ -3,7 +3,6 @@
 // spellings of other producers, extension attributes and children.
 #include "../RoundTrip.h"
 #include "PackageTestSupport.h"
-#include "ooxml/word/SectPr.h"
 #include "ooxml/word/AlternateContent.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
@@ -11,6 +10,7 @@
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/RangeMarkers.h"
 #include "ooxml/word/Revision.h"
+#include "ooxml/word/SectPr.h"
 
 #include <gtest/gtest.h>
 
@@ -68,13 +68,7 @@ TEST(ModelFidelity, CharacterSpacingKeepsItsUnsignedForm)
 class RunAlternateContent : public CAlternateContent
 {
 public:
-    explicit RunAlternateContent(XmlUtils::CXmlLiteReader& reader)
-        : CAlternateContent(reader, EContentLevel::Run)
-    {
-    }
-    explicit RunAlternateContent(const XmlUtils::CXmlNode& node) : CAlternateContent(node, EContentLevel::Run)
-    {
-    }
+    RunAlternateContent() : CAlternateContent(EContentLevel::Run) {}
 };
 
 // A prefix that only the choice (or the alternate content) binds stays bound
