@@ -231,6 +231,10 @@ void CXmlNodeBase::WriteXml(CStringWriter& writer, const std::map<std::string, u
         writer.WriteEncodeXmlString(NSCommon::Utf8ToWide(attribute.second));
         writer.AddChar(L'"');
     }
+    if (m_children.empty() && m_text.empty()) {
+        writer.WriteString(L"/>", 2); // the form the pull reader captures
+        return;
+    }
     writer.AddChar(L'>');
     static const std::map<std::string, uint32_t> none;
     for (const auto& child : m_children)

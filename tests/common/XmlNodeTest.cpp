@@ -148,10 +148,10 @@ TEST(XmlNode, GetXml)
         const wchar_t* out;
     };
     const Case cases[] = {
-        {L"<r z=\"1\" a=\"2\">t<c/></r>", L"<r a=\"2\" z=\"1\"><c></c>t</r>"},
-        {L"<a>x<b/>y</a>", L"<a><b></b>xy</a>"},
+        {L"<r z=\"1\" a=\"2\">t<c/></r>", L"<r a=\"2\" z=\"1\"><c/>t</r>"},
+        {L"<a>x<b/>y</a>", L"<a><b/>xy</a>"},
         {L"<a k='&lt;&quot;'>&amp;\xD83D\xDE00</a>", L"<a k=\"&lt;&quot;\">&amp;\xD83D\xDE00</a>"},
-        {L"<w:p xmlns:w=\"u\"><w:r/></w:p>", L"<w:p xmlns:w=\"u\"><w:r></w:r></w:p>"},
+        {L"<w:p xmlns:w=\"u\"><w:r/></w:p>", L"<w:p xmlns:w=\"u\"><w:r/></w:p>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Load(c.xml).GetXml(), c.out) << std::wstring(c.xml).size();
@@ -431,25 +431,24 @@ TEST(XmlNode, SubtreeXmlDeclaresWhatItInherits)
     const Case cases[] = {
         {"prefix declared two levels up",
          L"<ns0:d xmlns:ns0=\"u\"><ns0:b><ns0:p ns0:v=\"1\"><ns0:r/></ns0:p></ns0:b></ns0:d>", 2,
-         L"<ns0:p xmlns:ns0=\"u\" ns0:v=\"1\"><ns0:r></ns0:r></ns0:p>"},
+         L"<ns0:p xmlns:ns0=\"u\" ns0:v=\"1\"><ns0:r/></ns0:p>"},
         {"attribute prefix only", L"<d xmlns:a=\"ua\" xmlns:b=\"ub\"><p a:x=\"1\" b:y=\"2\" z=\"3\"/></d>", 1,
-         L"<p xmlns:a=\"ua\" xmlns:b=\"ub\" a:x=\"1\" b:y=\"2\" z=\"3\"></p>"},
+         L"<p xmlns:a=\"ua\" xmlns:b=\"ub\" a:x=\"1\" b:y=\"2\" z=\"3\"/>"},
         {"default namespace", L"<d xmlns=\"ud\" xmlns:w=\"uw\"><p><w:r/><s/></p></d>", 1,
-         L"<p xmlns=\"ud\" xmlns:w=\"uw\"><w:r></w:r><s></s></p>"},
+         L"<p xmlns=\"ud\" xmlns:w=\"uw\"><w:r/><s/></p>"},
         {"declared on the root already", L"<d xmlns:w=\"u\"><w:p xmlns:w=\"u\"><w:r/></w:p></d>", 1,
-         L"<w:p xmlns:w=\"u\"><w:r></w:r></w:p>"},
+         L"<w:p xmlns:w=\"u\"><w:r/></w:p>"},
         {"rebound on the root", L"<d xmlns:w=\"old\"><w:p xmlns:w=\"new\"><w:r/></w:p></d>", 1,
-         L"<w:p xmlns:w=\"new\"><w:r></w:r></w:p>"},
+         L"<w:p xmlns:w=\"new\"><w:r/></w:p>"},
         {"declared inside for one branch only", L"<d xmlns:w=\"u\"><p><w:r xmlns:w=\"v\"/><w:s/></p></d>", 1,
-         L"<p xmlns:w=\"u\"><w:r xmlns:w=\"v\"></w:r><w:s></w:s></p>"},
+         L"<p xmlns:w=\"u\"><w:r xmlns:w=\"v\"/><w:s/></p>"},
         {"default undeclared on the root", L"<d xmlns=\"ud\"><p xmlns=\"\"><s/></p></d>", 1,
-         L"<p xmlns=\"\"><s></s></p>"},
-        {"no namespace at all", L"<d><p a=\"1\"><s/></p></d>", 1, L"<p a=\"1\"><s></s></p>"},
+         L"<p xmlns=\"\"><s/></p>"},
+        {"no namespace at all", L"<d><p a=\"1\"><s/></p></d>", 1, L"<p a=\"1\"><s/></p>"},
         {"xml prefix is never declared", L"<d xmlns:w=\"u\"><w:t xml:space=\"preserve\"/></d>", 1,
-         L"<w:t xmlns:w=\"u\" xml:space=\"preserve\"></w:t>"},
-        {"URI escaped", L"<d xmlns:w=\"a&quot;b&gt;\"><w:p/></d>", 1,
-         L"<w:p xmlns:w=\"a&quot;b&gt;\"></w:p>"},
-        {"whole document", L"<w:d xmlns:w=\"u\"><w:p/></w:d>", 0, L"<w:d xmlns:w=\"u\"><w:p></w:p></w:d>"},
+         L"<w:t xmlns:w=\"u\" xml:space=\"preserve\"/>"},
+        {"URI escaped", L"<d xmlns:w=\"a&quot;b&gt;\"><w:p/></d>", 1, L"<w:p xmlns:w=\"a&quot;b&gt;\"/>"},
+        {"whole document", L"<w:d xmlns:w=\"u\"><w:p/></w:d>", 0, L"<w:d xmlns:w=\"u\"><w:p/></w:d>"},
     };
     for (const auto& c : cases) {
         const CXmlNode subtree = Descend(Load(c.xml), c.depth);
@@ -468,5 +467,5 @@ TEST(XmlNode, SubtreeXmlOfNodeMadeByHandIsAsWritten)
     auto base = std::make_shared<XmlUtils::CXmlNodeBase>();
     base->m_name = L"w:p";
     base->m_attributes.emplace("w:b", "2");
-    EXPECT_EQ(CXmlNode(base).GetXml(), L"<w:p w:b=\"2\"></w:p>");
+    EXPECT_EQ(CXmlNode(base).GetXml(), L"<w:p w:b=\"2\"/>");
 }

@@ -55,7 +55,7 @@ TEST(ParagraphProperty, ReadAndWriteInSchemaOrder)
          L"<w:pPr><w:numPr><w:ilvl w:val=\"1\" /><w:numId w:val=\"3\" /></w:numPr><w:pBdr>"
          L"<w:top w:sz=\"4\" w:val=\"single\" /><w:bar w:val=\"double\" /></w:pBdr>"
          L"<w:shd w:fill=\"FFFF00\" w:val=\"clear\" /><w:tabs><w:tab w:pos=\"720\" w:val=\"left\" />"
-         L"<w:tab w:pos=\"720\" w:val=\"left\" /><w:tab w:pos=\"100\" w:val=\"clear\" /></w:tabs>"
+         L"<w:tab w:pos=\"720\" w:val=\"left\" /><w:tab w:pos=\"100\" w:val=\"clear\" /><w:x/></w:tabs>"
          L"<w:spacing w:after=\"0\" /><w:textDirection w:val=\"tbRl\" /><w:outlineLvl w:val=\"2\" />"
          L"<w:divId w:val=\"7\" /><w:cnfStyle w:firstRow=\"true\" /><w:rPr><w:b w:val=\"true\" "
          L"/></w:rPr></w:pPr>"},

@@ -90,7 +90,7 @@ const Row kRows[] = {
          L"\"><w:pgSz w:w=\"1\"/><w:x>t</w:x></w:extLst></w:sectPr>"},
     {"extension child kept before the revision",
      L"<w:sectPr><w:sectPrChange w:id=\"1\"/><w15:footnoteColumns w:val=\"2\"/></w:sectPr>",
-     L"<w:sectPr><w15:footnoteColumns xmlns:w15=\"" + kW15 + L"\" xmlns:w=\"" + kW +
+     L"<w:sectPr><w15:footnoteColumns xmlns:w=\"" + kW + L"\" xmlns:w15=\"" + kW15 +
          L"\" w:val=\"2\"/><w:sectPrChange w:id=\"1\"><w:sectPr/></w:sectPrChange></w:sectPr>"},
     {"revision keeps its inner section, which has no references",
      L"<w:sectPr><w:sectPrChange w:id=\"5\"><w:sectPr><w:headerReference r:id=\"h\"/><w:pgSz w:w=\"7\"/>"

@@ -103,8 +103,13 @@ TEST(CSettings, KeepsExtensionChildrenWithTheirNamespacesLast)
                  L" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\" "
                  L"mc:Ignorable=\"w14 w15\"")));
     const std::wstring xml = settings.toXML();
-    EXPECT_EQ(Body(xml, L"w:settings"),
-              L"<w:zoom w:percent=\"90\"/><w15:docId w15:val=\"{1}\"/><w14:docId w14:val=\"2\"/>");
+    // Kept children carry the declarations they need, so they stand on
+    // their own wherever they are written.
+    EXPECT_EQ(
+        Body(xml, L"w:settings"),
+        L"<w:zoom w:percent=\"90\"/><w15:docId xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/"
+        L"wordml\" w15:val=\"{1}\"/><w14:docId xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/"
+        L"wordml\" w14:val=\"2\"/>");
     EXPECT_NE(xml.find(L"xmlns:w15=\"http://schemas.microsoft.com/office/word/2012/wordml\""),
               std::wstring::npos);
     EXPECT_NE(xml.find(L"mc:Ignorable=\"w14 w15\""), std::wstring::npos);
