@@ -26,9 +26,13 @@ int main(int argc, char** argv)
         if (fs::is_directory(root)) {
             std::vector<fs::path> files;
             for (const auto& e : fs::recursive_directory_iterator(root))
-                if (e.is_regular_file()) files.push_back(e.path());
+                if (e.is_regular_file())
+                    files.push_back(e.path());
             std::sort(files.begin(), files.end());
-            for (const auto& f : files) { runFile(f); ++count; }
+            for (const auto& f : files) {
+                runFile(f);
+                ++count;
+            }
         } else if (fs::is_regular_file(root)) {
             runFile(root);
             ++count;

@@ -22,7 +22,8 @@ template <class E> struct EnumTable; // no primary definition: every enum brings
 template <class E> std::optional<E> ParseEnum(std::wstring_view text)
 {
     for (const auto& row : EnumTable<E>::rows)
-        if (row.text == text) return row.value;
+        if (row.text == text)
+            return row.value;
     return std::nullopt;
 }
 
@@ -36,14 +37,16 @@ template <class E> E ParseEnum(std::wstring_view text, E fallback)
 template <class E> constexpr std::wstring_view PrintEnum(E value)
 {
     for (const auto& row : EnumTable<E>::rows)
-        if (row.value == value) return row.text;
+        if (row.value == value)
+            return row.text;
     return {};
 }
 
 template <class E> std::wstring PrintEnum(E value, E fallback)
 {
     auto t = PrintEnum<E>(value);
-    if (t.empty()) t = PrintEnum<E>(fallback);
+    if (t.empty())
+        t = PrintEnum<E>(fallback);
     return std::wstring(t);
 }
 
@@ -54,7 +57,8 @@ template <class E> constexpr bool EnumLiteralsUnique()
     const std::size_t n = sizeof(rows) / sizeof(rows[0]);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (rows[i].text == rows[j].text) return false;
+            if (rows[i].text == rows[j].text)
+                return false;
     return true;
 }
 
@@ -65,7 +69,8 @@ template <class E> constexpr bool EnumRowsInValueOrder()
     const auto& rows = EnumTable<E>::rows;
     const std::size_t n = sizeof(rows) / sizeof(rows[0]);
     for (std::size_t i = 0; i < n; ++i)
-        if (static_cast<long long>(rows[i].value) != static_cast<long long>(i)) return false;
+        if (static_cast<long long>(rows[i].value) != static_cast<long long>(i))
+            return false;
     return true;
 }
 

@@ -11,8 +11,8 @@ namespace NSCommon {
 
 struct NumberScan
 {
-    bool hasDigits = false; // at least one digit was read
-    bool outOfRange = false; // the value was saturated
+    bool hasDigits = false;   // at least one digit was read
+    bool outOfRange = false;  // the value was saturated
     std::size_t consumed = 0; // characters used, leading blanks included
 };
 

@@ -1,5 +1,5 @@
-#include "common/EnumTable.h"
 #include "common/NumberText.h"
+#include "common/EnumTable.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -12,7 +12,8 @@ enum class Side { Left, Right };
 namespace NSCommon {
 template <> struct EnumTable<Side>
 {
-    static constexpr EnumRow<Side> rows[] = {{Side::Left, L"left"}, {Side::Right, L"right"}, {Side::Left, L"start"}};
+    static constexpr EnumRow<Side> rows[] = {
+        {Side::Left, L"left"}, {Side::Right, L"right"}, {Side::Left, L"start"}};
 };
 } // namespace NSCommon
 static_assert(NSCommon::EnumLiteralsUnique<Side>());
@@ -26,12 +27,21 @@ TEST(EnumTable, ParsesAliasesAndPrintsFirstSpelling)
 
 TEST(NumberText, IntegersSaturateLikeCRuntimeReading)
 {
-    struct Case { const wchar_t* text; int32_t value; bool digits; };
+    struct Case
+    {
+        const wchar_t* text;
+        int32_t value;
+        bool digits;
+    };
     const Case cases[] = {
-        {L"", 0, false}, {L"-", 0, false}, {L"  42x", 42, true}, {L"-7", -7, true},
+        {L"", 0, false},
+        {L"-", 0, false},
+        {L"  42x", 42, true},
+        {L"-7", -7, true},
         {L"99999999999", std::numeric_limits<int32_t>::max(), true},
         {L"-99999999999999999999999", std::numeric_limits<int32_t>::min(), true},
-        {L"+12pt", 12, true}, {L"x1", 0, false},
+        {L"+12pt", 12, true},
+        {L"x1", 0, false},
     };
     for (const auto& c : cases) {
         NumberScan scan;

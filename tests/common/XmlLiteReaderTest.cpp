@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -389,7 +389,8 @@ TEST(XmlLiteReader, LocalNames)
 TEST(XmlLiteReader, UndecodableInputPrintsNothing)
 {
     // A document that names UTF-7 and is cut off by zero bytes (found by fuzzing).
-    std::ifstream in(DORVEX_SOURCE_DIR "/fuzz/corpus/word_document/crash-undecodable-encoding", std::ios::binary);
+    std::ifstream in(DORVEX_SOURCE_DIR "/fuzz/corpus/word_document/crash-undecodable-encoding",
+                     std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(bytes.empty());
     std::fflush(stderr);

@@ -24,8 +24,7 @@ struct WriteCase
 };
 
 const WriteCase kWriteCases[] = {
-    {"escaped attribute", [](auto& w) { w.WriteEscapedAttribute(L"a", L"x<y&z'"); },
-     L" a=\"x&lt;y&amp;z'\""},
+    {"escaped attribute", [](auto& w) { w.WriteEscapedAttribute(L"a", L"x<y&z'"); }, L" a=\"x&lt;y&amp;z'\""},
     {"quote in a value", [](auto& w) { w.WriteEscapedAttribute(L"a", L"\"q\""); }, L" a=\"&quot;q&quot;\""},
     // Values are plain text, so the plain form escapes as well (once).
     {"plain attribute escapes too", [](auto& w) { w.WriteAttribute(L"a", L"x<y&z'"); },

@@ -19,9 +19,9 @@
 #include <vector>
 
 using namespace TxtXml;
-using OOX::Word::CDocxPackageWriter;
 using NSCommon::Status;
 using NSCommon::StatusCode;
+using OOX::Word::CDocxPackageWriter;
 namespace fs = std::filesystem;
 
 namespace {

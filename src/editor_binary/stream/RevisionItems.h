@@ -3,10 +3,10 @@
 // (0), date (1), identifier (2) and user identifier (3), each a type byte, a
 // LONG byte length and the value, present only when set and in that order. A
 // cell-merge revision continues with vMerge (5) and vMergeOrig (6).
+#include "common/Nullable.h"
 #include "editor_binary/stream/BinaryStreamReader.h"
 #include "editor_binary/stream/BinaryStreamWriter.h"
 #include "ooxml/types/ComplexTypes.h"
-#include "common/Nullable.h"
 #include "ooxml/types/Numbers.h"
 
 #include <cstdint>

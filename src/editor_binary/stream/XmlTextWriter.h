@@ -6,8 +6,8 @@
 // given as data (attribute values and node values) exactly once through the
 // common escaper, so characters XML 1.0 forbids never reach the output.
 // Markup itself (element names, raw fragments) goes in through WriteString.
-#include "common/XmlWriter.h"
 #include "common/Nullable.h"
+#include "common/XmlWriter.h"
 
 #include <cstdint>
 #include <string>

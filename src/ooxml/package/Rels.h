@@ -3,8 +3,8 @@
 // relationship part ("_rels/<name>.rels"), and the identifiers that parts use
 // to point at each other.
 #include "common/FilePath.h"
-#include "ooxml/package/FileType.h"
 #include "common/SmartPtr.h"
+#include "ooxml/package/FileType.h"
 
 #include <cstdint>
 #include <memory>

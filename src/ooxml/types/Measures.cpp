@@ -10,17 +10,23 @@
 namespace SimpleTypes {
 namespace {
 
-std::wstring PointsText(double points) { return NSCommon::DoubleToWideFixed(points) + L"pt"; }
+std::wstring PointsText(double points)
+{
+    return NSCommon::DoubleToWideFixed(points) + L"pt";
+}
 
 // One optional sign followed by at least one digit and nothing else; with
 // allowEmpty the empty text counts too.
 bool IsSignedInteger(const std::wstring& text, bool allowEmpty)
 {
-    if (text.empty()) return allowEmpty;
+    if (text.empty())
+        return allowEmpty;
     std::size_t i = (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
-    if (i == text.size()) return false;
+    if (i == text.size())
+        return false;
     for (; i < text.size(); ++i)
-        if (!ValueText::IsDigit(text[i])) return false;
+        if (!ValueText::IsDigit(text[i]))
+            return false;
     return true;
 }
 
@@ -32,70 +38,158 @@ double CUniversalMeasure::Store(double points)
     return m_dValue;
 }
 
-double CUniversalMeasure::FromPoints(double points) { return Store(points); }
-double CUniversalMeasure::FromTwips(double twips) { return Store(twips / 20.0); }
-double CUniversalMeasure::FromMm(double mm) { return Store(mm * 72.0 / 10.0 / 2.54); }
-double CUniversalMeasure::FromInches(double inches) { return Store(inches * 72.0); }
-double CUniversalMeasure::FromEmu(double emu) { return Store(emu / 12700.0); }
+double CUniversalMeasure::FromPoints(double points)
+{
+    return Store(points);
+}
+double CUniversalMeasure::FromTwips(double twips)
+{
+    return Store(twips / 20.0);
+}
+double CUniversalMeasure::FromMm(double mm)
+{
+    return Store(mm * 72.0 / 10.0 / 2.54);
+}
+double CUniversalMeasure::FromInches(double inches)
+{
+    return Store(inches * 72.0);
+}
+double CUniversalMeasure::FromEmu(double emu)
+{
+    return Store(emu / 12700.0);
+}
 
 double CUniversalMeasure::Parse(const std::wstring& text, double divisor, double multiplier)
 {
     m_bUnit = false;
-    if (text.empty()) return Store(0.0);
+    if (text.empty())
+        return Store(0.0);
     auto unitless = [divisor, multiplier](double number) { return number * multiplier / divisor; };
-    if (text.size() <= 2) return Store(unitless(NSCommon::ParseDouble(text)));
+    if (text.size() <= 2)
+        return Store(unitless(NSCommon::ParseDouble(text)));
 
     const std::wstring_view unit = std::wstring_view(text).substr(text.size() - 2);
     const double number = NSCommon::ParseDouble(std::wstring_view(text).substr(0, text.size() - 2));
     m_bUnit = true;
-    if (unit == L"cm") return Store(number * 72.0 / 2.54);
-    if (unit == L"mm") return Store(number * 72.0 / 10.0 / 2.54);
-    if (unit == L"in") return Store(number * 72.0);
-    if (unit == L"pt") return Store(number);
-    if (unit == L"pc" || unit == L"pi") return Store(number * 12.0);
+    if (unit == L"cm")
+        return Store(number * 72.0 / 2.54);
+    if (unit == L"mm")
+        return Store(number * 72.0 / 10.0 / 2.54);
+    if (unit == L"in")
+        return Store(number * 72.0);
+    if (unit == L"pt")
+        return Store(number);
+    if (unit == L"pc" || unit == L"pi")
+        return Store(number * 12.0);
     m_bUnit = false;
     return Store(unitless(NSCommon::ParseDouble(text)));
 }
 
-double CPoint::FromString(const std::wstring& text) { return Parse(text, 1.0); }
-std::wstring CPoint::ToString() const { return PointsText(m_dValue); }
+double CPoint::FromString(const std::wstring& text)
+{
+    return Parse(text, 1.0);
+}
+std::wstring CPoint::ToString() const
+{
+    return PointsText(m_dValue);
+}
 
-double CSignedTwipsMeasure::FromString(const std::wstring& text) { return Parse(text, 20.0); }
+double CSignedTwipsMeasure::FromString(const std::wstring& text)
+{
+    return Parse(text, 20.0);
+}
 std::wstring CSignedTwipsMeasure::ToString() const
 {
     return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToTwips());
 }
-int32_t CSignedTwipsMeasure::ToTwips() const { return NSCommon::ClampToInt32(m_dValue * 20.0); }
+int32_t CSignedTwipsMeasure::ToTwips() const
+{
+    return NSCommon::ClampToInt32(m_dValue * 20.0);
+}
 
-double CTwipsMeasure::Store(double points) { return CUniversalMeasure::Store(std::fabs(points)); }
+double CTwipsMeasure::Store(double points)
+{
+    return CUniversalMeasure::Store(std::fabs(points));
+}
 
-double CSignedHpsMeasure::FromString(const std::wstring& text) { return Parse(text, 2.0); }
+double CSignedHpsMeasure::FromString(const std::wstring& text)
+{
+    return Parse(text, 2.0);
+}
 // Whole half-points unless a unit was read: consumers of the first edition of
 // the schema read "-3.000000pt" as -3 half-points, half the intended shift.
 std::wstring CSignedHpsMeasure::ToString() const
 {
     return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToHps());
 }
-int32_t CSignedHpsMeasure::ToHps() const { return NSCommon::ClampToInt32(m_dValue * 2.0); }
+int32_t CSignedHpsMeasure::ToHps() const
+{
+    return NSCommon::ClampToInt32(m_dValue * 2.0);
+}
 
-double CHpsMeasure::FromString(const std::wstring& text) { return Parse(text, 2.0); }
-std::wstring CHpsMeasure::ToString() const { return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToHps()); }
-int32_t CHpsMeasure::ToHps() const { return NSCommon::ClampToInt32(m_dValue * 2.0); }
-double CHpsMeasure::Store(double points) { return CUniversalMeasure::Store(std::fabs(points)); }
+double CHpsMeasure::FromString(const std::wstring& text)
+{
+    return Parse(text, 2.0);
+}
+std::wstring CHpsMeasure::ToString() const
+{
+    return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToHps());
+}
+int32_t CHpsMeasure::ToHps() const
+{
+    return NSCommon::ClampToInt32(m_dValue * 2.0);
+}
+double CHpsMeasure::Store(double points)
+{
+    return CUniversalMeasure::Store(std::fabs(points));
+}
 
-double CCoordinate::FromString(const std::wstring& text) { return Parse(text, 12700.0); }
-std::wstring CCoordinate::ToString() const { return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToEmu()); }
-int64_t CCoordinate::ToEmu() const { return NSCommon::RoundToInt64(m_dValue * 12700.0); }
+double CCoordinate::FromString(const std::wstring& text)
+{
+    return Parse(text, 12700.0);
+}
+std::wstring CCoordinate::ToString() const
+{
+    return m_bUnit ? PointsText(m_dValue) : NSCommon::IntToWide(ToEmu());
+}
+int64_t CCoordinate::ToEmu() const
+{
+    return NSCommon::RoundToInt64(m_dValue * 12700.0);
+}
 
-double CEmu::FromString(const std::wstring& text) { return Parse(text, 12700.0); }
-std::wstring CEmu::ToString() const { return PointsText(m_dValue); }
-double CEmu::FromPx(double px) { return Store(px * 3.0 / 4.0); }
-double CEmu::ToMm() const { return m_dValue * 2.54 * 10.0 / 72.0; }
-int64_t CEmu::ToEmu() const { return NSCommon::RoundToInt64(m_dValue * 12700.0); }
-int32_t CEmu::ToPx() const { return NSCommon::ClampToInt32(m_dValue * 4.0 / 3.0); }
+double CEmu::FromString(const std::wstring& text)
+{
+    return Parse(text, 12700.0);
+}
+std::wstring CEmu::ToString() const
+{
+    return PointsText(m_dValue);
+}
+double CEmu::FromPx(double px)
+{
+    return Store(px * 3.0 / 4.0);
+}
+double CEmu::ToMm() const
+{
+    return m_dValue * 2.54 * 10.0 / 72.0;
+}
+int64_t CEmu::ToEmu() const
+{
+    return NSCommon::RoundToInt64(m_dValue * 12700.0);
+}
+int32_t CEmu::ToPx() const
+{
+    return NSCommon::ClampToInt32(m_dValue * 4.0 / 3.0);
+}
 
-double CInch::FromString(const std::wstring& text) { return Parse(text, 1.0, 72.0); }
-std::wstring CInch::ToString() const { return NSCommon::DoubleToWideFixed(m_dValue / 72.0) + L"in"; }
+double CInch::FromString(const std::wstring& text)
+{
+    return Parse(text, 1.0, 72.0);
+}
+std::wstring CInch::ToString() const
+{
+    return NSCommon::DoubleToWideFixed(m_dValue / 72.0) + L"in";
+}
 
 double CAdjCoordinate::FromString(const std::wstring& text)
 {
@@ -105,7 +199,8 @@ double CAdjCoordinate::FromString(const std::wstring& text)
         number = true;
         for (std::size_t i = 0; i + 2 < text.size(); ++i) {
             wchar_t c = text[i];
-            if (!ValueText::IsDigit(c) && c != L'.' && c != L'-') number = false;
+            if (!ValueText::IsDigit(c) && c != L'.' && c != L'-')
+                number = false;
         }
     } else {
         // A negative EMU count is a number too, not a guide name.
@@ -118,12 +213,17 @@ double CAdjCoordinate::FromString(const std::wstring& text)
 
 std::wstring CAdjCoordinate::ToString() const
 {
-    if (m_bName) return m_sName;
-    if (m_bUnit) return NSCommon::DoubleToWideFixed(m_dValue, 2) + L"pt";
+    if (m_bName)
+        return m_sName;
+    if (m_bUnit)
+        return NSCommon::DoubleToWideFixed(m_dValue, 2) + L"pt";
     return NSCommon::IntToWide(ToEmu());
 }
 
-int64_t CAdjCoordinate::ToEmu() const { return NSCommon::RoundToInt64(m_dValue * 12700.0); }
+int64_t CAdjCoordinate::ToEmu() const
+{
+    return NSCommon::RoundToInt64(m_dValue * 12700.0);
+}
 
 // ---- percentages
 
@@ -134,18 +234,23 @@ enum class PercentForm { Plain, WithSign, Other };
 // Finds the form of a percentage text and the part that holds the number.
 PercentForm SplitPercent(const std::wstring& text, std::wstring_view& number)
 {
-    if (text.empty()) return PercentForm::Other;
+    if (text.empty())
+        return PercentForm::Other;
     const std::size_t pos = text.find(L'%');
     if (pos == std::wstring::npos) {
         number = text;
         return PercentForm::Plain;
     }
-    if (pos + 1 != text.size()) return PercentForm::Other;
+    if (pos + 1 != text.size())
+        return PercentForm::Other;
     number = std::wstring_view(text).substr(0, pos);
     return PercentForm::WithSign;
 }
 
-std::wstring PercentText(double percent) { return NSCommon::DoubleToWideFixed(percent) + L"%"; }
+std::wstring PercentText(double percent)
+{
+    return NSCommon::DoubleToWideFixed(percent) + L"%";
+}
 
 } // namespace
 
@@ -163,13 +268,18 @@ double CPercentage::FromString(const std::wstring& text)
         double v = NSCommon::ParseDouble(number);
         return SetValue(std::fabs(v) <= 1.0 ? v : v / 1000.0);
     }
-    case PercentForm::WithSign: return SetValue(NSCommon::ParseDouble(number));
-    case PercentForm::Other: break;
+    case PercentForm::WithSign:
+        return SetValue(NSCommon::ParseDouble(number));
+    case PercentForm::Other:
+        break;
     }
     return SetValue(0.0);
 }
 
-std::wstring CPercentage::ToString() const { return PercentText(m_dValue); }
+std::wstring CPercentage::ToString() const
+{
+    return PercentText(m_dValue);
+}
 
 // Rounded, so that thousandths read without "%" are written back unchanged.
 std::wstring CPercentage::ToStringThousandths() const
@@ -193,16 +303,22 @@ double CBoundedPercentage::FromString(const std::wstring& text)
                         1000.0);
     case PercentForm::WithSign: {
         double v = NSCommon::ParseDouble(number);
-        if (v < m_limits.minPercent) v = m_limits.minPercent;
-        if (v > m_limits.maxPercent) v = m_limits.maxPercent;
+        if (v < m_limits.minPercent)
+            v = m_limits.minPercent;
+        if (v > m_limits.maxPercent)
+            v = m_limits.maxPercent;
         return SetValue(v);
     }
-    case PercentForm::Other: break;
+    case PercentForm::Other:
+        break;
     }
     return m_limits.otherKeepsValue ? m_dValue : SetValue(0.0);
 }
 
-std::wstring CBoundedPercentage::ToString() const { return PercentText(m_dValue); }
+std::wstring CBoundedPercentage::ToString() const
+{
+    return PercentText(m_dValue);
+}
 
 namespace {
 constexpr int64_t kMinI64 = std::numeric_limits<int64_t>::min();
@@ -228,7 +344,10 @@ int32_t CAngle::FromString(const std::wstring& text)
     m_eValue = NSCommon::ParseInt32(text);
     return m_eValue;
 }
-std::wstring CAngle::ToString() const { return NSCommon::IntToWide(m_eValue); }
+std::wstring CAngle::ToString() const
+{
+    return NSCommon::IntToWide(m_eValue);
+}
 
 int32_t CPositiveFixedAngle::SetValue(int32_t value)
 {
@@ -239,7 +358,10 @@ int32_t CPositiveFixedAngle::FromString(const std::wstring& text)
 {
     return SetValue(static_cast<int32_t>(NSCommon::ParseInteger(text, 0, 21600000)));
 }
-std::wstring CPositiveFixedAngle::ToString() const { return NSCommon::IntToWide(m_eValue); }
+std::wstring CPositiveFixedAngle::ToString() const
+{
+    return NSCommon::IntToWide(m_eValue);
+}
 
 int32_t CAdjAngle::FromString(const std::wstring& text)
 {
@@ -247,10 +369,15 @@ int32_t CAdjAngle::FromString(const std::wstring& text)
     m_sName.clear();
     // A negative angle such as -5400000 is a number, not a guide name.
     m_bName = !IsSignedInteger(text, true);
-    if (m_bName) m_sName = text;
-    else m_eValue = NSCommon::ParseInt32(text);
+    if (m_bName)
+        m_sName = text;
+    else
+        m_eValue = NSCommon::ParseInt32(text);
     return m_eValue;
 }
-std::wstring CAdjAngle::ToString() const { return m_bName ? m_sName : NSCommon::IntToWide(m_eValue); }
+std::wstring CAdjAngle::ToString() const
+{
+    return m_bName ? m_sName : NSCommon::IntToWide(m_eValue);
+}
 
 } // namespace SimpleTypes

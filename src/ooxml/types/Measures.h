@@ -192,8 +192,8 @@ protected:
     struct Limits
     {
         int64_t minThousandths, maxThousandths; // clamp of a number without "%"
-        double minPercent, maxPercent;           // clamp of a number with "%"
-        bool otherKeepsValue;                    // else other texts give 0
+        double minPercent, maxPercent;          // clamp of a number with "%"
+        bool otherKeepsValue;                   // else other texts give 0
     };
     explicit CBoundedPercentage(const Limits& limits) : m_limits(limits) {}
 
@@ -221,7 +221,10 @@ class CPositiveFixedPercentage : public CBoundedPercentage
 {
 public:
     CPositiveFixedPercentage();
-    explicit CPositiveFixedPercentage(const std::wstring& text) : CPositiveFixedPercentage() { FromString(text); }
+    explicit CPositiveFixedPercentage(const std::wstring& text) : CPositiveFixedPercentage()
+    {
+        FromString(text);
+    }
 };
 
 class CTextFontScalePercentOrPercentString : public CBoundedPercentage
@@ -239,7 +242,8 @@ class CTextSpacingPercentOrPercentString : public CBoundedPercentage
 {
 public:
     CTextSpacingPercentOrPercentString();
-    explicit CTextSpacingPercentOrPercentString(const std::wstring& text) : CTextSpacingPercentOrPercentString()
+    explicit CTextSpacingPercentOrPercentString(const std::wstring& text)
+        : CTextSpacingPercentOrPercentString()
     {
         FromString(text);
     }

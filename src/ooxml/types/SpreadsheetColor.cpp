@@ -27,7 +27,10 @@ uint8_t Digit(wchar_t c)
     return static_cast<uint8_t>(d < 0 ? 0 : d);
 }
 
-uint8_t Pair(const std::wstring& t, std::size_t i) { return static_cast<uint8_t>(Digit(t[i]) * 16 + Digit(t[i + 1])); }
+uint8_t Pair(const std::wstring& t, std::size_t i)
+{
+    return static_cast<uint8_t>(Digit(t[i]) * 16 + Digit(t[i + 1]));
+}
 
 } // namespace
 
@@ -50,19 +53,22 @@ void CHexColor::FromString(const std::wstring& text)
         m_unG = Pair(text, 4);
         m_unB = Pair(text, 6);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 std::wstring CHexColor::ToString() const
 {
-    return ValueText::Hex(m_unA, 2) + ValueText::Hex(m_unR, 2) + ValueText::Hex(m_unG, 2) + ValueText::Hex(m_unB, 2);
+    return ValueText::Hex(m_unA, 2) + ValueText::Hex(m_unR, 2) + ValueText::Hex(m_unG, 2) +
+           ValueText::Hex(m_unB, 2);
 }
 
 bool CHexColor::IndexedColorToRgb(int index, uint8_t& red, uint8_t& green, uint8_t& blue, uint8_t& alpha)
 {
     alpha = 255;
-    if (index < 0 || index >= static_cast<int>(sizeof(kIndexedPalette) / sizeof(kIndexedPalette[0]))) return false;
+    if (index < 0 || index >= static_cast<int>(sizeof(kIndexedPalette) / sizeof(kIndexedPalette[0])))
+        return false;
     const uint32_t rgb = kIndexedPalette[index];
     red = static_cast<uint8_t>(rgb >> 16);
     green = static_cast<uint8_t>(rgb >> 8);

@@ -10,14 +10,20 @@
 namespace SimpleTypes {
 namespace ValueText {
 
-inline bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
+inline bool IsDigit(wchar_t c)
+{
+    return c >= L'0' && c <= L'9';
+}
 
 // -1 for a character that is not a hexadecimal digit.
 inline int HexDigit(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    if (c >= L'0' && c <= L'9')
+        return c - L'0';
+    if (c >= L'a' && c <= L'f')
+        return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F')
+        return c - L'A' + 10;
     return -1;
 }
 
@@ -27,7 +33,8 @@ inline int HexDigit(wchar_t c)
 inline bool ReadHex(std::wstring_view text, uint64_t& value)
 {
     value = 0;
-    if (text.size() > 16) return false;
+    if (text.size() > 16)
+        return false;
     for (wchar_t c : text) {
         int d = HexDigit(c);
         if (d < 0) {
@@ -48,17 +55,23 @@ inline std::wstring Hex(uint64_t value, int digits)
         out.insert(out.begin(), kDigits[value & 0xF]);
         value >>= 4;
     } while (value != 0);
-    while (static_cast<int>(out.size()) < digits) out.insert(out.begin(), L'0');
+    while (static_cast<int>(out.size()) < digits)
+        out.insert(out.begin(), L'0');
     return out;
 }
 
-inline bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+inline bool IsBlank(wchar_t c)
+{
+    return c == L' ' || (c >= L'\t' && c <= L'\r');
+}
 
 inline std::wstring_view Trim(std::wstring_view text)
 {
     std::size_t b = 0, e = text.size();
-    while (b < e && IsBlank(text[b])) ++b;
-    while (e > b && IsBlank(text[e - 1])) --e;
+    while (b < e && IsBlank(text[b]))
+        ++b;
+    while (e > b && IsBlank(text[e - 1]))
+        --e;
     return text.substr(b, e - b);
 }
 
@@ -67,7 +80,8 @@ inline std::wstring Without(std::wstring_view text, wchar_t unwanted)
     std::wstring out;
     out.reserve(text.size());
     for (wchar_t c : text)
-        if (c != unwanted) out.push_back(c);
+        if (c != unwanted)
+            out.push_back(c);
     return out;
 }
 
@@ -75,12 +89,14 @@ inline std::wstring Without(std::wstring_view text, wchar_t unwanted)
 // the high half of a surrogate pair alone at the end.
 inline std::wstring Prefix(std::wstring_view text, std::size_t count)
 {
-    if (text.size() <= count) return std::wstring(text);
+    if (text.size() <= count)
+        return std::wstring(text);
     std::size_t n = count;
     if (n > 0) {
         wchar_t last = text[n - 1];
         wchar_t next = text[n];
-        if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) --n;
+        if (last >= 0xD800 && last <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
+            --n;
     }
     return std::wstring(text.substr(0, n));
 }

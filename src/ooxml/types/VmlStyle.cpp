@@ -71,8 +71,9 @@ template <> struct EnumTable<ECssFlip>
 template <> struct EnumTable<ECssMsoPosHor>
 {
     static constexpr EnumRow<ECssMsoPosHor> rows[] = {
-        {cssmsoposhorAbsolute, L"absolute"}, {cssmsoposhorLeft, L"left"},       {cssmsoposhorCenter, L"center"},
-        {cssmsoposhorRight, L"right"},       {cssmsoposhorInside, L"inside"},   {cssmsoposhorOutside, L"outside"}};
+        {cssmsoposhorAbsolute, L"absolute"}, {cssmsoposhorLeft, L"left"},
+        {cssmsoposhorCenter, L"center"},     {cssmsoposhorRight, L"right"},
+        {cssmsoposhorInside, L"inside"},     {cssmsoposhorOutside, L"outside"}};
 };
 template <> struct EnumTable<ECssMsoPosHorRel>
 {
@@ -84,8 +85,9 @@ template <> struct EnumTable<ECssMsoPosHorRel>
 template <> struct EnumTable<ECssMsoPosVer>
 {
     static constexpr EnumRow<ECssMsoPosVer> rows[] = {
-        {cssmsoposverAbsolute, L"absolute"}, {cssmsoposverTop, L"top"},       {cssmsoposverCenter, L"center"},
-        {cssmsoposverBottom, L"bottom"},     {cssmsoposverInside, L"inside"}, {cssmsoposverOutside, L"outside"}};
+        {cssmsoposverAbsolute, L"absolute"}, {cssmsoposverTop, L"top"},
+        {cssmsoposverCenter, L"center"},     {cssmsoposverBottom, L"bottom"},
+        {cssmsoposverInside, L"inside"},     {cssmsoposverOutside, L"outside"}};
 };
 template <> struct EnumTable<ECssMsoPosVerRel>
 {
@@ -101,8 +103,9 @@ template <> struct EnumTable<ECssMsoWrapStyle>
 };
 template <> struct EnumTable<ECssPositionType>
 {
-    static constexpr EnumRow<ECssPositionType> rows[] = {
-        {csspositionStatic, L"static"}, {csspositionAbsolute, L"absolute"}, {csspositionRelative, L"relative"}};
+    static constexpr EnumRow<ECssPositionType> rows[] = {{csspositionStatic, L"static"},
+                                                         {csspositionAbsolute, L"absolute"},
+                                                         {csspositionRelative, L"relative"}};
 };
 template <> struct EnumTable<ECssVisibility>
 {
@@ -211,7 +214,10 @@ template <class E> int32_t ReadEnum(std::wstring_view value, E other)
     return static_cast<int32_t>(NSCommon::ParseEnum<E>(value, other));
 }
 
-bool ReadBool(std::wstring_view value) { return value == L"true" || value == L"t" || value == L"1"; }
+bool ReadBool(std::wstring_view value)
+{
+    return value == L"true" || value == L"t" || value == L"1";
+}
 
 // The first unit found (in this order) decides; the number is the text
 // before its first occurrence.
@@ -244,24 +250,32 @@ TCssLength ReadLength(std::wstring_view value)
         length = {cssunitstypeUnits, NSCommon::ParseDouble(value)};
     }
     // "1e999in" saturates the number; the conversion must not make it infinite.
-    if (!std::isfinite(length.value)) length.value = 0.0;
+    if (!std::isfinite(length.value))
+        length.value = 0.0;
     return length;
 }
 
-bool IsNameNoise(wchar_t c) { return c >= 1 && c <= 32; }
+bool IsNameNoise(wchar_t c)
+{
+    return c >= 1 && c <= 32;
+}
 
 } // namespace
 
 CCssProperty::CCssProperty(std::wstring_view segment)
 {
     const std::size_t colon = segment.find(L':');
-    if (colon == std::wstring_view::npos) return;
+    if (colon == std::wstring_view::npos)
+        return;
     std::wstring name;
     for (wchar_t c : segment.substr(0, colon))
-        if (!IsNameNoise(c)) name.push_back(c);
-    if (name.size() <= 2) return;
+        if (!IsNameNoise(c))
+            name.push_back(c);
+    if (name.size() <= 2)
+        return;
     m_eType = NSCommon::ParseEnum<ECssPropertyType>(name, cssptUnknown);
-    if (m_eType != cssptUnknown) ReadValue(segment.substr(colon + 1));
+    if (m_eType != cssptUnknown)
+        ReadValue(segment.substr(colon + 1));
 }
 
 void CCssProperty::ReadValue(std::wstring_view raw)
@@ -271,8 +285,10 @@ void CCssProperty::ReadValue(std::wstring_view raw)
     switch (m_eType) {
     case cssptFlip: {
         auto flip = NSCommon::ParseEnum<ECssFlip>(value);
-        if (flip) m_nEnum = *flip;
-        else m_eType = cssptUnknown; // a flip it cannot take drops the property
+        if (flip)
+            m_nEnum = *flip;
+        else
+            m_eType = cssptUnknown; // a flip it cannot take drops the property
         break;
     }
     case cssptHeight:
@@ -282,14 +298,25 @@ void CCssProperty::ReadValue(std::wstring_view raw)
     case cssptMargin_Right:
     case cssptMargin_Top:
     case cssptTop:
-    case cssptWidth: m_oLength = ReadLength(value); break;
-    case cssptMso_Position_Horizontal: m_nEnum = ReadEnum(value, cssmsoposhorAbsolute); break;
-    case cssptMso_Position_Horizontal_Relative: m_nEnum = ReadEnum(value, cssmsoposhorrelText); break;
-    case cssptMso_Position_Vertical: m_nEnum = ReadEnum(value, cssmsoposverAbsolute); break;
+    case cssptWidth:
+        m_oLength = ReadLength(value);
+        break;
+    case cssptMso_Position_Horizontal:
+        m_nEnum = ReadEnum(value, cssmsoposhorAbsolute);
+        break;
+    case cssptMso_Position_Horizontal_Relative:
+        m_nEnum = ReadEnum(value, cssmsoposhorrelText);
+        break;
+    case cssptMso_Position_Vertical:
+        m_nEnum = ReadEnum(value, cssmsoposverAbsolute);
+        break;
     case cssptMso_Position_Vertical_Relative:
         // Producers write "top-margin-area" and the like for margin-relative.
-        if (auto v = NSCommon::ParseEnum<ECssMsoPosVerRel>(value)) m_nEnum = *v;
-        else m_nEnum = value.find(L"margin") != std::wstring_view::npos ? cssmsoposverrelMargin : cssmsoposverrelText;
+        if (auto v = NSCommon::ParseEnum<ECssMsoPosVerRel>(value))
+            m_nEnum = *v;
+        else
+            m_nEnum = value.find(L"margin") != std::wstring_view::npos ? cssmsoposverrelMargin
+                                                                       : cssmsoposverrelText;
         break;
     case cssptMso_Wrap_Distance_Bottom:
     case cssptMso_Wrap_Distance_Left:
@@ -300,11 +327,14 @@ void CCssProperty::ReadValue(std::wstring_view raw)
         m_dValue = Vml::ParseVmlLengthInPoints(value).value_or(0.0);
         break;
     case cssptMsoTextScale:
-    case cssptVTextSpacing: m_dValue = NSCommon::ParseDouble(value); break;
+    case cssptVTextSpacing:
+        m_dValue = NSCommon::ParseDouble(value);
+        break;
     case cssptRotation:
         // "fd" marks 16.16 fixed-point degrees: 5898240fd is 90 degrees.
         m_dValue = NSCommon::ParseDouble(value);
-        if (value.find(L"fd") != std::wstring_view::npos) m_dValue /= 65536.0;
+        if (value.find(L"fd") != std::wstring_view::npos)
+            m_dValue /= 65536.0;
         break;
     case cssptMso_Wrap_Edited:
     case cssptMsoFitShapeToText:
@@ -313,32 +343,66 @@ void CCssProperty::ReadValue(std::wstring_view raw)
     case cssptVRotateLetters:
     case cssptVSameLetterHeights:
     case cssptVTextKern:
-    case cssptVTextReverse: m_bValue = ReadBool(value); break;
-    case cssptMso_Wrap_Style: m_nEnum = ReadEnum(value, cssmsowrapstyleSquare); break;
-    case cssptPosition: m_nEnum = ReadEnum(value, csspositionAbsolute); break;
-    case cssptVisibility: m_nEnum = ReadEnum(value, cssvisibilityVisible); break;
-    case cssptZIndex:
-        if (value == L"auto") m_oZIndex = {csszindextypeAuto, 0};
-        else m_oZIndex = {csszindextypeOrder, NSCommon::ParseInt32(value)};
+    case cssptVTextReverse:
+        m_bValue = ReadBool(value);
         break;
-    case cssptDirection: m_nEnum = ReadEnum(value, cssdirectionLTR); break;
-    case cssptLayoutFlow: m_nEnum = ReadEnum(value, csslayoutflowHorizontal); break;
+    case cssptMso_Wrap_Style:
+        m_nEnum = ReadEnum(value, cssmsowrapstyleSquare);
+        break;
+    case cssptPosition:
+        m_nEnum = ReadEnum(value, csspositionAbsolute);
+        break;
+    case cssptVisibility:
+        m_nEnum = ReadEnum(value, cssvisibilityVisible);
+        break;
+    case cssptZIndex:
+        if (value == L"auto")
+            m_oZIndex = {csszindextypeAuto, 0};
+        else
+            m_oZIndex = {csszindextypeOrder, NSCommon::ParseInt32(value)};
+        break;
+    case cssptDirection:
+        m_nEnum = ReadEnum(value, cssdirectionLTR);
+        break;
+    case cssptLayoutFlow:
+        m_nEnum = ReadEnum(value, csslayoutflowHorizontal);
+        break;
     case cssptMsoDirectionAlt:
-    case cssptMsoLayoutFlowAlt: m_nEnum = 0; break;
+    case cssptMsoLayoutFlowAlt:
+        m_nEnum = 0;
+        break;
     case cssptMsoNextTextbox:
     case cssptFont:
     case cssptFontFamily:
-        if (value.size() <= kMaxTextLength) m_sText.assign(value);
+        if (value.size() <= kMaxTextLength)
+            m_sText.assign(value);
         break;
-    case cssptMsoRotate: m_nEnum = ReadEnum(value, cssmsorotate0); break;
-    case cssptVTextAnchor: m_nEnum = ReadEnum(value, cssvtextanchorTop); break;
-    case cssptFontStyle: m_nEnum = ReadEnum(value, cssfontstyleNormal); break;
-    case cssptFontVariant: m_nEnum = ReadEnum(value, cssfontvariantNormal); break;
-    case cssptFontWeight: m_nEnum = ReadEnum(value, cssfontweightNormal); break;
-    case cssptTextDecoration: m_nEnum = ReadEnum(value, csstextdecorationNone); break;
-    case cssptVTextAlign: m_nEnum = ReadEnum(value, cssvtextalignLeft); break;
-    case cssptVTextSpacingMode: m_nEnum = ReadEnum(value, cssvtextspacingmodeTightening); break;
-    case cssptUnknown: break;
+    case cssptMsoRotate:
+        m_nEnum = ReadEnum(value, cssmsorotate0);
+        break;
+    case cssptVTextAnchor:
+        m_nEnum = ReadEnum(value, cssvtextanchorTop);
+        break;
+    case cssptFontStyle:
+        m_nEnum = ReadEnum(value, cssfontstyleNormal);
+        break;
+    case cssptFontVariant:
+        m_nEnum = ReadEnum(value, cssfontvariantNormal);
+        break;
+    case cssptFontWeight:
+        m_nEnum = ReadEnum(value, cssfontweightNormal);
+        break;
+    case cssptTextDecoration:
+        m_nEnum = ReadEnum(value, csstextdecorationNone);
+        break;
+    case cssptVTextAlign:
+        m_nEnum = ReadEnum(value, cssvtextalignLeft);
+        break;
+    case cssptVTextSpacingMode:
+        m_nEnum = ReadEnum(value, cssvtextspacingmodeTightening);
+        break;
+    case cssptUnknown:
+        break;
     }
 }
 
@@ -352,7 +416,8 @@ std::wstring CCssStyle::FromString(const std::wstring& text)
         const std::wstring_view segment = rest.substr(0, semicolon);
         rest = semicolon == std::wstring_view::npos ? std::wstring_view() : rest.substr(semicolon + 1);
         CCssProperty property(segment);
-        if (property.GetType() != cssptUnknown) m_arrProperties.push_back(std::move(property));
+        if (property.GetType() != cssptUnknown)
+            m_arrProperties.push_back(std::move(property));
     }
     return m_sCss;
 }
@@ -363,7 +428,8 @@ void AppendCssProperty(std::wstring& style, const std::wstring& name, const std:
         std::wstring out;
         out.reserve(text.size());
         for (wchar_t c : text)
-            if (c != L';' && c != L':') out.push_back(c);
+            if (c != L';' && c != L':')
+                out.push_back(c);
         return out;
     };
     style += clean(name);
@@ -372,9 +438,11 @@ void AppendCssProperty(std::wstring& style, const std::wstring& name, const std:
     style += L';';
 }
 
-void AppendCssProperty(std::optional<std::wstring>& style, const std::wstring& name, const std::wstring& value)
+void AppendCssProperty(std::optional<std::wstring>& style, const std::wstring& name,
+                       const std::wstring& value)
 {
-    if (style) AppendCssProperty(*style, name, value);
+    if (style)
+        AppendCssProperty(*style, name, value);
 }
 
 } // namespace Vml

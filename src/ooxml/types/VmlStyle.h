@@ -237,7 +237,8 @@ private:
 // name and the value so that a value cannot add properties of its own.
 void AppendCssProperty(std::wstring& style, const std::wstring& name, const std::wstring& value);
 // Does nothing when there is no style text.
-void AppendCssProperty(std::optional<std::wstring>& style, const std::wstring& name, const std::wstring& value);
+void AppendCssProperty(std::optional<std::wstring>& style, const std::wstring& name,
+                       const std::wstring& value);
 
 } // namespace Vml
 } // namespace SimpleTypes

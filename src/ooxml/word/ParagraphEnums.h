@@ -15,9 +15,20 @@ enum EDropCap : int32_t { dropcapNone = 0, dropcapDrop = 1, dropcapMargin = 2 };
 enum EHAnchor : int32_t { hanchorMargin = 0, hanchorPage = 1, hanchorText = 2 };
 enum EVAnchor : int32_t { vanchorMargin = 0, vanchorPage = 1, vanchorText = 2 };
 enum EHeightRule : int32_t { heightruleAtLeast = 0, heightruleAuto = 1, heightruleExact = 2 };
-enum ELineSpacingRule : int32_t { linespacingruleAtLeast = 0, linespacingruleAuto = 1, linespacingruleExact = 2 };
+enum ELineSpacingRule : int32_t {
+    linespacingruleAtLeast = 0,
+    linespacingruleAuto = 1,
+    linespacingruleExact = 2
+};
 enum EWrap : int32_t { wrapAround = 0, wrapAuto, wrapNone, wrapNotBeside, wrapThrough, wrapTight };
-enum EYAlign : int32_t { yalignBottom = 0, yalignCenter, yalignInline, yalignInside, yalignOutside, yalignTop };
+enum EYAlign : int32_t {
+    yalignBottom = 0,
+    yalignCenter,
+    yalignInline,
+    yalignInside,
+    yalignOutside,
+    yalignTop
+};
 // "left" and "right" stay values of their own beside "start" and "end".
 enum EJc : int32_t {
     jcBoth = 0,
@@ -58,7 +69,14 @@ enum ETabJc : int32_t {
     tabjcRight,
     tabjcLeft
 };
-enum ETabTlc : int32_t { tabtlcDot = 0, tabtlcHeavy, tabtlcHyphen, tabtlcMiddleDot, tabtlcNone, tabtlcUnderscore };
+enum ETabTlc : int32_t {
+    tabtlcDot = 0,
+    tabtlcHeavy,
+    tabtlcHyphen,
+    tabtlcMiddleDot,
+    tabtlcNone,
+    tabtlcUnderscore
+};
 
 } // namespace SimpleTypes
 
@@ -66,18 +84,21 @@ namespace NSCommon {
 
 template <> struct EnumTable<SimpleTypes::EDropCap>
 {
-    static constexpr EnumRow<SimpleTypes::EDropCap> rows[] = {
-        {SimpleTypes::dropcapNone, L"none"}, {SimpleTypes::dropcapDrop, L"drop"}, {SimpleTypes::dropcapMargin, L"margin"}};
+    static constexpr EnumRow<SimpleTypes::EDropCap> rows[] = {{SimpleTypes::dropcapNone, L"none"},
+                                                              {SimpleTypes::dropcapDrop, L"drop"},
+                                                              {SimpleTypes::dropcapMargin, L"margin"}};
 };
 template <> struct EnumTable<SimpleTypes::EHAnchor>
 {
-    static constexpr EnumRow<SimpleTypes::EHAnchor> rows[] = {
-        {SimpleTypes::hanchorMargin, L"margin"}, {SimpleTypes::hanchorPage, L"page"}, {SimpleTypes::hanchorText, L"text"}};
+    static constexpr EnumRow<SimpleTypes::EHAnchor> rows[] = {{SimpleTypes::hanchorMargin, L"margin"},
+                                                              {SimpleTypes::hanchorPage, L"page"},
+                                                              {SimpleTypes::hanchorText, L"text"}};
 };
 template <> struct EnumTable<SimpleTypes::EVAnchor>
 {
-    static constexpr EnumRow<SimpleTypes::EVAnchor> rows[] = {
-        {SimpleTypes::vanchorMargin, L"margin"}, {SimpleTypes::vanchorPage, L"page"}, {SimpleTypes::vanchorText, L"text"}};
+    static constexpr EnumRow<SimpleTypes::EVAnchor> rows[] = {{SimpleTypes::vanchorMargin, L"margin"},
+                                                              {SimpleTypes::vanchorPage, L"page"},
+                                                              {SimpleTypes::vanchorText, L"text"}};
 };
 template <> struct EnumTable<SimpleTypes::EHeightRule>
 {
@@ -110,27 +131,27 @@ template <> struct EnumTable<SimpleTypes::EYAlign>
 };
 template <> struct EnumTable<SimpleTypes::EJc>
 {
-    static constexpr EnumRow<SimpleTypes::EJc> rows[] = {
-        {SimpleTypes::jcBoth, L"both"},
-        {SimpleTypes::jcCenter, L"center"},
-        {SimpleTypes::jcDistribute, L"distribute"},
-        {SimpleTypes::jcEnd, L"end"},
-        {SimpleTypes::jcHighKashida, L"highKashida"},
-        {SimpleTypes::jcLowKashida, L"lowKashida"},
-        {SimpleTypes::jcMediumKashida, L"mediumKashida"},
-        {SimpleTypes::jcNumTab, L"numTab"},
-        {SimpleTypes::jcStart, L"start"},
-        {SimpleTypes::jcThaiDistribute, L"thaiDistribute"},
-        {SimpleTypes::jcLeft, L"left"},
-        {SimpleTypes::jcRight, L"right"}};
+    static constexpr EnumRow<SimpleTypes::EJc> rows[] = {{SimpleTypes::jcBoth, L"both"},
+                                                         {SimpleTypes::jcCenter, L"center"},
+                                                         {SimpleTypes::jcDistribute, L"distribute"},
+                                                         {SimpleTypes::jcEnd, L"end"},
+                                                         {SimpleTypes::jcHighKashida, L"highKashida"},
+                                                         {SimpleTypes::jcLowKashida, L"lowKashida"},
+                                                         {SimpleTypes::jcMediumKashida, L"mediumKashida"},
+                                                         {SimpleTypes::jcNumTab, L"numTab"},
+                                                         {SimpleTypes::jcStart, L"start"},
+                                                         {SimpleTypes::jcThaiDistribute, L"thaiDistribute"},
+                                                         {SimpleTypes::jcLeft, L"left"},
+                                                         {SimpleTypes::jcRight, L"right"}};
 };
 template <> struct EnumTable<SimpleTypes::ETextAlignment>
 {
-    static constexpr EnumRow<SimpleTypes::ETextAlignment> rows[] = {{SimpleTypes::textalignAuto, L"auto"},
-                                                                    {SimpleTypes::textalignBaseLine, L"baseline"},
-                                                                    {SimpleTypes::textalignBottom, L"bottom"},
-                                                                    {SimpleTypes::textalignCenter, L"center"},
-                                                                    {SimpleTypes::textalignTop, L"top"}};
+    static constexpr EnumRow<SimpleTypes::ETextAlignment> rows[] = {
+        {SimpleTypes::textalignAuto, L"auto"},
+        {SimpleTypes::textalignBaseLine, L"baseline"},
+        {SimpleTypes::textalignBottom, L"bottom"},
+        {SimpleTypes::textalignCenter, L"center"},
+        {SimpleTypes::textalignTop, L"top"}};
 };
 template <> struct EnumTable<SimpleTypes::ETextboxTightWrap>
 {
@@ -144,18 +165,18 @@ template <> struct EnumTable<SimpleTypes::ETextboxTightWrap>
 template <> struct EnumTable<SimpleTypes::ETabJc>
 {
     static constexpr EnumRow<SimpleTypes::ETabJc> rows[] = {
-        {SimpleTypes::tabjcBar, L"bar"},   {SimpleTypes::tabjcCenter, L"center"},
+        {SimpleTypes::tabjcBar, L"bar"},     {SimpleTypes::tabjcCenter, L"center"},
         {SimpleTypes::tabjcClear, L"clear"}, {SimpleTypes::tabjcDecimal, L"decimal"},
-        {SimpleTypes::tabjcEnd, L"end"},   {SimpleTypes::tabjcNum, L"num"},
+        {SimpleTypes::tabjcEnd, L"end"},     {SimpleTypes::tabjcNum, L"num"},
         {SimpleTypes::tabjcStart, L"start"}, {SimpleTypes::tabjcRight, L"right"},
         {SimpleTypes::tabjcLeft, L"left"}};
 };
 template <> struct EnumTable<SimpleTypes::ETabTlc>
 {
     static constexpr EnumRow<SimpleTypes::ETabTlc> rows[] = {
-        {SimpleTypes::tabtlcDot, L"dot"},           {SimpleTypes::tabtlcHeavy, L"heavy"},
-        {SimpleTypes::tabtlcHyphen, L"hyphen"},     {SimpleTypes::tabtlcMiddleDot, L"middleDot"},
-        {SimpleTypes::tabtlcNone, L"none"},         {SimpleTypes::tabtlcUnderscore, L"underscore"}};
+        {SimpleTypes::tabtlcDot, L"dot"},       {SimpleTypes::tabtlcHeavy, L"heavy"},
+        {SimpleTypes::tabtlcHyphen, L"hyphen"}, {SimpleTypes::tabtlcMiddleDot, L"middleDot"},
+        {SimpleTypes::tabtlcNone, L"none"},     {SimpleTypes::tabtlcUnderscore, L"underscore"}};
 };
 
 static_assert(EnumLiteralsUnique<SimpleTypes::EDropCap>());

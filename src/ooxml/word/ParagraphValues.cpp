@@ -27,9 +27,18 @@ template <class T> std::wstring AllMembers(const T& object)
 
 } // namespace
 
-std::wstring CFramePr::ToString() const { return AllMembers(*this); }
-std::wstring CSpacing::ToString() const { return AllMembers(*this); }
-std::wstring CTabStop::ToString() const { return AllMembers(*this); }
+std::wstring CFramePr::ToString() const
+{
+    return AllMembers(*this);
+}
+std::wstring CSpacing::ToString() const
+{
+    return AllMembers(*this);
+}
+std::wstring CTabStop::ToString() const
+{
+    return AllMembers(*this);
+}
 
 std::wstring CInd::ToString() const
 {
@@ -68,10 +77,12 @@ CSpacing CSpacing::Merge(const CSpacing& first, const CSpacing& second)
 {
     CSpacing result;
     result.m_oAfter = NSCommon::MergeNullable(first.m_oAfter, second.m_oAfter);
-    result.m_oAfterAutospacing = NSCommon::MergeNullable(first.m_oAfterAutospacing, second.m_oAfterAutospacing);
+    result.m_oAfterAutospacing =
+        NSCommon::MergeNullable(first.m_oAfterAutospacing, second.m_oAfterAutospacing);
     result.m_oAfterLines = NSCommon::MergeNullable(first.m_oAfterLines, second.m_oAfterLines);
     result.m_oBefore = NSCommon::MergeNullable(first.m_oBefore, second.m_oBefore);
-    result.m_oBeforeAutospacing = NSCommon::MergeNullable(first.m_oBeforeAutospacing, second.m_oBeforeAutospacing);
+    result.m_oBeforeAutospacing =
+        NSCommon::MergeNullable(first.m_oBeforeAutospacing, second.m_oBeforeAutospacing);
     result.m_oBeforeLines = NSCommon::MergeNullable(first.m_oBeforeLines, second.m_oBeforeLines);
     result.m_oLine = NSCommon::MergeNullable(first.m_oLine, second.m_oLine);
     result.m_oLineRule = NSCommon::MergeNullable(first.m_oLineRule, second.m_oLineRule);

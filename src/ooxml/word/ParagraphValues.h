@@ -134,7 +134,11 @@ public:
     NSCommon::nullable<SimpleTypes::CLineSpacingRule> m_oLineRule;
 };
 
-class CJc : public CValAttribute<SimpleTypes::CJc> { public: using CValAttribute::CValAttribute; };
+class CJc : public CValAttribute<SimpleTypes::CJc>
+{
+public:
+    using CValAttribute::CValAttribute;
+};
 class CTextAlignment : public CValAttribute<SimpleTypes::CTextAlignment>
 {
 public:

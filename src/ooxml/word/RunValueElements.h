@@ -16,10 +16,10 @@
 // CHighlight, CHpsMeasure, CLanguage, CSignedHpsMeasure, CSignedTwipsMeasure,
 // CTextEffect, CTextScale, CUnderline, CVerticalAlignRun. CDecimalNumber and
 // CTextDirection come with the section properties.
-#include "ooxml/word/SectionComplexTypes.h"
-#include "ooxml/types/ComplexTypes.h"
 #include "common/Nullable.h"
+#include "ooxml/types/ComplexTypes.h"
 #include "ooxml/word/ParagraphEnums.h"
+#include "ooxml/word/SectionComplexTypes.h"
 
 namespace NSCommon {
 

@@ -39,9 +39,10 @@ std::wstring ParagraphText(const OOX::WritingElement& item)
 TEST(FlowDocument, ReadsAnyPrefixBoundToTheMainNamespace)
 {
     CDocumentContent document;
-    ASSERT_TRUE(document.ReadXml(Document(L"<ns0:p><ns0:r><ns0:t>one</ns0:t></ns0:r></ns0:p><ns0:unknownBlock/>"
-                                          L"<ns0:p><ns0:r><ns0:t>two</ns0:t></ns0:r></ns0:p>",
-                                          L"ns0")));
+    ASSERT_TRUE(
+        document.ReadXml(Document(L"<ns0:p><ns0:r><ns0:t>one</ns0:t></ns0:r></ns0:p><ns0:unknownBlock/>"
+                                  L"<ns0:p><ns0:r><ns0:t>two</ns0:t></ns0:r></ns0:p>",
+                                  L"ns0")));
     ASSERT_EQ(document.m_arrItems.size(), 3u);
     EXPECT_EQ(ParagraphText(*document.m_arrItems[0]), L"one");
     EXPECT_EQ(ParagraphText(*document.m_arrItems[2]), L"two");

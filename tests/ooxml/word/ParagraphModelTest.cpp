@@ -38,7 +38,8 @@ TEST(ParagraphModel, PropertiesWrittenFirstInSchemaOrderWithExtensionsKept)
 {
     EXPECT_TRUE(DorvexTest::RoundTrip<CParagraph>(
         kParagraph,
-        L"<w:p><w:pPr><w:pStyle w:val=\"List\"/><w:numPr><w:ilvl w:val=\"2\"/><w:numId w:val=\"7\"/></w:numPr>"
+        L"<w:p><w:pPr><w:pStyle w:val=\"List\"/><w:numPr><w:ilvl w:val=\"2\"/><w:numId "
+        L"w:val=\"7\"/></w:numPr>"
         L"<w14:foo w14:val=\"1\"/><w:rPr><w:b w:val=\"true\"/></w:rPr></w:pPr><w:r><w:t>x</w:t></w:r></w:p>",
         DorvexTest::ElementXml()));
 }
