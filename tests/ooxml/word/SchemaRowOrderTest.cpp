@@ -5,6 +5,12 @@
 #include "ooxml/types/ElementSchema.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/RunProperty.h"
+#include "ooxml/word/SectPr.h"
+#include "ooxml/word/Settings.h"
+#include "ooxml/word/Styles.h"
+#include "ooxml/word/TableCellProperties.h"
+#include "ooxml/word/TableProperty.h"
+#include "ooxml/word/TableRowProperties.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +82,12 @@ TEST(SchemaOrder, RowsFollowPythonDocx)
 {
     ExpectRowsFollow<OOX::Logic::CParagraphProperty>("CT_PPr");
     ExpectRowsFollow<OOX::Logic::CRunProperty>("CT_RPr");
+    ExpectRowsFollow<OOX::Logic::CSectionProperty>("CT_SectPr");
+    ExpectRowsFollow<OOX::Logic::CTableProperty>("CT_TblPr");
+    ExpectRowsFollow<OOX::Logic::CTableRowProperties>("CT_TrPr");
+    ExpectRowsFollow<OOX::Logic::CTableCellProperties>("CT_TcPr");
+    ExpectRowsFollow<OOX::CStyle>("CT_Style");
+    ExpectRowsFollow<OOX::CSettings>("CT_Settings");
 }
 
 } // namespace
