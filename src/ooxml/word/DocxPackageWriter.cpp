@@ -215,54 +215,19 @@ std::wstring LatentStylesXml()
 
 // ------------------------------------------------------------ part files
 
+// The part is written beside its final name and renamed over it on Commit,
+// so a failed write never leaves half a part.
 class CPartFileOutput::CImpl
 {
 public:
-    explicit CImpl(const std::wstring& path)
-    {
-        if (!NSCommon::ToNativePathChecked(path, m_destination))
-            return;
-        for (int attempt = 0; attempt < 10 && !m_fd.IsValid(); ++attempt) {
-            m_temp = m_destination + ".tmp-" + NSCommon::ToNativePath(NSCommon::NewGuidText().substr(0, 8));
-            m_fd.Reset(::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (!m_fd.IsValid() && errno != EEXIST)
-                break;
-        }
-        m_created = m_fd.IsValid();
-    }
-    ~CImpl()
-    {
-        m_fd.Reset();
-        if (m_created && !m_committed)
-            ::unlink(m_temp.c_str());
-    }
-    bool IsOpen() const { return m_fd.IsValid(); }
-    bool Write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd.Get(), bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return true;
-    }
-    bool Commit()
-    {
-        if (!m_fd.Reset() || ::rename(m_temp.c_str(), m_destination.c_str()) != 0)
-            return false;
-        m_committed = true;
-        return true;
-    }
+    explicit CImpl(const std::wstring& path) : m_open(m_file.Create(path)) {}
+    bool IsOpen() const { return m_open; }
+    bool Write(std::string_view bytes) { return m_file.Write(bytes.data(), bytes.size()); }
+    bool Commit() { return m_file.Commit(); }
 
 private:
-    std::string m_destination;
-    std::string m_temp;
-    NSCommon::UniqueFd m_fd;
-    bool m_created = false;
-    bool m_committed = false;
+    NSCommon::CAtomicFile m_file;
+    bool m_open = false;
 };
 
 CPartFileOutput::CPartFileOutput(const std::wstring& path) : m_impl(std::make_unique<CImpl>(path))
