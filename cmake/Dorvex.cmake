@@ -1,15 +1,20 @@
-# dorvex_library(NAME <name> (DIR <folder> | SOURCES <file>...)
+# dorvex_library(NAME <name> (DIR <folder>... | SOURCES <file>...)
 #                [PUBLIC <dep>...] [PRIVATE <dep>...] [DEPS <dep>...])
 # One static library per subsystem folder, sources globbed so that new files
 # need no edit here; or, where one folder holds several small libraries
 # (src/common), an explicit list of files, headers included, so that every
-# header has one owner. Headers are included as "common/Utf8.h" etc. from
+# header has one owner. Several folders make one library where their
+# element families nest inside each other (src/ooxml/word). Headers are included as "common/Utf8.h" etc. from
 # src/. PUBLIC lists what the library's headers include, PRIVATE what only
 # its sources do (DEPS is PUBLIC); tools/check-includes.py holds both to it.
 function(dorvex_library)
-  cmake_parse_arguments(A "" "NAME;DIR" "SOURCES;PUBLIC;PRIVATE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME" "DIR;SOURCES;PUBLIC;PRIVATE;DEPS" ${ARGN})
   if(A_DIR)
-    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.c)
+    set(srcs "")
+    foreach(d ${A_DIR})
+      file(GLOB_RECURSE more CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.c)
+      list(APPEND srcs ${more})
+    endforeach()
   else()
     set(srcs "")
     foreach(f ${A_SOURCES})
