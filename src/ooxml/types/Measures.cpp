@@ -349,14 +349,28 @@ std::wstring CAngle::ToString() const
     return NSCommon::IntToWide(m_eValue);
 }
 
+// A direction: any number of turns names the same angle, and the schema
+// allows 0 up to (not including) one full turn.
+namespace {
+int32_t WithinOneTurn(int64_t value)
+{
+    constexpr int64_t kFullTurn = 21600000;
+    int64_t angle = value % kFullTurn;
+    if (angle < 0)
+        angle += kFullTurn;
+    return static_cast<int32_t>(angle);
+}
+} // namespace
+
 int32_t CPositiveFixedAngle::SetValue(int32_t value)
 {
-    m_eValue = value < 0 ? 0 : (value > 21600000 ? 21600000 : value);
+    m_eValue = WithinOneTurn(value);
     return m_eValue;
 }
 int32_t CPositiveFixedAngle::FromString(const std::wstring& text)
 {
-    return SetValue(static_cast<int32_t>(NSCommon::ParseInteger(text, 0, 21600000)));
+    m_eValue = WithinOneTurn(NSCommon::ParseInt64(text));
+    return m_eValue;
 }
 std::wstring CPositiveFixedAngle::ToString() const
 {
@@ -378,6 +392,11 @@ int32_t CAdjAngle::FromString(const std::wstring& text)
 std::wstring CAdjAngle::ToString() const
 {
     return m_bName ? m_sName : NSCommon::IntToWide(m_eValue);
+}
+
+std::wstring CWholeTwipsMeasure::ToString() const
+{
+    return NSCommon::IntToWide(ToTwips());
 }
 
 } // namespace SimpleTypes

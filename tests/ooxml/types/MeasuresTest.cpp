@@ -293,11 +293,11 @@ TEST(Angle, ReadsAndClamps)
     };
     const Case cases[] = {
         {L"5400000", 5400000, 5400000},
-        {L"25000000", 25000000, 21600000},
-        {L"-5", -5, 0},
+        {L"25000000", 25000000, 3400000},
+        {L"-5", -5, 21599995},
         {L"", 0, 0},
-        {L"99999999999", 2147483647, 21600000},
-        {L"-99999999999", -2147483647 - 1, 0},
+        {L"99999999999", 2147483647, 13599999},
+        {L"-99999999999", -2147483647 - 1, 8000001},
     };
     for (const auto& c : cases) {
         CAngle a;
@@ -308,8 +308,8 @@ TEST(Angle, ReadsAndClamps)
         EXPECT_EQ(f.ToString(), NSCommon::IntToWide(c.positiveFixed));
     }
     CPositiveFixedAngle f;
-    EXPECT_EQ(f.SetValue(-1), 0);
-    EXPECT_EQ(f.SetValue(30000000), 21600000);
+    EXPECT_EQ(f.SetValue(-1), 21599999);
+    EXPECT_EQ(f.SetValue(30000000), 8400000);
 }
 
 TEST(Angle, AdjustAngleTellsNumbersFromGuideNames)
