@@ -7,25 +7,12 @@
 #include "ooxml/package/PartName.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace OOX {
 
 namespace {
 
 using NSCommon::smart_ptr;
-
-std::mutex& FactoryMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-PartFactory& SpreadsheetFactory()
-{
-    static PartFactory factory = nullptr;
-    return factory;
-}
 
 bool Matches(const Rels::CRelationShip& relation, const FileType& type)
 {
@@ -167,6 +154,11 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
     // A hyperlink is always a URI, whatever its target mode says.
     if (Matches(relation, FileTypes::HyperLink))
         return Make<HyperLink>(CFilePath(relation.TargetText(), false));
+    if (m_factory != nullptr) {
+        smart_ptr<File> link = m_factory->CreateLinkPart(relation);
+        if (link.IsInit())
+            return link;
+    }
     if (relation.IsExternal())
         return CreateExternalPart(relation);
 
@@ -214,15 +206,6 @@ smart_ptr<File> CLoadContext::CreatePart(const Rels::CRelationShip& relation,
         Fail(problem.In(NSCommon::WideToUtf8(name)));
     else if (!part.IsInit())
         part = CreateBuiltInPart(relation, path);
-    if (!part.IsInit() && problem.ok()) {
-        PartFactory spreadsheet = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(FactoryMutex());
-            spreadsheet = SpreadsheetFactory();
-        }
-        if (spreadsheet != nullptr)
-            part = spreadsheet(relation, path);
-    }
     const std::wstring contentType = m_contentTypes.FindContentType(name);
     if (!part.IsInit()) {
         // No factory knows it: keep it as it is, with its own name, so that
@@ -450,12 +433,12 @@ CFilePath COpaqueFile::DefaultFileName() const
 }
 
 smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
-                           const Rels::CRelationShip* relation)
+                           const Rels::CRelationShip* relation, const IPartFactory* factory)
 {
     std::wstring folderName;
     if (relation == nullptr || !PartNameBelow(root, folder, folderName))
         return Make<UnknowTypeFile>();
-    CLoadContext context(root);
+    CLoadContext context(root, CLoadLimits(), factory);
     return context.CreatePart(*relation, folderName);
 }
 
@@ -463,37 +446,6 @@ smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
 // Spreadsheet container
 
 namespace Spreadsheet {
-
-smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
-                           const Rels::CRelationShip* relation)
-{
-    PartFactory factory = GetPartFactory();
-    std::wstring folderName;
-    if (factory == nullptr || relation == nullptr || relation->IsExternal() ||
-        !PartNameBelow(root, folder, folderName))
-        return Make<UnknowTypeFile>();
-    std::wstring name;
-    if (!ResolvePartName(folderName, relation->TargetText(), name))
-        return Make<UnknowTypeFile>();
-    const std::wstring rootText = FilePathText(root);
-    const std::wstring filePath = PartFilePath(rootText, name);
-    if (!IsRegularFileInside(rootText, filePath))
-        return Make<UnknowTypeFile>();
-    smart_ptr<File> part = factory(*relation, CFilePath(filePath));
-    return part.IsInit() ? part : Make<UnknowTypeFile>();
-}
-
-void SetPartFactory(PartFactory factory)
-{
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    SpreadsheetFactory() = factory;
-}
-
-PartFactory GetPartFactory()
-{
-    std::lock_guard<std::mutex> lock(FactoryMutex());
-    return SpreadsheetFactory();
-}
 
 int CGlobalNumbering::Get(const std::wstring& contentType) const
 {
@@ -503,10 +455,9 @@ int CGlobalNumbering::Get(const std::wstring& contentType) const
 
 CGlobalNumbering& IFileContainer::Numbering() const
 {
-    if (m_globalNumbering)
-        return *m_globalNumbering;
-    thread_local CGlobalNumbering numbering;
-    return numbering;
+    if (!m_globalNumbering)
+        m_globalNumbering = std::make_shared<CGlobalNumbering>();
+    return *m_globalNumbering;
 }
 
 int IFileContainer::GetGlobalNumber(const std::wstring& contentType) const
@@ -519,13 +470,13 @@ void IFileContainer::SetGlobalNumber(const std::wstring& contentType, int number
     Numbering().Set(contentType, number);
 }
 
-bool IFileContainer::Read(const CFilePath& root, const CFilePath& partPath)
+bool IFileContainer::Read(const CFilePath& root, const CFilePath& partPath, const IPartFactory* factory)
 {
     std::wstring partName;
     if (!PartNameBelow(root, partPath, partName) || partName.empty())
         return false;
     m_rels = std::make_unique<CRels>();
-    CLoadContext context(root);
+    CLoadContext context(root, CLoadLimits(), factory);
     if (!m_rels->Read(partPath))
         context.Fail(NSCommon::Status(NSCommon::StatusCode::CannotRead,
                                       NSCommon::WideToUtf8(RelsPartName(partName)),

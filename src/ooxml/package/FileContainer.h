@@ -43,6 +43,13 @@ public:
     virtual NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation,
                                                  const CFilePath& partPath,
                                                  NSCommon::Status& problem) const = 0;
+    // The part for a relationship whose target this factory keeps as written,
+    // whatever its target mode says (a link path, never a file to open); an
+    // empty pointer for any other relationship.
+    virtual NSCommon::smart_ptr<File> CreateLinkPart(const Rels::CRelationShip&) const
+    {
+        return NSCommon::smart_ptr<File>();
+    }
 };
 
 // Limits of one package load. Real documents stay far below them.
@@ -196,17 +203,12 @@ protected:
 };
 
 // Creates the part for one relationship of a part in folder, in a load
-// context of its own (the part's own relationships are loaded too). A missing
+// context of its own (the part's own relationships are loaded too), the parts
+// of a library above this one made by factory (may be null). A missing
 // relationship gives an UnknowTypeFile.
 NSCommon::smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
-                                     const Rels::CRelationShip* relation);
-
-// The spreadsheet model's factory: it gets the relationship and the path of
-// the part's file (already resolved and checked to lie inside the package),
-// and returns the part read from it, or an empty pointer when the
-// relationship is not its kind.
-using PartFactory = NSCommon::smart_ptr<File> (*)(const Rels::CRelationShip& relation,
-                                                  const CFilePath& partPath);
+                                     const Rels::CRelationShip* relation,
+                                     const IPartFactory* factory = nullptr);
 
 // Part base whose global number the spreadsheet container sets.
 class FileGlobalEnumerated : public File
@@ -221,17 +223,10 @@ private:
 
 namespace Spreadsheet {
 
-// The spreadsheet part factory: the registered one, else an UnknowTypeFile.
-// Until the SpreadsheetML model lands (and registers itself with
-// SetPartFactory), the generic loader keeps spreadsheet parts as opaque parts.
-NSCommon::smart_ptr<File> CreateFile(const CFilePath& root, const CFilePath& folder,
-                                     const Rels::CRelationShip* relation);
-void SetPartFactory(PartFactory factory);
-PartFactory GetPartFactory();
-
 // Numbers shared by every container of one package write (drawing1.xml in
 // one sheet, drawing2.xml in the next). A package writer owns one and hands
-// it to its containers; containers without one use a default per thread.
+// it to its containers; a container without one numbers on its own, so no
+// count outlives the package that made it.
 class CGlobalNumbering
 {
 public:
@@ -248,8 +243,9 @@ class IFileContainer : public OOX::IFileContainer
 public:
     IFileContainer() = default;
 
-    // Reads and keeps the relationships of partPath and loads them.
-    bool Read(const CFilePath& root, const CFilePath& partPath);
+    // Reads and keeps the relationships of partPath and loads them, the
+    // parts of a library above this one made by factory (may be null).
+    bool Read(const CFilePath& root, const CFilePath& partPath, const IPartFactory* factory = nullptr);
 
     // Adds the part under the identifier after the highest one.
     RId Add(const NSCommon::smart_ptr<File>& part);
@@ -277,7 +273,7 @@ private:
 
     std::map<std::wstring, int> m_mapEnumeratedCounters;
     std::unique_ptr<CRels> m_rels;
-    std::shared_ptr<CGlobalNumbering> m_globalNumbering;
+    mutable std::shared_ptr<CGlobalNumbering> m_globalNumbering;
 };
 
 } // namespace Spreadsheet

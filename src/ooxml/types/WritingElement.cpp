@@ -73,6 +73,8 @@ constexpr NamespaceInfo kNamespaces[] = {
     {ENamespace::Ds, L"ds", L"http://schemas.openxmlformats.org/officeDocument/2006/customXml",
      L"http://purl.oclc.org/ooxml/officeDocument/customXml", false},
     {ENamespace::Wx, L"wx", L"http://schemas.microsoft.com/office/word/2003/auxHint", L"", false},
+    {ENamespace::X, L"x", L"http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+     L"http://purl.oclc.org/ooxml/spreadsheetml/main", true},
 };
 
 // Each row is the only one of its namespace, prefix and URIs.
@@ -90,10 +92,10 @@ constexpr bool RegistryRowsAreUnique()
     return true;
 }
 static_assert(RegistryRowsAreUnique(), "a namespace, prefix or URI stands twice in the registry");
-static_assert(sizeof(kNamespaces) / sizeof(kNamespaces[0]) == static_cast<std::size_t>(ENamespace::Wx) - 1,
+static_assert(sizeof(kNamespaces) / sizeof(kNamespaces[0]) == static_cast<std::size_t>(ENamespace::X) - 1,
               "every namespace enumerator has one registry row");
 
-constexpr std::size_t kNamespaceCount = static_cast<std::size_t>(ENamespace::Wx) + 1;
+constexpr std::size_t kNamespaceCount = static_cast<std::size_t>(ENamespace::X) + 1;
 
 // The row of each enumerator, by its value: writers look prefixes up for
 // every attribute.

@@ -124,6 +124,7 @@ enum class ENamespace : int {
     Sl,       // schema library
     Ds,       // custom XML data properties
     Wx,       // Word 2003 auxiliary hints
+    X,        // SpreadsheetML main
 };
 
 // One row of the namespace registry.

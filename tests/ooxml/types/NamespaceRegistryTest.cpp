@@ -36,7 +36,7 @@ TEST(NamespaceRegistry, EveryRowRoundTripsThroughEveryLookup)
         }
     }
     // One row per enumerator besides None and Other.
-    EXPECT_EQ(static_cast<std::size_t>(ENamespace::Wx) - 1, rows);
+    EXPECT_EQ(static_cast<std::size_t>(ENamespace::X) - 1, rows);
 }
 
 TEST(NamespaceRegistry, KnowsTheOfficeExtensionNamespaces)
