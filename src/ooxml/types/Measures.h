@@ -72,6 +72,16 @@ protected:
     double Store(double points) override;
 };
 
+// A twips measure that is always written in whole twips, whatever unit it
+// was read in (w:col).
+class CWholeTwipsMeasure : public CTwipsMeasure
+{
+public:
+    CWholeTwipsMeasure() = default;
+    explicit CWholeTwipsMeasure(const std::wstring& text) { FromString(text); }
+    std::wstring ToString() const override;
+};
+
 class CSignedHpsMeasure : public CUniversalMeasure
 {
 public:
