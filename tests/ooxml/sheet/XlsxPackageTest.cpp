@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -85,7 +86,7 @@ struct DumpOptions
     bool kinds = false; // the class of each part too
 };
 
-// Every relationship of the loaded package in the format of dump_xlsx.py.
+// Every relationship of the loaded package in the format of the dump.
 void DumpContainer(const OOX::IFileContainer& container, const std::wstring& source,
                    const DumpOptions& options, std::set<const File*>& seen, std::set<std::string>& lines)
 {
@@ -149,10 +150,12 @@ struct PipeCloser
     void operator()(FILE* pipe) const { pclose(pipe); }
 };
 
+// The relationship lines of the package tests' independent dump, which
+// reads the zip and its .rels parts with Python's zipfile.
 std::string PythonDump(const std::string& package)
 {
     const std::string command = "/usr/bin/python3 " + std::string(DORVEX_SOURCE_DIR) +
-                                "/tests/ooxml/sheet/dump_xlsx.py '" + package + "'";
+                                "/tests/ooxml/package/dump_package.py '" + package + "'";
     std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
     std::string output;
     if (!pipe)
@@ -161,7 +164,15 @@ std::string PythonDump(const std::string& package)
     for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
         output.append(buffer, got);
     EXPECT_EQ(pclose(pipe.release()), 0) << command;
-    return output;
+    std::string relationships;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        if (output.compare(start, 4, "rel\t") == 0)
+            relationships += output.substr(start, end - start) + "\n";
+        start = end + 1;
+    }
+    return relationships;
 }
 
 std::string FixturePath(const char* name)
