@@ -62,7 +62,7 @@ public:
     }
     void BaseColor(uint8_t& r, uint8_t& g, uint8_t& b) const;
 
-    NSCommon::nullable<SimpleTypes::CHexColorRGB> m_oVal;
+    NSCommon::nullable<SimpleTypes::CHexColorDigits> m_oVal;
 };
 
 // a:scrgbClr: red, green and blue as percentages.
@@ -119,7 +119,7 @@ public:
     void BaseColor(uint8_t& r, uint8_t& g, uint8_t& b) const;
 
     NSCommon::nullable<SimpleTypes::CSystemColorVal> m_oVal;
-    NSCommon::nullable<SimpleTypes::CHexColorRGB> m_oLastClr;
+    NSCommon::nullable<SimpleTypes::CHexColorDigits> m_oLastClr;
 };
 
 // a:schemeClr: a colour slot of the theme.

@@ -4,6 +4,7 @@
 // (skew) angle, and the forms DrawingML writes its percentages and booleans
 // in. One literal table per enumeration drives reading and writing.
 #include "common/NumberText.h"
+#include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/Measures.h"
 #include "ooxml/types/Numbers.h"
 #include "ooxml/types/SimpleType.h"
@@ -165,6 +166,38 @@ public:
 
 private:
     bool m_bDigit = false;
+};
+
+// DrawingML RRGGBB colour written with the digits it was read with
+// ("c00000" stays lower case); a colour set otherwise is written in upper
+// case.
+class CHexColorDigits : public CHexColorRGB
+{
+public:
+    CHexColorDigits() = default;
+    explicit CHexColorDigits(const std::wstring& text) { FromString(text); }
+
+    int32_t FromString(const std::wstring& text) override
+    {
+        const int32_t value = CHexColorRGB::FromString(text);
+        m_sDigits = text.size() == 6 && CHexColorRGB::ToString() == UpperCase(text) ? text : std::wstring();
+        return value;
+    }
+    std::wstring ToString() const override
+    {
+        return m_sDigits.empty() ? CHexColorRGB::ToString() : m_sDigits;
+    }
+
+private:
+    static std::wstring UpperCase(std::wstring text)
+    {
+        for (wchar_t& c : text)
+            if (c >= L'a' && c <= L'f')
+                c = static_cast<wchar_t>(c - L'a' + L'A');
+        return text;
+    }
+
+    std::wstring m_sDigits;
 };
 
 } // namespace SimpleTypes

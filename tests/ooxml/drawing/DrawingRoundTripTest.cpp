@@ -50,6 +50,8 @@ const Row kRows[] = {
      &Check<CSphereCoords>},
     {"a skew stays within a quarter turn", L"<a:outerShdw kx=\"-6000000\" ky=\"12\"/>",
      L"<a:outerShdw kx=\"-5400000\" ky=\"12\"/>", &Check<COuterShadowEffect>},
+    {"colour digits keep their case", L"<a:srgbClr val=\"c00000\"/>", L"<a:srgbClr val=\"c00000\"/>",
+     &Check<CSRgbColor>},
     {"a system colour keeps lastClr", L"<a:sysClr val=\"windowText\" lastClr=\"000000\"/>",
      L"<a:sysClr val=\"windowText\" lastClr=\"000000\"/>", &Check<CSystemColor>},
     {"an effect list is written in schema order",
