@@ -12,7 +12,7 @@
 //   {
 //   public:
 //       static constexpr const wchar_t* kLocalName = L"sheetView";
-//       static constexpr OOX::EElementType kType = OOX::et_x_SheetView;
+//       static constexpr OOX::EElementType kType = OOX::et_x_SheetView; // added with the class
 //       template <class V> static void Schema(V& v) { ... }
 //   };
 //
