@@ -179,6 +179,11 @@ TEST(EditorRelationshipsWriter, PicturesThroughTheRegistry)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(lint, "");
 
+    // A media file that cannot be written: no relationship, and the part says so.
+    registry.SetDstMedia(work.Path() + L"/no/such/media");
+    EXPECT_EQ(writer.WriteImage(L"picture.png", L"", L"other key").imageId, -1);
+    EXPECT_TRUE(writer.HasFailed());
+
     // A relationships file that cannot be written is reported.
     EXPECT_FALSE(writer.WriteRelsFile(work.Path() + L"/missing/folder/x.rels"));
 }
