@@ -42,6 +42,12 @@ template <class T> void ReadBothWays(const uint8_t* data, size_t size)
     if (reader.FromBytes(reinterpret_cast<const char*>(data), size) && reader.ReadNextElement()) {
         const std::unique_ptr<T> fromReader = NSCommon::MakeFrom<T>(reader);
         const std::wstring written = fromReader->toXML();
+        // What a broken document leaves behind is kept as far as it was read;
+        // no promise is made about its text.
+        if (reader.HasError()) {
+            T copy(*fromReader);
+            return;
+        }
         // The text written from the first reading may still change once
         // (an input with a prefix nothing binds keeps it, and the second
         // reading binds the conventional ones); from then on it must not.
