@@ -1,5 +1,7 @@
 #include "ooxml/sheet/SheetPartFactory.h"
 
+#include "ooxml/sheet/SheetModel.h"
+
 #include <memory>
 
 namespace OOX {
@@ -18,7 +20,27 @@ const FileType* const kSheetKinds[] = {
     &FileTypes::Chart,     &FileTypes::ExternalLink,
 };
 
+// The part of a kind: its model where the kind has one, else its bytes.
+std::shared_ptr<CSheetPart> MakePart(const FileType& kind)
+{
+    if (kind == FileTypes::Workbook)
+        return std::make_shared<CWorkbook>();
+    if (kind == FileTypes::Worksheet || kind == FileTypes::Chartsheet)
+        return std::make_shared<CWorksheet>(kind);
+    if (kind == FileTypes::SharedStrings)
+        return std::make_shared<CSharedStrings>();
+    if (kind == FileTypes::CalcChain)
+        return std::make_shared<CCalcChain>();
+    if (kind == FileTypes::Comments)
+        return std::make_shared<CComments>();
+    if (kind == FileTypes::ExternalLink)
+        return std::make_shared<CExternalLink>();
+    return std::make_shared<CSheetPart>(kind);
+}
+
 } // namespace
+
+CSheetPartFactory::CSheetPartFactory(std::shared_ptr<CCellBudget> budget) : m_budget(std::move(budget)) {}
 
 NSCommon::smart_ptr<File> CSheetPartFactory::CreatePart(const Rels::CRelationShip& relation,
                                                         const CFilePath& partPath,
@@ -27,10 +49,16 @@ NSCommon::smart_ptr<File> CSheetPartFactory::CreatePart(const Rels::CRelationShi
     for (const FileType* kind : kSheetKinds) {
         if (!RelationTypeMatches(relation.Type(), *kind))
             continue;
-        auto part = std::make_shared<CSheetPart>(*kind);
+        std::shared_ptr<CSheetPart> part = MakePart(*kind);
         if (!part->read(partPath)) {
             problem = NSCommon::Status(NSCommon::StatusCode::CannotRead);
             return NSCommon::smart_ptr<File>();
+        }
+        if (auto* model = dynamic_cast<CSheetModelPart*>(part.get())) {
+            // A factory without a package's budget gives each part its own.
+            CCellBudget own(CCellBudget::LimitFromEnvironment());
+            if (!model->ReadModel(m_budget ? *m_budget : own, problem))
+                return NSCommon::smart_ptr<File>();
         }
         return NSCommon::smart_ptr<File>(std::shared_ptr<File>(std::move(part)));
     }

@@ -6,10 +6,14 @@
 // Transitional one. The XLSX package (CXlsx) hands it to the loader on every
 // load; nothing registers it in the process.
 //
-// Until a kind has its model class, its part is a CSheetPart: the file's
-// bytes, kept under the kind's descriptor with the part's own relationships,
-// so that the package object can find it and writing it back loses nothing.
+// The workbook, worksheets and chartsheets, shared strings, calculation
+// chain, comments and external links are read into their models
+// (SheetModel.h); they keep their bytes too. Until another kind has its model
+// class, its part is a CSheetPart: the file's bytes, kept under the kind's descriptor with the part's own
+// relationships, so that the package object can find it and writing it back loses nothing.
 #include "ooxml/package/FileContainer.h"
+
+#include <memory>
 
 namespace OOX {
 namespace Spreadsheet {
@@ -36,12 +40,21 @@ public:
 // Pictures of drawings are media files of the package, like any other's.
 using Image = OOX::Image;
 
+class CCellBudget;
+
 class CSheetPartFactory : public IPartFactory
 {
 public:
+    // budget: the cells the package being loaded may still hold, shared by
+    // every part this factory makes; without one each part has the whole
+    // limit.
+    explicit CSheetPartFactory(std::shared_ptr<CCellBudget> budget = nullptr);
     NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation, const CFilePath& partPath,
                                          NSCommon::Status& problem) const override;
     NSCommon::smart_ptr<File> CreateLinkPart(const Rels::CRelationShip& relation) const override;
+
+private:
+    std::shared_ptr<CCellBudget> m_budget;
 };
 
 // The one factory of the spreadsheet model (it holds no state).

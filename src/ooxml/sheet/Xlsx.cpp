@@ -1,5 +1,6 @@
 #include "ooxml/sheet/Xlsx.h"
 
+#include "ooxml/sheet/SheetModel.h"
 #include "ooxml/sheet/SheetPartFactory.h"
 
 namespace OOX {
@@ -57,7 +58,9 @@ void CXlsx::Clear()
 bool CXlsx::Read(const CFilePath& folder, const CLoadLimits& limits)
 {
     Clear();
-    CLoadContext context(folder, limits, &SheetPartFactory());
+    // One cell budget for the whole package.
+    const CSheetPartFactory factory(std::make_shared<CCellBudget>(CCellBudget::LimitFromEnvironment()));
+    CLoadContext context(folder, limits, &factory);
     context.LoadRelationships(*this, L"");
     m_problems = context.Problems();
     m_readStatus = context.FirstFailure();
@@ -76,6 +79,10 @@ bool CXlsx::Read(const CFilePath& folder, const CLoadLimits& limits)
             if (part.IsInit() && part->type() == *kind)
                 worksheets[entry.first] = part;
         }
+    // A sheet's comments and drawing are loaded after the sheet itself.
+    for (const auto& entry : worksheets)
+        if (auto* sheet = dynamic_cast<CWorksheet*>(entry.second.GetPointer()))
+            sheet->PrepareComments();
     return m_readStatus.ok();
 }
 
