@@ -1,0 +1,186 @@
+#include "editor_binary/document/DocumentReader.h"
+
+#include "common/Directory.h"
+#include "common/File.h"
+#include "common/WideString.h"
+#include "editor_binary/stream/FileHead.h"
+#include "ooxml/word/DocxPackageWriter.h"
+
+#include <utility>
+#include <vector>
+
+namespace NSEditorBinary {
+namespace Document {
+
+namespace {
+
+// The answer of every section whose record catalogue has no reader yet.
+int NotReadYet(uint8_t, int32_t)
+{
+    return kReadUnsupported;
+}
+
+// What a package without a settings section gets, as its writer would have
+// written for a document with default settings.
+constexpr const wchar_t* kDefaultTabStop = L"<w:defaultTabStop w:val=\"708\"/>";
+constexpr const wchar_t* kDefaultColorSchemeMapping =
+    L"<w:clrSchemeMapping w:bg1=\"light1\" w:t1=\"dark1\" w:bg2=\"light2\" w:t2=\"dark2\" "
+    L"w:accent1=\"accent1\" w:accent2=\"accent2\" w:accent3=\"accent3\" w:accent4=\"accent4\" "
+    L"w:accent5=\"accent5\" w:accent6=\"accent6\" w:hyperlink=\"hyperlink\" "
+    L"w:followedHyperlink=\"followedHyperlink\"/>";
+
+NSCommon::Status StatusOfRead(int result, int32_t offset)
+{
+    const auto code =
+        result == kReadUnsupported ? NSCommon::StatusCode::Unsupported : NSCommon::StatusCode::BadFormat;
+    const char* detail =
+        result == kReadUnsupported ? "a record this build does not read yet" : ReadResultText(result);
+    NSCommon::Status status(code, std::string(), detail);
+    if (offset >= 0)
+        status.AtOffset(offset);
+    return status;
+}
+
+} // namespace
+
+template <class Callback> int CBinaryFileReader::ReadSectionAt(int32_t offset, Callback&& callback)
+{
+    if (offset < 0 || m_oReader.Stream().Seek(offset) != 0)
+        return m_oReader.Fail(kReadCut);
+    return m_oReader.ReadSection(callback);
+}
+
+int CBinaryFileReader::ReadMainTable()
+{
+    CBinaryStreamReader& stream = m_oReader.Stream();
+    if (!stream.CanRead(1))
+        return m_oReader.Fail(kReadCut);
+    const int count = stream.GetUChar();
+
+    // Types kept once (a later entry replaces an earlier one); -1 when absent.
+    int32_t other = -1, settings = -1, styles = -1, comments = -1, document = -1;
+    std::vector<std::pair<uint8_t, int32_t>> listed;
+    for (int i = 0; i < count; ++i) {
+        if (!stream.CanRead(5))
+            return m_oReader.Fail(kReadCut);
+        const uint8_t type = stream.GetUChar();
+        const int32_t offset = stream.GetLong();
+        switch (static_cast<MainTableType>(type)) {
+        case MainTableType::Other:
+            other = offset;
+            break;
+        case MainTableType::Settings:
+            settings = offset;
+            break;
+        case MainTableType::Style:
+            styles = offset;
+            break;
+        case MainTableType::Comments:
+            comments = offset;
+            break;
+        case MainTableType::Document:
+            document = offset;
+            break;
+        default:
+            listed.emplace_back(type, offset);
+            break;
+        }
+    }
+
+    const auto readOther = [this](uint8_t type, int32_t length) { return ReadOther(type, length); };
+    int result = kRecordRead;
+    if (other >= 0 && (result = ReadSectionAt(other, readOther)) != kRecordRead)
+        return result;
+    if (settings >= 0) {
+        if ((result = ReadSectionAt(settings, NotReadYet)) != kRecordRead)
+            return result;
+    } else {
+        m_oPackage.m_settings.AddSetting(kDefaultTabStop);
+        m_oPackage.m_settings.AddSetting(kDefaultColorSchemeMapping);
+    }
+    if (styles >= 0 && (result = ReadSectionAt(styles, NotReadYet)) != kRecordRead)
+        return result;
+    if (comments >= 0 && (result = ReadSectionAt(comments, NotReadYet)) != kRecordRead)
+        return result;
+    for (const auto& entry : listed) {
+        const auto type = static_cast<MainTableType>(entry.first);
+        if (type != MainTableType::Numbering && type != MainTableType::HdrFtr)
+            continue; // the signature and types this format does not define
+        if ((result = ReadSectionAt(entry.second, NotReadYet)) != kRecordRead)
+            return result;
+    }
+    if (document < 0)
+        return kRecordRead;
+    // The package writer holds the fixed relationships of the main document;
+    // numbering, headers, footers and comments add theirs when they have content.
+    return ReadSectionAt(document, NotReadYet);
+}
+
+int CBinaryFileReader::ReadOther(uint8_t type, int32_t)
+{
+    switch (static_cast<OtherType>(type)) {
+    case OtherType::ImageMap:
+    case OtherType::ThemeRecord:
+        return kReadUnsupported;
+    default:
+        // The embedded-fonts marker is empty, and other types are not ours.
+        return kRecordSkip;
+    }
+}
+
+bool CreateDocxFolders(const std::wstring& docxFolder, std::wstring& themePath, std::wstring& mediaFolder,
+                       std::wstring& embeddingsFolder)
+{
+    const std::wstring word = docxFolder + L"/word";
+    bool ok = true;
+    for (const std::wstring& folder : {docxFolder + L"/_rels", word, word + L"/_rels", word + L"/media",
+                                       word + L"/embeddings", word + L"/theme", word + L"/theme/_rels"})
+        ok = NSCommon::EnsureDirectory(folder) && ok;
+    themePath = word + L"/theme/theme1.xml";
+    mediaFolder = word + L"/media";
+    embeddingsFolder = word + L"/embeddings";
+    return ok;
+}
+
+NSCommon::Status ReadDocumentBinary(const uint8_t* data, int32_t size, OOX::Word::CDocxPackageWriter& package)
+{
+    CBinaryStreamReader stream;
+    if (size > 0)
+        stream.Init(data, 0, size);
+    CBinaryFileReader reader(stream, package);
+    const int result = reader.ReadMainTable();
+    if (result != kRecordRead)
+        return StatusOfRead(result, reader.FailureOffset());
+    return NSCommon::Status::Ok();
+}
+
+NSCommon::Status ConvertBinaryToDocx(const std::wstring& binaryPath, const std::wstring& docxFolder,
+                                     const std::wstring& fontFolder)
+{
+    const std::string where = NSCommon::WideToUtf8(binaryPath);
+    std::vector<unsigned char> file;
+    if (!NSCommon::ReadAllBytes(binaryPath, file))
+        return NSCommon::Status(NSCommon::StatusCode::CannotRead, where);
+    CDecodedEditorBinary binary;
+    const BinaryHeadStatus head =
+        DecodeEditorBinary(EditorBinaryKind::Document, file.data(), file.size(), binary);
+    if (head != BinaryHeadStatus::Ok)
+        return NSCommon::Status(NSCommon::StatusCode::BadFormat, where, BinaryHeadStatusText(head));
+
+    std::wstring themePath, mediaFolder, embeddingsFolder;
+    if (!CreateDocxFolders(docxFolder, themePath, mediaFolder, embeddingsFolder))
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::WideToUtf8(docxFolder));
+
+    OOX::Word::CDocxPackageWriter package(docxFolder, fontFolder, binary.packageVersion);
+    package.m_editorVersion = binary.packageVersion;
+    NSCommon::Status status =
+        ReadDocumentBinary(binary.data.data(), static_cast<int32_t>(binary.data.size()), package);
+    if (!status.ok())
+        return status.In(where);
+    if (!package.WritePackage())
+        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, NSCommon::WideToUtf8(docxFolder));
+    return status;
+}
+
+} // namespace Document
+} // namespace NSEditorBinary
