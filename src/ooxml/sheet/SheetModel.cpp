@@ -447,6 +447,13 @@ public:
             if (m_fits && child == L"row")
                 ReadRow(reader);
         });
+        // The tables grew by doubling; what is read stays as long as the
+        // package.
+        m_sheet.rows.shrink_to_fit();
+        m_sheet.formulas.shrink_to_fit();
+        m_sheet.extras.shrink_to_fit();
+        m_sheet.m_valuePool.shrink_to_fit();
+        m_sheet.m_valueOffset.shrink_to_fit();
         return m_fits;
     }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -428,6 +429,36 @@ TEST(SheetModel, CellLimitFailsClearly)
     EXPECT_NE(message.find("1500"), std::string::npos) << message;
     EXPECT_NE(message.find("DORVEX_MAX_SHEET_CELLS"), std::string::npos) << message;
     EXPECT_NE(message.find(".xml"), std::string::npos) << message; // the part that went over
+}
+
+// Not a check: bench/sheet_cells.sh runs it on large packages it makes and
+// names in DORVEX_SHEET_BENCH (folders separated by ':'), and it prints
+// what the cell tables hold per cell.
+TEST(SheetModel, MemoryPerCell)
+{
+    const char* folders = std::getenv("DORVEX_SHEET_BENCH");
+    if (folders == nullptr)
+        GTEST_SKIP() << "set by bench/sheet_cells.sh";
+    std::string list = folders;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string folder = list.substr(start, end - start);
+        start = end + 1;
+        Sheet::CXlsx xlsx;
+        ASSERT_TRUE(xlsx.Read(OOX::CFilePath(NSCommon::Utf8ToWide(folder)))) << xlsx.ReadStatus().Message();
+        std::size_t cells = 0, bytes = 0, kept = 0;
+        for (const auto& entry : xlsx.worksheets)
+            if (const auto* ws = As<Sheet::CWorksheet>(entry.second)) {
+                cells += ws->CellCount();
+                bytes += ws->CellMemory();
+                kept += ws->Bytes().size();
+            }
+        ASSERT_GT(cells, 0u);
+        std::printf("%s: %zu cells, cell tables %zu bytes (%.1f per cell, %zu per cell struct), "
+                    "sheet XML kept for writing %zu bytes (%.1f per cell)\n",
+                    folder.substr(folder.rfind('/') + 1).c_str(), cells, bytes, double(bytes) / double(cells),
+                    sizeof(Sheet::CCell), kept, double(kept) / double(cells));
+    }
 }
 
 } // namespace
