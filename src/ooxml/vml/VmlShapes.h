@@ -286,7 +286,7 @@ public:
 };
 
 // v:image
-class CImage : public CVmlShape<CImage>
+class CImage : public CVmlShape<CImage>, public CVmlPictureAdjustments
 {
 public:
     static constexpr const wchar_t* kLocalName = L"image";
@@ -295,27 +295,10 @@ public:
     {
         CommonAttributes<CImage>(v);
         v.Attribute(ENamespace::None, L"src", &CImage::m_sSrc);
-        v.Attribute(ENamespace::None, L"cropleft", &CImage::m_oCropLeft);
-        v.Attribute(ENamespace::None, L"croptop", &CImage::m_oCropTop);
-        v.Attribute(ENamespace::None, L"cropright", &CImage::m_oCropRight);
-        v.Attribute(ENamespace::None, L"cropbottom", &CImage::m_oCropBottom);
-        v.Attribute(ENamespace::None, L"gain", &CImage::m_oGain);
-        v.Attribute(ENamespace::None, L"blacklevel", &CImage::m_oBlackLevel);
-        v.Attribute(ENamespace::None, L"gamma", &CImage::m_oGamma);
-        v.Attribute(ENamespace::None, L"grayscale", &CImage::m_oGrayscale);
-        v.Attribute(ENamespace::None, L"bilevel", &CImage::m_oBiLevel);
+        PictureRows<CImage>(v);
     }
 
     nullable_string m_sSrc;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropLeft;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropTop;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropRight;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropBottom;
-    Kept<SimpleTypes::CDouble> m_oGain;
-    Kept<SimpleTypes::CDouble> m_oBlackLevel;
-    Kept<SimpleTypes::CDouble> m_oGamma;
-    Kept<TrueFalse> m_oGrayscale;
-    Kept<TrueFalse> m_oBiLevel;
 };
 
 // v:group: shapes, nested groups and the sub-elements a group may carry.
@@ -352,18 +335,9 @@ std::unique_ptr<WritingElement> CreateVmlShape(XmlUtils::CXmlLiteReader& reader)
 
 // ------------------------------------------------------------------ rows
 
-namespace Detail {
-// A row's member pointer seen from the derived class the schema is for.
-template <class D, class B, class M> constexpr M D::*Row(M B::*member)
-{
-    return member;
-}
-} // namespace Detail
-
 template <class D, class V> void CVmlElementWithChilds::CoreAttributes(V& v)
 {
     using B = CVmlElementWithChilds;
-    using Detail::Row;
     v.Attribute(ENamespace::None, L"id", Row<D>(&B::m_sId));
     v.Attribute(ENamespace::None, L"style", Row<D>(&B::m_oStyle));
     v.Attribute(ENamespace::None, L"href", Row<D>(&B::m_sHref));
@@ -403,7 +377,6 @@ template <class D, class V> void CVmlElementWithChilds::CoreAttributes(V& v)
 template <class D, class V> void CVmlCommonElements::CommonAttributes(V& v)
 {
     using B = CVmlCommonElements;
-    using Detail::Row;
     CoreAttributes<D>(v);
     v.Attribute(ENamespace::None, L"chromakey", Row<D>(&B::m_oChromaKey));
     v.Attribute(ENamespace::None, L"filled", Row<D>(&B::m_oFilled));

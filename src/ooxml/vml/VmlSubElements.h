@@ -343,8 +343,39 @@ public:
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
+// The picture adjustments v:imagedata and v:image share: crops (fractions
+// of the picture cut off each side), gain, black level, gamma and the
+// grey-scale and black-and-white switches.
+class CVmlPictureAdjustments
+{
+public:
+    template <class D, class V> static void PictureRows(V& v)
+    {
+        using B = CVmlPictureAdjustments;
+        v.Attribute(ENamespace::None, L"cropleft", Row<D>(&B::m_oCropLeft));
+        v.Attribute(ENamespace::None, L"croptop", Row<D>(&B::m_oCropTop));
+        v.Attribute(ENamespace::None, L"cropright", Row<D>(&B::m_oCropRight));
+        v.Attribute(ENamespace::None, L"cropbottom", Row<D>(&B::m_oCropBottom));
+        v.Attribute(ENamespace::None, L"gain", Row<D>(&B::m_oGain));
+        v.Attribute(ENamespace::None, L"blacklevel", Row<D>(&B::m_oBlackLevel));
+        v.Attribute(ENamespace::None, L"gamma", Row<D>(&B::m_oGamma));
+        v.Attribute(ENamespace::None, L"grayscale", Row<D>(&B::m_oGrayscale));
+        v.Attribute(ENamespace::None, L"bilevel", Row<D>(&B::m_oBiLevel));
+    }
+
+    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropLeft;
+    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropTop;
+    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropRight;
+    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropBottom;
+    Kept<SimpleTypes::CDouble> m_oGain;
+    Kept<SimpleTypes::CDouble> m_oBlackLevel;
+    Kept<SimpleTypes::CDouble> m_oGamma;
+    Kept<TrueFalse> m_oGrayscale;
+    Kept<TrueFalse> m_oBiLevel;
+};
+
 // v:imagedata
-class CImageData : public CVmlElement<CImageData>
+class CImageData : public CVmlElement<CImageData>, public CVmlPictureAdjustments
 {
 public:
     static constexpr ENamespace kNamespace = ENamespace::V;
@@ -354,15 +385,7 @@ public:
     {
         v.Attribute(ENamespace::None, L"id", &CImageData::m_sId);
         v.Attribute(ENamespace::None, L"src", &CImageData::m_sSrc);
-        v.Attribute(ENamespace::None, L"cropleft", &CImageData::m_oCropLeft);
-        v.Attribute(ENamespace::None, L"croptop", &CImageData::m_oCropTop);
-        v.Attribute(ENamespace::None, L"cropright", &CImageData::m_oCropRight);
-        v.Attribute(ENamespace::None, L"cropbottom", &CImageData::m_oCropBottom);
-        v.Attribute(ENamespace::None, L"gain", &CImageData::m_oGain);
-        v.Attribute(ENamespace::None, L"blacklevel", &CImageData::m_oBlackLevel);
-        v.Attribute(ENamespace::None, L"gamma", &CImageData::m_oGamma);
-        v.Attribute(ENamespace::None, L"grayscale", &CImageData::m_oGrayscale);
-        v.Attribute(ENamespace::None, L"bilevel", &CImageData::m_oBiLevel);
+        PictureRows<CImageData>(v);
         v.Attribute(ENamespace::None, L"chromakey", &CImageData::m_oChromaKey);
         v.Attribute(ENamespace::None, L"embosscolor", &CImageData::m_oEmbossColor);
         v.Attribute(ENamespace::None, L"recolortarget", &CImageData::m_oRecolorTarget);
@@ -383,15 +406,6 @@ public:
 
     nullable_string m_sId;
     nullable_string m_sSrc;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropLeft;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropTop;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropRight;
-    Kept<SimpleTypes::Vml::CVml_1_65536> m_oCropBottom;
-    Kept<SimpleTypes::CDouble> m_oGain;
-    Kept<SimpleTypes::CDouble> m_oBlackLevel;
-    Kept<SimpleTypes::CDouble> m_oGamma;
-    Kept<TrueFalse> m_oGrayscale;
-    Kept<TrueFalse> m_oBiLevel;
     nullable<Color> m_oChromaKey;
     nullable<Color> m_oEmbossColor;
     nullable<Color> m_oRecolorTarget;

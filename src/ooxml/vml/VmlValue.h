@@ -46,5 +46,12 @@ template <class T, class D> auto ValueOr(const Kept<T>& member, D fallback)
                            : static_cast<decltype(member->Get().GetValue())>(fallback);
 }
 
+// A row's member pointer seen from the class the schema is for, for rows
+// that a base class shares with several classes.
+template <class D, class B, class M> constexpr M D::*Row(M B::*member)
+{
+    return member;
+}
+
 } // namespace Vml
 } // namespace OOX
