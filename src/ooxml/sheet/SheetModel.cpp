@@ -66,6 +66,118 @@ bool IsRelationshipId(const XmlName& name)
     return name.ns == ENamespace::R && name.local == L"id";
 }
 
+// One attribute of a model struct: its local name and the member it sets,
+// parsed by the member's type.
+template <class T> struct CAttr
+{
+    using Visibility = SimpleTypes::Spreadsheet::EVisibleType;
+    using FormulaType = SimpleTypes::Spreadsheet::ECellFormulaType;
+    const wchar_t* name;
+    std::optional<bool> T::*onOff = nullptr;
+    std::optional<uint32_t> T::*number = nullptr;
+    std::optional<int32_t> T::*integer = nullptr;
+    std::optional<std::wstring> T::*text = nullptr;
+    std::optional<Visibility> T::*visibility = nullptr;
+    std::optional<FormulaType> T::*formulaType = nullptr;
+
+    CAttr(const wchar_t* n, std::optional<bool> T::*m) : name(n), onOff(m) {}
+    CAttr(const wchar_t* n, std::optional<uint32_t> T::*m) : name(n), number(m) {}
+    CAttr(const wchar_t* n, std::optional<int32_t> T::*m) : name(n), integer(m) {}
+    CAttr(const wchar_t* n, std::optional<std::wstring> T::*m) : name(n), text(m) {}
+    CAttr(const wchar_t* n, std::optional<Visibility> T::*m) : name(n), visibility(m) {}
+    CAttr(const wchar_t* n, std::optional<FormulaType> T::*m) : name(n), formulaType(m) {}
+
+    void Set(T& object, const std::wstring& value) const
+    {
+        if (onOff)
+            object.*onOff = ToOnOff(value);
+        else if (number)
+            object.*number = ToUnsigned(value);
+        else if (integer)
+            object.*integer = ToSigned(value);
+        else if (text)
+            object.*text = value;
+        else if (visibility)
+            object.*visibility = ToVisibility(value);
+        else if (formulaType)
+            object.*formulaType = NSCommon::ParseEnum(value, SimpleTypes::Spreadsheet::cellformulatypeNormal);
+    }
+};
+
+// Reads the attributes of the reader's element that the table names (by
+// local name; a later one replaces an earlier one) into object. A
+// relationship id ("r:id") goes to rid when given.
+template <class T, std::size_t N>
+void ReadAttributes(CXmlLiteReader& reader, T& object, const CAttr<T> (&table)[N],
+                    std::optional<std::wstring>* rid = nullptr)
+{
+    ForEachAttr(reader, [&](const XmlName& name, const std::wstring& value) {
+        if (IsRelationshipId(name)) {
+            if (rid != nullptr)
+                *rid = value;
+            return;
+        }
+        for (const CAttr<T>& row : table)
+            if (name.local == row.name) {
+                row.Set(object, value);
+                return;
+            }
+    });
+}
+
+const CAttr<CCalcCell> kCalcCellAttributes[] = {
+    {L"a", &CCalcCell::array},     {L"i", &CCalcCell::sheetId},    {L"l", &CCalcCell::newLevel},
+    {L"r", &CCalcCell::reference}, {L"s", &CCalcCell::childChain}, {L"t", &CCalcCell::newThread}};
+
+const CAttr<CWorkbookView> kWorkbookViewAttributes[] = {
+    {L"activeTab", &CWorkbookView::activeTab},
+    {L"autoFilterDateGrouping", &CWorkbookView::autoFilterDateGrouping},
+    {L"firstSheet", &CWorkbookView::firstSheet},
+    {L"minimized", &CWorkbookView::minimized},
+    {L"showHorizontalScroll", &CWorkbookView::showHorizontalScroll},
+    {L"showSheetTabs", &CWorkbookView::showSheetTabs},
+    {L"showVerticalScroll", &CWorkbookView::showVerticalScroll},
+    {L"tabRatio", &CWorkbookView::tabRatio},
+    {L"visibility", &CWorkbookView::visibility},
+    {L"windowHeight", &CWorkbookView::windowHeight},
+    {L"windowWidth", &CWorkbookView::windowWidth},
+    {L"xWindow", &CWorkbookView::xWindow},
+    {L"yWindow", &CWorkbookView::yWindow}};
+
+const CAttr<CDefinedName> kDefinedNameAttributes[] = {
+    {L"comment", &CDefinedName::comment},
+    {L"customMenu", &CDefinedName::customMenu},
+    {L"description", &CDefinedName::description},
+    {L"function", &CDefinedName::function},
+    {L"functionGroupId", &CDefinedName::functionGroupId},
+    {L"help", &CDefinedName::help},
+    {L"hidden", &CDefinedName::hidden},
+    {L"localSheetId", &CDefinedName::localSheetId},
+    {L"name", &CDefinedName::name},
+    {L"publishToServer", &CDefinedName::publishToServer},
+    {L"shortcutKey", &CDefinedName::shortcutKey},
+    {L"statusBar", &CDefinedName::statusBar},
+    {L"vbProcedure", &CDefinedName::vbProcedure},
+    {L"workbookParameter", &CDefinedName::workbookParameter},
+    {L"xlm", &CDefinedName::xlm}};
+
+const CAttr<CSheet> kSheetAttributes[] = {
+    {L"name", &CSheet::name}, {L"sheetId", &CSheet::sheetId}, {L"state", &CSheet::state}};
+
+const CAttr<CWorkbookPr> kWorkbookPrAttributes[] = {
+    {L"codeName", &CWorkbookPr::codeName},
+    {L"date1904", &CWorkbookPr::date1904},
+    {L"dateCompatibility", &CWorkbookPr::dateCompatibility},
+    {L"defaultThemeVersion", &CWorkbookPr::defaultThemeVersion}};
+
+const CAttr<CComment> kCommentAttributes[] = {{L"ref", &CComment::ref}, {L"authorId", &CComment::authorId}};
+
+const CAttr<CFormula> kFormulaAttributes[] = {
+    {L"aca", &CFormula::aca},   {L"bx", &CFormula::bx},     {L"ca", &CFormula::ca},
+    {L"del1", &CFormula::del1}, {L"del2", &CFormula::del2}, {L"dt2D", &CFormula::dt2D},
+    {L"dtr", &CFormula::dtr},   {L"r1", &CFormula::r1},     {L"r2", &CFormula::r2},
+    {L"ref", &CFormula::ref},   {L"si", &CFormula::si},     {L"t", &CFormula::type}};
+
 // The budget's failure, saying what was over which limit.
 bool OverBudget(const CCellBudget& budget, NSCommon::Status& problem)
 {
@@ -199,21 +311,7 @@ bool CCalcChain::ReadModel(CCellBudget& budget, NSCommon::Status& problem)
             return;
         }
         CCalcCell cell;
-        ForEachAttr(reader, [&](const XmlName& name, const std::wstring& value) {
-            const std::wstring& a = name.local;
-            if (a == L"a")
-                cell.array = ToOnOff(value);
-            else if (a == L"i")
-                cell.sheetId = ToUnsigned(value);
-            else if (a == L"l")
-                cell.newLevel = ToOnOff(value);
-            else if (a == L"r")
-                cell.reference = value;
-            else if (a == L"s")
-                cell.childChain = ToOnOff(value);
-            else if (a == L"t")
-                cell.newThread = ToOnOff(value);
-        });
+        ReadAttributes(reader, cell, kCalcCellAttributes);
         cells.push_back(std::move(cell));
     });
     return fits || OverBudget(budget, problem);
@@ -234,35 +332,7 @@ bool CWorkbook::ReadModel(CCellBudget&, NSCommon::Status&)
                 if (item != L"workbookView")
                     return;
                 CWorkbookView view;
-                ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-                    const std::wstring& a = name.local;
-                    if (a == L"activeTab")
-                        view.activeTab = ToUnsigned(v);
-                    else if (a == L"autoFilterDateGrouping")
-                        view.autoFilterDateGrouping = ToOnOff(v);
-                    else if (a == L"firstSheet")
-                        view.firstSheet = ToUnsigned(v);
-                    else if (a == L"minimized")
-                        view.minimized = ToOnOff(v);
-                    else if (a == L"showHorizontalScroll")
-                        view.showHorizontalScroll = ToOnOff(v);
-                    else if (a == L"showSheetTabs")
-                        view.showSheetTabs = ToOnOff(v);
-                    else if (a == L"showVerticalScroll")
-                        view.showVerticalScroll = ToOnOff(v);
-                    else if (a == L"tabRatio")
-                        view.tabRatio = ToUnsigned(v);
-                    else if (a == L"visibility")
-                        view.visibility = ToVisibility(v);
-                    else if (a == L"windowHeight")
-                        view.windowHeight = ToUnsigned(v);
-                    else if (a == L"windowWidth")
-                        view.windowWidth = ToUnsigned(v);
-                    else if (a == L"xWindow")
-                        view.xWindow = ToSigned(v);
-                    else if (a == L"yWindow")
-                        view.yWindow = ToSigned(v);
-                });
+                ReadAttributes(reader, view, kWorkbookViewAttributes);
                 bookViews.push_back(std::move(view));
             });
         } else if (child == L"definedNames") {
@@ -272,39 +342,7 @@ bool CWorkbook::ReadModel(CCellBudget&, NSCommon::Status&)
                 if (item != L"definedName")
                     return;
                 CDefinedName dn;
-                ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-                    const std::wstring& a = name.local;
-                    if (a == L"name")
-                        dn.name = v;
-                    else if (a == L"comment")
-                        dn.comment = v;
-                    else if (a == L"customMenu")
-                        dn.customMenu = v;
-                    else if (a == L"description")
-                        dn.description = v;
-                    else if (a == L"function")
-                        dn.function = ToOnOff(v);
-                    else if (a == L"functionGroupId")
-                        dn.functionGroupId = ToUnsigned(v);
-                    else if (a == L"help")
-                        dn.help = v;
-                    else if (a == L"hidden")
-                        dn.hidden = ToOnOff(v);
-                    else if (a == L"localSheetId")
-                        dn.localSheetId = ToUnsigned(v);
-                    else if (a == L"publishToServer")
-                        dn.publishToServer = ToOnOff(v);
-                    else if (a == L"shortcutKey")
-                        dn.shortcutKey = v;
-                    else if (a == L"statusBar")
-                        dn.statusBar = v;
-                    else if (a == L"vbProcedure")
-                        dn.vbProcedure = ToOnOff(v);
-                    else if (a == L"workbookParameter")
-                        dn.workbookParameter = ToOnOff(v);
-                    else if (a == L"xlm")
-                        dn.xlm = ToOnOff(v);
-                });
+                ReadAttributes(reader, dn, kDefinedNameAttributes);
                 if (!reader.IsEmptyElement())
                     dn.reference = reader.GetElementText();
                 definedNames.push_back(std::move(dn));
@@ -316,30 +354,12 @@ bool CWorkbook::ReadModel(CCellBudget&, NSCommon::Status&)
                 if (item != L"sheet")
                     return;
                 CSheet sheet;
-                ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-                    if (IsRelationshipId(name))
-                        sheet.rid = v;
-                    else if (name.ns == ENamespace::None && name.local == L"name")
-                        sheet.name = v;
-                    else if (name.local == L"sheetId")
-                        sheet.sheetId = ToUnsigned(v);
-                    else if (name.local == L"state")
-                        sheet.state = ToVisibility(v);
-                });
+                ReadAttributes(reader, sheet, kSheetAttributes, &sheet.rid);
                 sheets.push_back(std::move(sheet));
             });
         } else if (child == L"workbookPr") {
             CWorkbookPr pr;
-            ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-                if (name.local == L"date1904")
-                    pr.date1904 = ToOnOff(v);
-                else if (name.local == L"dateCompatibility")
-                    pr.dateCompatibility = ToOnOff(v);
-                else if (name.local == L"defaultThemeVersion")
-                    pr.defaultThemeVersion = ToUnsigned(v);
-                else if (name.local == L"codeName")
-                    pr.codeName = v;
-            });
+            ReadAttributes(reader, pr, kWorkbookPrAttributes);
             workbookPr = std::move(pr);
         } else if (child == L"externalReferences") {
             hasExternalReferences = true;
@@ -410,12 +430,7 @@ bool CComments::ReadModel(CCellBudget& budget, NSCommon::Status& problem)
                     return;
                 }
                 CComment comment;
-                ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-                    if (name.local == L"ref")
-                        comment.ref = v;
-                    else if (name.local == L"authorId")
-                        comment.authorId = ToUnsigned(v);
-                });
+                ReadAttributes(reader, comment, kCommentAttributes);
                 ForEachChild(reader, [&](const std::wstring& part) {
                     if (part == L"text")
                         ReadRichText(reader, comment.text);
@@ -592,33 +607,7 @@ private:
     static void ReadFormula(CXmlLiteReader& reader, CFormula& f)
     {
         f = CFormula();
-        ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
-            const std::wstring& a = name.local;
-            if (a == L"t")
-                f.type = NSCommon::ParseEnum(v, SimpleTypes::Spreadsheet::cellformulatypeNormal);
-            else if (a == L"si")
-                f.si = ToUnsigned(v);
-            else if (a == L"ref")
-                f.ref = v;
-            else if (a == L"r1")
-                f.r1 = v;
-            else if (a == L"r2")
-                f.r2 = v;
-            else if (a == L"aca")
-                f.aca = ToOnOff(v);
-            else if (a == L"bx")
-                f.bx = ToOnOff(v);
-            else if (a == L"ca")
-                f.ca = ToOnOff(v);
-            else if (a == L"del1")
-                f.del1 = ToOnOff(v);
-            else if (a == L"del2")
-                f.del2 = ToOnOff(v);
-            else if (a == L"dt2D")
-                f.dt2D = ToOnOff(v);
-            else if (a == L"dtr")
-                f.dtr = ToOnOff(v);
-        });
+        ReadAttributes(reader, f, kFormulaAttributes);
         f.text = reader.GetElementText();
     }
 
@@ -744,8 +733,9 @@ void CWorksheet::PrepareComments()
         item.column = position.column;
         if (*comment.authorId < part->authors.size())
             item.author = part->authors[*comment.authorId];
-        item.text = std::move(comment.text);
-        comment.text = CSi();
+        // Copied, not moved: a sheet named twice by the workbook is prepared
+        // twice, and the comments part keeps its text for writing.
+        item.text = comment.text;
         comments[std::to_wstring(position.row) + L"-" + std::to_wstring(position.column)] = std::move(item);
     }
 }

@@ -399,6 +399,45 @@ TEST(SheetModel, WorkbookEdgeCases)
     EXPECT_EQ(book.definedNames[2].reference, std::wstring());
 }
 
+// The comment map: keyed by 0-based row and column, only for a sheet whose
+// legacy drawing names its VML part; preparing twice gives the same map.
+TEST(SheetModel, CommentMap)
+{
+    auto comments = std::make_shared<Sheet::CComments>();
+    ReadPart(*comments,
+             "<comments " + kMain +
+                 "><authors><author>Ann</author></authors><commentList>"
+                 "<comment ref=\"aa10\" authorId=\"0\"><text><t>low</t></text></comment>"
+                 "<comment ref=\"B2\" authorId=\"5\"><text><r><t>no </t></r><r><t>author</t></r></text>"
+                 "</comment><comment ref=\"C3\"><text><t>no id</t></text></comment>"
+                 "<comment ref=\"3C\" authorId=\"0\"><text><t>bad ref</t></text></comment>"
+                 "</commentList></comments>");
+    for (bool withDrawing : {true, false}) {
+        Sheet::CWorksheet sheet;
+        ReadPart(sheet, "<worksheet " + kMain + "><legacyDrawing r:id=\"rId2\"/></worksheet>");
+        sheet.Add(OOX::RId(1), NSCommon::smart_ptr<OOX::File>(std::shared_ptr<OOX::File>(comments)));
+        if (withDrawing)
+            sheet.Add(OOX::RId(2), NSCommon::smart_ptr<OOX::File>(std::shared_ptr<OOX::File>(
+                                       std::make_shared<Sheet::CSheetPart>(Sheet::FileTypes::VmlDrawing))));
+        for (int pass = 0; pass < 2; ++pass) {
+            sheet.PrepareComments();
+            if (!withDrawing) {
+                EXPECT_TRUE(sheet.comments.empty());
+                continue;
+            }
+            ASSERT_EQ(sheet.comments.size(), 2u) << pass;
+            const Sheet::CCommentItem& low = sheet.comments.at(L"9-26");
+            EXPECT_EQ(low.author, std::wstring(L"Ann"));
+            EXPECT_EQ(low.text.Text(), L"low");
+            EXPECT_TRUE(low.IsValid());
+            const Sheet::CCommentItem& orphan = sheet.comments.at(L"1-1");
+            EXPECT_FALSE(orphan.author);
+            EXPECT_EQ(orphan.text.Text(), L"no author");
+            EXPECT_FALSE(orphan.IsValid());
+        }
+    }
+}
+
 // Beyond the cell limit a package fails to load, saying what and where.
 TEST(SheetModel, CellLimitFailsClearly)
 {
