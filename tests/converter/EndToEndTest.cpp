@@ -37,9 +37,6 @@ TEST_F(EndToEnd, CommandLineMessages)
          88,
          "Couldn't automatically recognize conversion direction from extensions\n"
          "missing.docx: the source file does not exist\n"},
-        {{Fixture("docx.docx"), "out.bin", "fonts", "extra4", "extra5"},
-         80,
-         "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
         {{Fixture("table.csv"), "out.bin"},
          80,
          "CXlsxSerializer::XlsxToBinary: not available in this build\n"},
@@ -68,10 +65,6 @@ TEST_F(EndToEnd, ParametersFileMessages)
              "</m_sFileFrom><m_nFormatFrom>65</m_nFormatFrom>"
              "<m_nFormatTo>8193</m_nFormatTo>",
          88, "Empty sFileFrom or sFileTo\n"},
-        {"<m_sFileFrom>" + Fixture("docx.docx") +
-             "</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
-             "<m_nFormatFrom>65</m_nFormatFrom><m_nFormatTo>8193</m_nFormatTo>",
-         80, "CDocxSerializer::ConvertDocxToBinary: not available in this build\n"},
         // The source's folder is a file: the work folder goes beside the destination.
         {"<m_sFileFrom>" + Fixture("plain.txt") +
              "/in.docx</m_sFileFrom><m_sFileTo>x.bin</m_sFileTo>"
@@ -188,7 +181,7 @@ TEST_F(EndToEnd, UsersTempFolderIsLeftAlone)
 
     RunResult r = Run({"dir", "out.zip"});
     EXPECT_EQ(r.status, 0) << r.err;
-    r = Run({Fixture("docx.docx"), (m_dir / "fail.bin").string()});
+    r = Run({Fixture("table.csv"), (m_dir / "fail.bin").string()});
     EXPECT_EQ(r.status, 80);
     EXPECT_EQ(ReadText(m_dir / "Temp/keep.txt"), "mine");
     EXPECT_EQ(Listing(m_dir / "Temp"), std::vector<std::string>{"keep.txt"});
@@ -394,11 +387,10 @@ TEST_F(EndToEnd, CollaborativeChangesWriteTheirZip)
                      (m_dir / "out/result.docx").string() +
                      "</m_sFileTo><m_nFormatFrom>8193</m_nFormatFrom><m_nFormatTo>65</m_nFormatTo>"
                      "<m_bFromChanges>true</m_bFromChanges>")});
-    // The renderer is missing, so the changes are not applied; then the
-    // document converter is missing too.
+    // The renderer is missing, so the changes are not applied; its line is
+    // the one printed, and the cut binary fails the conversion after it.
     EXPECT_EQ(r.status, 80);
-    EXPECT_EQ(r.err, "DocqRenderer:error: the editor-script renderer is not available in this build\n"
-                     "CDocxSerializer::ConvertBinaryToDocx: not available in this build\n");
+    EXPECT_EQ(r.err, "DocqRenderer:error: the editor-script renderer is not available in this build\n");
     EXPECT_EQ(Listing(m_dir / "out"), std::vector<std::string>{"changes.zip"});
     EXPECT_EQ(Listing(m_dir / "doc"), (std::vector<std::string>{"Editor.bin", "changes"}));
 }
