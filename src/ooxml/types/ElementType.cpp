@@ -613,6 +613,8 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_Logic_MoveFrom, "OOX::Logic::CMoveFrom"},
     {et_Logic_MoveTo, "OOX::Logic::CMoveTo"},
     {et_Logic_CustomXml, "OOX::Logic::CCustomXml"},
+    {et_Logic_MathControlIns, "OOX::Logic::CMathControlIns"},
+    {et_Logic_MathControlDel, "OOX::Logic::CMathControlDel"},
 };
 
 constexpr bool StrictlyAscending()

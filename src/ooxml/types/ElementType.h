@@ -620,6 +620,10 @@ enum EElementType : int {
     et_Logic_MoveFrom = 1702,   // OOX::Logic::CMoveFrom
     et_Logic_MoveTo = 1703,     // OOX::Logic::CMoveTo
     et_Logic_CustomXml = 1704,  // OOX::Logic::CCustomXml
+
+    // Office math.
+    et_Logic_MathControlIns = 1720, // OOX::Logic::CMathControlIns (w:ins in m:ctrlPr)
+    et_Logic_MathControlDel = 1721, // OOX::Logic::CMathControlDel (w:del in m:ctrlPr)
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");

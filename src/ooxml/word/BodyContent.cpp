@@ -1,5 +1,6 @@
 #include "ooxml/word/BodyContent.h"
 
+#include "ooxml/math/MathContent.h"
 #include "ooxml/word/AlternateContent.h"
 #include "ooxml/word/Field.h"
 #include "ooxml/word/Paragraph.h"
@@ -64,7 +65,7 @@ constexpr ContentRow kRunContent[] = {
 
 // Paragraph, inline-container and block content; table rows and cells too,
 // since a content control around rows or cells reads its content with this
-// table. Math is kept as raw XML until it is modelled.
+// table. Math (m:oMath, m:oMathPara) is created by the math dispatch.
 constexpr ContentRow kFlowContent[] = {
     {L"r", Make<CRun>},
     {L"p", Make<CParagraph>},
@@ -112,6 +113,8 @@ std::unique_ptr<WritingElement> Create(XmlUtils::CXmlLiteReader& reader, const C
         for (const ContentRow& row : table)
             if (row.local == name.local)
                 return row.create(reader);
+    } else if (name.ns == ENamespace::M) {
+        return CreateMathContent(reader);
     } else if (name.Is(ENamespace::MC, L"AlternateContent")) {
         auto content = std::make_unique<CAlternateContent>(level);
         content->fromXML(reader);

@@ -71,7 +71,8 @@ template <class C> bool ReadSchemaChild(XmlUtils::CXmlLiteReader& reader, C& sel
 // the children it holds apart (w:pPr, w:rPr), which are written before the
 // content wherever they stood. Every other child is content, kept in
 // document order; what the content tables do not know is kept there as raw
-// XML, so the schema has no row for unknown children.
+// XML, so the schema has no row for unknown children. A container whose
+// content has a table of its own hides CreateContent.
 template <class Derived, EContentLevel Level = EContentLevel::Flow>
 class CFlowContainer : public WritingElementWithChilds<WritingElement>
 {
@@ -83,9 +84,12 @@ public:
         ReadSchemaAttributes(reader, self);
         ForEachChildElement(reader, [&](const XmlName& name) {
             if (!ReadSchemaChild(reader, self, name))
-                items.push_back(Level == EContentLevel::Run ? CreateRunContent(reader)
-                                                            : CreateFlowContent(reader));
+                items.push_back(Derived::CreateContent(reader, name));
         });
+    }
+    static std::unique_ptr<WritingElement> CreateContent(XmlUtils::CXmlLiteReader& reader, const XmlName&)
+    {
+        return Level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader);
     }
     std::wstring toXML() const override
     {

@@ -3,9 +3,9 @@
 // any order and written in the order of the schema's sequence, which Schema
 // lists once. Settings the model does not know (extension elements such as
 // w14:docId or w15:chartTrackingRefBased) are kept as XML and written after
-// the known ones, where later versions put them; shape defaults, math
-// settings, the mail-merge settings and the schema library are kept as XML in
-// their place.
+// the known ones, where later versions put them; shape defaults, the
+// mail-merge settings and the schema library are kept as XML in their place.
+#include "ooxml/math/MathProperty.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementSchema.h"
@@ -221,7 +221,7 @@ public:
     opt<Settings::CCompat> m_oCompat;
     opt<Settings::CDocVars> m_oDocVars;
     opt<Settings::CDocRsids> m_oRsids;
-    opt<Logic::CRawElement> m_oMathPr;
+    opt<Logic::CMathPr> m_oMathPr;
     std::vector<Settings::CTextVal> m_arrAttachedSchema;
     opt<ComplexTypes::Word::CLanguage> m_oThemeFontLang;
     opt<Settings::CColorSchemeMapping> m_oClrSchemeMapping;

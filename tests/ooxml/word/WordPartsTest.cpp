@@ -76,11 +76,10 @@ TEST(CSettings, WritesChildrenInSchemaOrder)
          L"<w:noLineBreaksBefore w:lang=\"\" w:val=\"(\"/>"},
         {"protection", L"<w:documentProtection w:edit=\"readOnly\" w:enforcement=\"1\"/>",
          L"<w:documentProtection w:edit=\"readOnly\" w:enforcement=\"true\"/>"},
-        {"math settings kept as read",
+        {"math settings modelled, under the part's own declaration",
          L"<m:mathPr xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">"
          L"<m:mathFont m:val=\"Cambria Math\"/></m:mathPr><w:decimalSymbol w:val=\",\"/>",
-         L"<m:mathPr xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\">"
-         L"<m:mathFont m:val=\"Cambria Math\"/></m:mathPr><w:decimalSymbol w:val=\",\" />"},
+         L"<m:mathPr><m:mathFont m:val=\"Cambria Math\"/></m:mathPr><w:decimalSymbol w:val=\",\" />"},
         {"captions",
          L"<w:captions><w:caption w:pos=\"below\" w:name=\"Figure\"/><w:autoCaptions/></w:captions>",
          L"<w:captions><w:caption w:name=\"Figure\" "
