@@ -16,4 +16,4 @@ for name in wide million; do
 done
 DORVEX_SHEET_BENCH="$work/wide:$work/million" \
   "$build/tests/ooxml/sheet/test_ooxml_sheet" --gtest_filter='SheetModel.MemoryPerCell' \
-  --gtest_also_run_disabled_tests | grep -E '^(wide|million|\[)' || true
+  --gtest_also_run_disabled_tests | grep -E '^(wide|million|struct|\[)' || true

@@ -183,7 +183,7 @@ bool OverBudget(const CCellBudget& budget, NSCommon::Status& problem)
 {
     problem = NSCommon::Status(NSCommon::StatusCode::TooLarge, std::string(),
                                "more than " + std::to_string(budget.Limit()) +
-                                   " cells, strings and calculation-chain entries in the package "
+                                   " cells, strings, comments and calculation-chain entries in the package "
                                    "(the limit is set by DORVEX_MAX_SHEET_CELLS)");
     return false;
 }

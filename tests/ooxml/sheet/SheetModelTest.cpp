@@ -493,6 +493,8 @@ TEST(SheetModel, MemoryPerCell)
                 kept += ws->Bytes().size();
             }
         ASSERT_GT(cells, 0u);
+        std::printf("struct sizes: cell %zu, row %zu, formula %zu, cell extra %zu\n", sizeof(Sheet::CCell),
+                    sizeof(Sheet::CRow), sizeof(Sheet::CFormula), sizeof(Sheet::CCellExtra));
         std::printf("%s: %zu cells, cell tables %zu bytes (%.1f per cell, %zu per cell struct), "
                     "sheet XML kept for writing %zu bytes (%.1f per cell)\n",
                     folder.substr(folder.rfind('/') + 1).c_str(), cells, bytes, double(bytes) / double(cells),
