@@ -203,11 +203,18 @@ TEST_F(DocumentBinaryRun, SectionsFollowTheParts)
 
 TEST_F(DocumentBinaryRun, DamagedBinariesFailWithoutDestination)
 {
-    for (const char* name : {"cut-table.bin", "past-end.bin", "offset-past-end.bin", "record.bin"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut-table.bin", "offset 6: broken file structure"},
+        {"past-end.bin", "offset 650: broken file structure"},
+        {"offset-past-end.bin", "offset 5000: broken file structure"},
+        {"record.bin", "offset 655: not supported"},
+    };
+    for (const auto& [name, message] : cases) {
         fs::copy_file(Data(name), m_dir / "Editor.bin", fs::copy_options::overwrite_existing);
         const auto run = Run({"Editor.bin", "back.docx"});
         EXPECT_EQ(run.status, 80) << name;
         EXPECT_NE(run.err.find("Editor.bin"), std::string::npos) << name << ": " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << name << ": " << run.err;
         EXPECT_FALSE(fs::exists(m_dir / "back.docx")) << name;
     }
 }

@@ -41,10 +41,10 @@ void CBinaryItemWriter::WriteItemEnd(int32_t position)
     m_oStream.SetPosition(end);
 }
 
-int CRecordReader::Fail(int result)
+int CRecordReader::Fail(int result, int32_t offset)
 {
     if (m_lFailureOffset < 0)
-        m_lFailureOffset = m_oStream.GetPosition();
+        m_lFailureOffset = offset;
     return result;
 }
 

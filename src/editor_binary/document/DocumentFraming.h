@@ -103,39 +103,13 @@ public:
     // Items filling length bytes from the current position.
     template <class Callback> int ReadRecordsLoop(int32_t length, Callback&& callback)
     {
-        const int entered = Enter(length);
-        if (entered != kRecordRead)
-            return entered;
-        const int64_t end = int64_t(m_oStream.GetPosition()) + length;
-        int result = kRecordRead;
-        while (result == kRecordRead && m_oStream.GetPosition() < end) {
-            int32_t bodyLength = 0;
-            uint8_t type = 0;
-            result = ItemHeader(end, type, bodyLength);
-            if (result == kRecordRead)
-                result = Dispatch(type, bodyLength, callback);
-        }
-        --m_nDepth;
-        return result;
+        return ReadLoop(length, &CRecordReader::ItemHeader, callback);
     }
 
     // Properties filling length bytes from the current position.
     template <class Callback> int ReadPropertiesLoop(int32_t length, Callback&& callback)
     {
-        const int entered = Enter(length);
-        if (entered != kRecordRead)
-            return entered;
-        const int64_t end = int64_t(m_oStream.GetPosition()) + length;
-        int result = kRecordRead;
-        while (result == kRecordRead && m_oStream.GetPosition() < end) {
-            int32_t valueSize = 0;
-            uint8_t type = 0;
-            result = PropertyHeader(end, type, valueSize);
-            if (result == kRecordRead)
-                result = Dispatch(type, valueSize, callback);
-        }
-        --m_nDepth;
-        return result;
+        return ReadLoop(length, &CRecordReader::PropertyHeader, callback);
     }
 
     // A section at the current position: its LONG length, then its items.
@@ -147,10 +121,34 @@ public:
         return ReadRecordsLoop(length, callback);
     }
 
-    // Records the offset of a failure found outside the loops; returns result.
-    int Fail(int result);
+    // Records the offset of a failure found outside the loops (the current
+    // position unless given); returns result.
+    int Fail(int result) { return Fail(result, m_oStream.GetPosition()); }
+    int Fail(int result, int32_t offset);
 
 private:
+    // Reads one element header ending no later than end: its type and the
+    // size of its body or value.
+    using HeaderReader = int (CRecordReader::*)(int64_t end, uint8_t& type, int32_t& size);
+
+    template <class Callback> int ReadLoop(int32_t length, HeaderReader header, Callback& callback)
+    {
+        const int entered = Enter(length);
+        if (entered != kRecordRead)
+            return entered;
+        const int64_t end = int64_t(m_oStream.GetPosition()) + length;
+        int result = kRecordRead;
+        while (result == kRecordRead && m_oStream.GetPosition() < end) {
+            int32_t size = 0;
+            uint8_t type = 0;
+            result = (this->*header)(end, type, size);
+            if (result == kRecordRead)
+                result = Dispatch(type, size, callback);
+        }
+        --m_nDepth;
+        return result;
+    }
+
     // Checks depth and that length bytes are there; counts the level.
     int Enter(int32_t length);
     int ItemHeader(int64_t end, uint8_t& type, int32_t& length);

@@ -46,7 +46,7 @@ NSCommon::Status StatusOfRead(int result, int32_t offset)
 template <class Callback> int CBinaryFileReader::ReadSectionAt(int32_t offset, Callback&& callback)
 {
     if (offset < 0 || m_oReader.Stream().Seek(offset) != 0)
-        return m_oReader.Fail(kReadCut);
+        return m_oReader.Fail(kReadCut, offset);
     return m_oReader.ReadSection(callback);
 }
 
