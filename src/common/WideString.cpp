@@ -210,7 +210,26 @@ std::size_t EncodeWideToUtf8(const wchar_t* units, std::size_t count, std::strin
     out.reserve(count * 3 + 3);
     if (addBom)
         out.append("\xEF\xBB\xBF");
-    for (std::size_t i = 0; i < count; ++i) {
+    AppendWideAsUtf8(units, count, out);
+    return out.size();
+}
+
+void AppendWideAsUtf8(const wchar_t* units, std::size_t count, std::string& out)
+{
+    std::size_t i = 0;
+    while (i < count) {
+        // Markup and most values are ASCII: copy such runs byte by byte.
+        std::size_t ascii = i;
+        while (ascii < count && static_cast<uint32_t>(units[ascii]) < 0x80)
+            ++ascii;
+        if (ascii > i) {
+            const std::size_t start = out.size();
+            out.resize(start + (ascii - i));
+            for (std::size_t k = i; k < ascii; ++k)
+                out[start + (k - i)] = static_cast<char>(units[k]);
+            i = ascii;
+            continue;
+        }
         uint32_t u = UnitAt(units, i);
         if (IsHigh(u) && i + 1 < count && IsLow(UnitAt(units, i + 1))) {
             u = 0x10000 + (((u & 0x3FF) << 10) | (UnitAt(units, i + 1) & 0x3FF));
@@ -219,8 +238,8 @@ std::size_t EncodeWideToUtf8(const wchar_t* units, std::size_t count, std::strin
             u = kReplacement;
         }
         AppendUtf8(out, u);
+        ++i;
     }
-    return out.size();
 }
 
 bool EncodeWideToUtf8(const wchar_t* units, std::size_t count, unsigned char* buffer, std::size_t capacity,

@@ -52,6 +52,8 @@ private:
 // well-formed UTF-8. Replaces the content of out; returns its length (the
 // byte-order mark EF BB BF counted when addBom is set).
 std::size_t EncodeWideToUtf8(const wchar_t* units, std::size_t count, std::string& out, bool addBom = false);
+// The same appended to out.
+void AppendWideAsUtf8(const wchar_t* units, std::size_t count, std::string& out);
 // The same into a caller's buffer of the given capacity. 6 * count + 4 bytes
 // are always enough. A zero byte follows the output but is not counted in
 // length. False (nothing usable written) when the buffer is too small.

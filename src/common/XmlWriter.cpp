@@ -58,6 +58,28 @@ void CStringWriter::AddSize(size_t n)
     m_capacity = capacity;
 }
 
+void CXmlSink::WriteEscaped(std::wstring_view text, NSCommon::XmlEscapeContext context)
+{
+    ForEachEscapedChunk(
+        text,
+        [this](const wchar_t* chunk, size_t length) { NSCommon::AppendWideAsUtf8(chunk, length, m_bytes); },
+        context);
+}
+
+void CXmlSink::WriteAttribute(std::wstring_view name, std::wstring_view value)
+{
+    m_bytes += ' ';
+    *this += name;
+    m_bytes += "=\"";
+    WriteEscaped(value, NSCommon::XmlEscapeContext::Attribute);
+    m_bytes += '"';
+}
+
+std::wstring CXmlSink::ToWide() const
+{
+    return NSCommon::Utf8ToWide(m_bytes);
+}
+
 void CStringWriter::WriteString(const wchar_t* text, size_t count)
 {
     if (!text || count == 0)

@@ -1,5 +1,6 @@
 #pragma once
-// Writers of XML text: a growable wide buffer with an escaping append
+// Writers of XML text: the UTF-8 sink of the element and part writers
+// (XmlUtils::CXmlSink), a growable wide buffer with an escaping append
 // (XmlUtils::CStringWriter), the text buffer at the head of the presentation
 // writer (XmlUtils::CXmlTextBuffer, grown in steps rather than doubled) and a
 // writer that streams elements into a wide output stream (xml_stream_writer
@@ -15,6 +16,7 @@
 // use the attribute form, which is right in content as well.
 #include "common/WideString.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +44,61 @@ template <class Sink>
 void ForEachEscapedChunk(std::wstring_view text, Sink&& sink,
                          NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute,
                          bool drop = false);
+
+// The one sink that element and part writers write into: the XML text as
+// UTF-8 in a growable byte buffer, so a part is produced once, in the form
+// it is stored in. Markup appended with += is taken as it is (the writer
+// built it from names and escaped values); WriteEscaped escapes.
+class CXmlSink
+{
+public:
+    CXmlSink() = default;
+    CXmlSink(const CXmlSink&) = delete;
+    CXmlSink& operator=(const CXmlSink&) = delete;
+
+    CXmlSink& operator+=(std::wstring_view markup)
+    {
+        NSCommon::AppendWideAsUtf8(markup.data(), markup.size(), m_bytes);
+        return *this;
+    }
+    CXmlSink& operator+=(const wchar_t* markup) { return *this += std::wstring_view(markup); }
+    CXmlSink& operator+=(const std::wstring& markup) { return *this += std::wstring_view(markup); }
+    CXmlSink& operator+=(wchar_t c)
+    {
+        if (static_cast<uint32_t>(c) < 0x80)
+            m_bytes += static_cast<char>(c);
+        else
+            NSCommon::AppendWideAsUtf8(&c, 1, m_bytes);
+        return *this;
+    }
+    // Bytes that are UTF-8 markup already.
+    void AppendUtf8(std::string_view bytes) { m_bytes.append(bytes); }
+
+    // The text escaped for where it goes (see ForEachEscapedChunk).
+    void WriteEscaped(std::wstring_view text,
+                      NSCommon::XmlEscapeContext context = NSCommon::XmlEscapeContext::Attribute);
+    // One blank and name="value", the value escaped.
+    void WriteAttribute(std::wstring_view name, std::wstring_view value);
+
+    size_t size() const { return m_bytes.size(); }
+    bool empty() const { return m_bytes.empty(); }
+    // Drops what was written after the first n bytes.
+    void Truncate(size_t n) { m_bytes.resize(std::min(n, m_bytes.size())); }
+
+    const std::string& Bytes() const { return m_bytes; }
+    // Hands the bytes over; the sink is empty afterwards.
+    std::string Release()
+    {
+        std::string bytes = std::move(m_bytes);
+        m_bytes.clear();
+        return bytes;
+    }
+    // The text as wide text, for callers that need it.
+    std::wstring ToWide() const;
+
+private:
+    std::string m_bytes;
+};
 
 // Growable wide text with an escaping append. Grows from 1000 characters by
 // doubling, so large parts are built with few allocations.

@@ -1,6 +1,7 @@
 #include "converter/DriverFiles.h"
 
 #include "common/Directory.h"
+#include "common/File.h"
 
 #include "common/NativePath.h"
 #include "common/WideString.h"
@@ -52,40 +53,11 @@ std::wstring RandomLetters(std::size_t count)
     return text;
 }
 
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes through a temporary name beside the target and renames it in place.
+// Writes through the one atomic file writer: fill(file) appends the bytes.
 template <class Fill> bool WriteAtomically(const std::wstring& path, Fill fill)
 {
-    const std::wstring temp = MakeUniqueName(GetDirectoryFromPath(path), L".dorvex-", L".part");
-    const std::string nativeTemp = Native(temp);
-    bool ok = false;
-    {
-        FdCloser out{::open(nativeTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-        if (out.fd < 0)
-            return false;
-        ok = fill(out.fd) && ::fsync(out.fd) == 0;
-        ok = (::close(out.fd) == 0) && ok;
-        out.fd = -1;
-    }
-    if (ok)
-        ok = ::rename(nativeTemp.c_str(), Native(path).c_str()) == 0;
-    if (!ok)
-        ::unlink(nativeTemp.c_str());
-    return ok;
+    NSCommon::CAtomicFile file;
+    return file.Create(path) && fill(file) && file.Commit();
 }
 
 // Hands every block of the file to consume until the end; false on a read
@@ -150,7 +122,7 @@ bool ReadHead(const std::wstring& path, std::size_t maxBytes, std::string& out)
 
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes)
 {
-    return WriteAtomically(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+    return NSCommon::WriteAllBytes(path, bytes.data(), bytes.size());
 }
 
 bool CopyWholeFile(const std::wstring& from, const std::wstring& to)
@@ -160,9 +132,9 @@ bool CopyWholeFile(const std::wstring& from, const std::wstring& to)
     FdCloser in{::open(Native(from).c_str(), O_RDONLY | O_CLOEXEC)};
     if (in.fd < 0)
         return false;
-    return WriteAtomically(to, [&](int fd) {
+    return WriteAtomically(to, [&](NSCommon::CAtomicFile& file) {
         return ReadBlocks(in.fd,
-                          [&](const char* block, std::size_t size) { return WriteAll(fd, block, size); });
+                          [&](const char* block, std::size_t size) { return file.Write(block, size); });
     });
 }
 

@@ -36,67 +36,6 @@ bool IsXmlChar(uint32_t u)
     return u == 0x09 || u == 0x0A || u == 0x0D || (u >= 0x20 && u <= 0xD7FF) || (u >= 0xE000 && u <= 0xFFFD);
 }
 
-// A file created beside its destination and renamed onto it at the end;
-// removed again when it was not committed.
-class CSiblingOutput
-{
-public:
-    explicit CSiblingOutput(const std::wstring& destination)
-    {
-        if (!NSCommon::ToNativePathChecked(destination, m_destination))
-            return;
-        // O_EXCL makes the name ours; the mode follows the umask like any
-        // file the user creates.
-        for (int attempt = 0; attempt < 10 && !m_fd.IsValid(); ++attempt) {
-            m_temp = m_destination + ".tmp-" + NSCommon::ToNativePath(NSCommon::NewGuidText().substr(0, 8));
-            m_fd.Reset(::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (!m_fd.IsValid() && errno != EEXIST)
-                break;
-        }
-        m_created = m_fd.IsValid();
-    }
-    CSiblingOutput(const CSiblingOutput&) = delete;
-    CSiblingOutput& operator=(const CSiblingOutput&) = delete;
-    ~CSiblingOutput()
-    {
-        m_fd.Reset();
-        if (m_created && !m_committed)
-            ::unlink(m_temp.c_str());
-    }
-
-    bool IsOpen() const { return m_fd.IsValid(); }
-
-    bool Write(std::string_view bytes)
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(m_fd.Get(), bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                return false;
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return true;
-    }
-
-    bool Commit()
-    {
-        if (!m_fd.Reset())
-            return false;
-        if (::rename(m_temp.c_str(), m_destination.c_str()) != 0)
-            return false;
-        m_committed = true;
-        return true;
-    }
-
-private:
-    std::string m_destination;
-    std::string m_temp;
-    NSCommon::UniqueFd m_fd;
-    bool m_created = false;
-    bool m_committed = false;
-};
-
 Status ReadFailure(NSCommon::FileError error, std::string where)
 {
     switch (error) {
@@ -327,11 +266,11 @@ Status CTxtByteFile::WriteLines(const std::vector<std::wstring>& lines, int enco
     const auto encoding = ResolveEncodingCode(encodingCode);
     if (!encoding)
         return Status(StatusCode::UnknownEncoding, Where(), "code " + std::to_string(encodingCode));
-    CSiblingOutput output(m_path);
-    if (!output.IsOpen())
+    NSCommon::CAtomicFile output;
+    if (!output.Create(m_path))
         return Status(StatusCode::CannotWrite, Where());
-    Status result =
-        EncodeLinesTo(lines, *encoding, [&](std::string_view chunk) { return output.Write(chunk); });
+    Status result = EncodeLinesTo(
+        lines, *encoding, [&](std::string_view chunk) { return output.Write(chunk.data(), chunk.size()); });
     if (!result.ok())
         return result.In(Where());
     if (!output.Commit())

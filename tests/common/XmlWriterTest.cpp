@@ -62,7 +62,30 @@ TEST(XmlWriter, StreamAndBufferEscapeAlike)
         CXmlTextBuffer b;
         b.WriteEscapedString(c.in);
         EXPECT_EQ(b.GetXmlString(), c.out) << c.what;
+
+        XmlUtils::CXmlSink sink;
+        sink.WriteEscaped(c.in);
+        EXPECT_EQ(sink.ToWide(), c.out) << c.what;
     }
+}
+
+// The sink holds the text as UTF-8: markup is encoded as it is, pairs become
+// one four-byte sequence, attributes are escaped, and a writer may take back
+// what it wrote (an element without content closes as "/>").
+TEST(XmlWriter, SinkWritesUtf8)
+{
+    XmlUtils::CXmlSink sink;
+    sink += L"<w:t";
+    sink.WriteAttribute(L"xml:space", L"a\"\xE9\n");
+    const size_t open = sink.size();
+    sink += L'>';
+    sink.Truncate(open);
+    sink += L"/>";
+    sink += L'\xE9';
+    sink.WriteEscaped(L"\xD83D\xDE00<", NSCommon::XmlEscapeContext::Text);
+    EXPECT_EQ(sink.Bytes(), "<w:t xml:space=\"a&quot;\xC3\xA9&#10;\"/>\xC3\xA9\xF0\x9F\x98\x80&lt;");
+    EXPECT_EQ(sink.Release().size(), 43u);
+    EXPECT_TRUE(sink.empty());
 }
 
 TEST(XmlWriter, GrowthRules)

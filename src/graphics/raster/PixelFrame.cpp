@@ -294,21 +294,8 @@ bool CPixelFrame::SaveFile(const std::wstring& path, int32_t codec) const
     if (m_lastStatus != ImageStatus::Ok)
         return false;
     m_lastStatus = ImageStatus::Unreadable;
-    std::string target;
-    if (!NSCommon::ToNativePathChecked(path, target))
+    if (!NSCommon::WriteAllBytes(path, bytes.data(), bytes.size()))
         return false;
-    std::wstring folder = NSCommon::GetDirectoryFromPath(path);
-    if (folder.empty())
-        folder = L".";
-    const std::wstring temp = FileSystemUtils::CreateTempFileName(folder, L".picture-");
-    std::string native;
-    if (temp.empty() || !NSCommon::ToNativePathChecked(temp, native))
-        return false;
-    if (!NSCommon::WriteAllBytes(temp, bytes.data(), bytes.size()) ||
-        ::rename(native.c_str(), target.c_str()) != 0) {
-        ::unlink(native.c_str());
-        return false;
-    }
     m_lastStatus = ImageStatus::Ok;
     return true;
 }

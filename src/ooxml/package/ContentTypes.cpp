@@ -76,22 +76,22 @@ std::wstring ContentTypeOfExtension(const std::wstring& extension)
     return std::wstring();
 }
 
-std::wstring CDefault::toXML() const
+void CDefault::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring attributes;
-    XmlUtils::CAttributeList::Write(attributes, L"Extension", m_sExtension);
-    XmlUtils::CAttributeList::Write(attributes, L"ContentType", m_sContentType);
-    return XmlUtils::CreateEmptyNode(L"Default", attributes);
+    out += L"<Default "; // with the blanks the package writers have always written
+    out.WriteAttribute(L"Extension", m_sExtension);
+    out.WriteAttribute(L"ContentType", m_sContentType);
+    out += L" />";
 }
 
-std::wstring COverride::toXML() const
+void COverride::WriteXml(XmlUtils::CXmlSink& out) const
 {
     std::wstring part = m_oPart.GetPath();
     std::replace(part.begin(), part.end(), L'\\', L'/');
-    std::wstring attributes;
-    XmlUtils::CAttributeList::Write(attributes, L"PartName", L"/" + part);
-    XmlUtils::CAttributeList::Write(attributes, L"ContentType", m_sType);
-    return XmlUtils::CreateEmptyNode(L"Override", attributes);
+    out += L"<Override ";
+    out.WriteAttribute(L"PartName", L"/" + part);
+    out.WriteAttribute(L"ContentType", m_sType);
+    out += L" />";
 }
 
 } // namespace ContentTypes
@@ -190,22 +190,28 @@ void CContentTypes::Registration(const std::wstring& contentType, const CFilePat
     AddDefault(path);
 }
 
+void CContentTypes::WriteXml(XmlUtils::CXmlSink& out) const
+{
+    out += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types";
+    out.WriteAttribute(L"xmlns", kTypesNamespace);
+    out += L">";
+    for (const auto& entry : m_arrDefault)
+        entry.WriteXml(out);
+    for (const auto& entry : m_mapOverrides)
+        entry.second.WriteXml(out);
+    out += L"</Types>";
+}
+
 std::wstring CContentTypes::toXML() const
 {
-    std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Types xmlns=\"";
-    text += kTypesNamespace;
-    text += L"\">";
-    for (const auto& entry : m_arrDefault)
-        text += entry.toXML();
-    for (const auto& entry : m_mapOverrides)
-        text += entry.second.toXML();
-    text += L"</Types>";
-    return text;
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return out.ToWide();
 }
 
 bool CContentTypes::Write(const CFilePath& folder) const
 {
-    return WriteTextFileUtf8(PartFilePath(FilePathText(folder), L"[Content_Types].xml"), toXML());
+    return WriteXmlFile(PartFilePath(FilePathText(folder), L"[Content_Types].xml"), *this);
 }
 
 bool CContentTypes::Read(const CFilePath& folder)

@@ -3,6 +3,7 @@
 // parts that no factory knows, and built while a package is written (each
 // part registers itself after it was written) and then written.
 #include "common/FilePath.h"
+#include "common/XmlWriter.h"
 
 #include <map>
 #include <memory>
@@ -25,7 +26,7 @@ public:
     {
     }
     virtual ~CDefault() = default;
-    std::wstring toXML() const;
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     int getType() const { return 0; }
 
     std::wstring m_sExtension; // without its dot
@@ -38,7 +39,7 @@ public:
     COverride() = default;
     COverride(const std::wstring& contentType, const CFilePath& part) : m_sType(contentType), m_oPart(part) {}
     virtual ~COverride() = default;
-    std::wstring toXML() const;
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     int getType() const { return 0; }
 
     std::wstring m_sType;
@@ -86,6 +87,7 @@ public:
 
     // Writes "[Content_Types].xml" into the folder; false when it could not.
     bool Write(const CFilePath& folder) const;
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
 
     // Reads "[Content_Types].xml" of an unpacked package. True when it was

@@ -5,6 +5,7 @@
 #include "common/XmlLiteReader.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/package/Rels.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/types/Numbers.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ bool ReadPropertyTexts(const CFilePath& path, const std::wstring& rootNamespace,
             auto key = std::make_pair(reader.GetNamespaceURI(), reader.GetNodeLocalName());
             if (kept && (key.first != uri || std::find(kept->modelled->begin(), kept->modelled->end(),
                                                        key.second) == kept->modelled->end())) {
-                kept->xml.push_back(reader.GetOuterXml());
+                kept->xml.push_back(Logic::CaptureOuterXml(reader));
                 continue;
             }
             const std::wstring text = reader.IsEmptyElement() ? std::wstring() : reader.GetElementText();
@@ -69,32 +70,41 @@ bool ReadPropertyTexts(const CFilePath& path, const std::wstring& rootNamespace,
     return !reader.HasError();
 }
 
-void AppendElement(std::wstring& xml, const wchar_t* name, const std::optional<std::wstring>& value,
+void AppendElement(XmlUtils::CXmlSink& xml, const wchar_t* name, const std::optional<std::wstring>& value,
                    const wchar_t* startTag = nullptr)
 {
     if (!value)
         return;
-    xml += startTag ? std::wstring(startTag) : L"<" + std::wstring(name) + L">";
-    xml += NSCommon::EscapeXmlText(*value);
-    xml += L"</" + std::wstring(name) + L">";
+    if (startTag) {
+        xml += startTag;
+    } else {
+        xml += L'<';
+        xml += name;
+        xml += L'>';
+    }
+    xml.WriteEscaped(*value);
+    xml += L"</";
+    xml += name;
+    xml += L'>';
 }
 
-void AppendElement(std::wstring& xml, const wchar_t* name, const std::optional<int32_t>& value)
+void AppendElement(XmlUtils::CXmlSink& xml, const wchar_t* name, const std::optional<int32_t>& value)
 {
     if (value)
         AppendElement(xml, name, std::optional<std::wstring>(NSCommon::IntToWide(*value)));
 }
 
-void AppendElement(std::wstring& xml, const wchar_t* name, const std::optional<bool>& value)
+void AppendElement(XmlUtils::CXmlSink& xml, const wchar_t* name, const std::optional<bool>& value)
 {
     if (value)
         AppendElement(xml, name, std::optional<std::wstring>(*value ? L"true" : L"false"));
 }
 
-bool WritePart(const std::wstring& xml, const CFilePath& path, const CFilePath& directory,
-               CContentTypes& content, const FileType& type)
+template <class Part>
+bool WritePart(const Part& part, const CFilePath& path, const CFilePath& directory, CContentTypes& content,
+               const FileType& type)
 {
-    if (!WriteTextFileUtf8(path, xml))
+    if (!WriteXmlFile(FilePathText(path), part))
         return false;
     content.Registration(type.OverrideType(), directory, CFilePath(PartNameFile(path.GetPath())));
     return true;
@@ -167,15 +177,15 @@ bool CApp::read(const CFilePath& path)
     return true;
 }
 
-std::wstring CApp::toXML() const
+void CApp::WriteXml(XmlUtils::CXmlSink& xml) const
 {
-    std::wstring xml = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Properties "
-                       L"xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-                       L"xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"";
+    xml += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Properties "
+           L"xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+           L"xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"";
     // The kept children may use prefixes the source root bound.
     for (const auto& [prefix, uri] : m_arrOtherNamespaces)
         if (!m_arrOther.empty() && prefix != L"vt")
-            xml += L" xmlns:" + prefix + L"=\"" + NSCommon::EscapeXmlText(uri) + L"\"";
+            xml.WriteAttribute(L"xmlns:" + prefix, uri);
     xml += L'>';
     AppendElement(xml, L"Application", m_sApplication);
     AppendElement(xml, L"AppVersion", m_sAppVersion);
@@ -202,12 +212,18 @@ std::wstring CApp::toXML() const
     for (const std::wstring& other : m_arrOther)
         xml += other;
     xml += L"</Properties>";
-    return xml;
+}
+
+std::wstring CApp::toXML() const
+{
+    XmlUtils::CXmlSink xml;
+    WriteXml(xml);
+    return xml.ToWide();
 }
 
 bool CApp::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
-    return WritePart(toXML(), path, directory, content, type());
+    return WritePart(*this, path, directory, content, type());
 }
 
 // ---------------------------------------------------------------------------
@@ -256,14 +272,13 @@ bool CCore::read(const CFilePath& path)
     return true;
 }
 
-std::wstring CCore::toXML() const
+void CCore::WriteXml(XmlUtils::CXmlSink& xml) const
 {
-    std::wstring xml =
-        L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><cp:coreProperties "
-        L"xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-        L"xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-        L"xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-        L"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
+    xml += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><cp:coreProperties "
+           L"xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+           L"xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+           L"xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
+           L"xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">";
     for (const CoreField& field : kCoreFields) {
         const std::wstring local = field.local;
         const wchar_t* start = nullptr;
@@ -274,12 +289,18 @@ std::wstring CCore::toXML() const
         AppendElement(xml, field.qualified, this->*field.member, start);
     }
     xml += L"</cp:coreProperties>";
-    return xml;
+}
+
+std::wstring CCore::toXML() const
+{
+    XmlUtils::CXmlSink xml;
+    WriteXml(xml);
+    return xml.ToWide();
 }
 
 bool CCore::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
-    return WritePart(toXML(), path, directory, content, type());
+    return WritePart(*this, path, directory, content, type());
 }
 
 } // namespace OOX

@@ -1,6 +1,7 @@
 #pragma once
 // The document-property parts of a package ("docProps/app.xml",
 // "docProps/core.xml") and the built-in theme that new packages carry.
+#include "common/XmlWriter.h"
 #include "ooxml/package/PackageFile.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     bool read(const CFilePath& path) override;
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
     FileType type() const override { return FileTypes::App; }
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
 
     void SetDocSecurity(int32_t value) { m_nDocSecurity = value; }
@@ -68,6 +70,7 @@ public:
     bool read(const CFilePath& path) override;
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
     FileType type() const override { return FileTypes::Core; }
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
 
     void SetCreator(const std::wstring& value) { m_sCreator = value; }

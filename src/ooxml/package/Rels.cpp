@@ -122,18 +122,27 @@ void CRelationShip::fromXML(const XmlUtils::CXmlNode& node)
     SetTarget(target);
 }
 
-std::wstring CRelationShip::toXML() const
+void CRelationShip::WriteXml(XmlUtils::CXmlSink& out) const
 {
     std::wstring target = IsExternal() ? m_targetText : m_target.GetPath();
     if (!IsExternal())
         std::replace(target.begin(), target.end(), L'\\', L'/');
-    std::wstring attributes;
-    XmlUtils::CAttributeList::Write(attributes, L"Id", m_rId.ToString());
-    XmlUtils::CAttributeList::Write(attributes, L"Type", m_type);
-    XmlUtils::CAttributeList::Write(attributes, L"Target", target);
+    // The form the package writers have always written: a blank after the
+    // name and before "/>".
+    out += L"<Relationship ";
+    out.WriteAttribute(L"Id", m_rId.ToString());
+    out.WriteAttribute(L"Type", m_type);
+    out.WriteAttribute(L"Target", target);
     if (m_targetMode)
-        XmlUtils::CAttributeList::Write(attributes, L"TargetMode", *m_targetMode);
-    return XmlUtils::CreateEmptyNode(L"Relationship", attributes);
+        out.WriteAttribute(L"TargetMode", *m_targetMode);
+    out += L" />";
+}
+
+std::wstring CRelationShip::toXML() const
+{
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return out.ToWide();
 }
 
 } // namespace Rels
@@ -211,15 +220,21 @@ void CRels::AddExternal(const RId& id, const NSCommon::smart_ptr<External>& exte
     Add(std::make_unique<Rels::CRelationShip>(id, external));
 }
 
+void CRels::WriteXml(XmlUtils::CXmlSink& out) const
+{
+    out += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships";
+    out.WriteAttribute(L"xmlns", kRelsNamespace);
+    out += L">";
+    for (const auto& relation : m_arRelations)
+        relation->WriteXml(out);
+    out += L"</Relationships>";
+}
+
 std::wstring CRels::toXML() const
 {
-    std::wstring text = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><Relationships";
-    XmlUtils::CAttributeList::Write(text, L"xmlns", kRelsNamespace);
-    text += L">";
-    for (const auto& relation : m_arRelations)
-        text += relation->toXML();
-    text += L"</Relationships>";
-    return text;
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return out.ToWide();
 }
 
 bool CRels::Write(const CFilePath& ownerPath) const
@@ -230,7 +245,7 @@ bool CRels::Write(const CFilePath& ownerPath) const
     const std::wstring folder = NSCommon::GetDirectoryFromPath(path);
     if (!folder.empty() && !NSCommon::CreateDirectories(folder))
         return false;
-    return WriteTextFileUtf8(path, toXML());
+    return WriteXmlFile(path, *this);
 }
 
 bool WriteTextFileUtf8(const std::wstring& path, const std::wstring& text)

@@ -2,8 +2,10 @@
 // Relationships of one part: the list read from and written to its
 // relationship part ("_rels/<name>.rels"), and the identifiers that parts use
 // to point at each other.
+#include "common/File.h"
 #include "common/FilePath.h"
 #include "common/SmartPtr.h"
+#include "common/XmlWriter.h"
 #include "ooxml/package/FileType.h"
 
 #include <cstdint>
@@ -69,6 +71,7 @@ public:
 
     void fromXML(XmlUtils::CXmlLiteReader& reader);
     void fromXML(const XmlUtils::CXmlNode& node);
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
     int getType() const { return 3; }
 
@@ -121,6 +124,7 @@ public:
     // Writes the relationship part of the owner (folders made as needed)
     // when the list is not empty. False when it could not be written.
     bool Write(const CFilePath& ownerPath) const;
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
 
     void Clear() { m_arRelations.clear(); }
@@ -131,6 +135,14 @@ public:
 // a zero included); false when the file could not be created or written.
 bool WriteTextFileUtf8(const std::wstring& path, const std::wstring& text);
 bool WriteTextFileUtf8(const CFilePath& path, const std::wstring& text);
+// Writes what the writer's WriteXml writes, through the one atomic file
+// writer; false when the file could not be written.
+template <class W> bool WriteXmlFile(const std::wstring& path, const W& writer)
+{
+    XmlUtils::CXmlSink out;
+    writer.WriteXml(out);
+    return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
+}
 
 // Most relationships one part may list.
 constexpr std::size_t kMaxRelationshipsPerPart = 100000;

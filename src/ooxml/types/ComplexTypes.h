@@ -139,12 +139,19 @@ void WriteMember(std::wstring& out, OOX::ENamespace ns, const wchar_t* local,
 
 // The attribute text of anything that lists its attributes with
 // ForEachMember(f): "p:name="value" " per held member, in list order.
-template <class T> std::wstring MemberAttributeText(const T& object)
+// The same for the members another list names: list(object, f) calls f as
+// ForEachMember does (a type that reads more names than it writes).
+template <class T, class List> std::wstring ListedAttributeText(const T& object, List list)
 {
     std::wstring out;
-    const_cast<T&>(object).ForEachMember([&out](OOX::ENamespace ns, const wchar_t* local,
-                                                const auto& member) { WriteMember(out, ns, local, member); });
+    list(const_cast<T&>(object), [&out](OOX::ENamespace ns, const wchar_t* local, const auto& member) {
+        WriteMember(out, ns, local, member);
+    });
     return out;
+}
+template <class T> std::wstring MemberAttributeText(const T& object)
+{
+    return ListedAttributeText(object, [](T& o, auto&& f) { o.ForEachMember(f); });
 }
 
 // A complex type whose attribute list drives both readers and the writer.

@@ -19,7 +19,7 @@
 //   or a value that is always present (parsed in place).
 // - Child: one optional child; a complex type is written as
 //   <name attributes/>, a class with a schema of its own under the row's
-//   name, any other element through its own toXML.
+//   name, any other element through its own WriteXml.
 // - Children: every occurrence of a repeated child, in document order
 //   (std::vector<T> or std::vector<std::unique_ptr<T>>).
 // - Unknown: where children the schema does not name are kept, as their XML
@@ -142,7 +142,8 @@ template <class C> bool Skipped(const C& self, unsigned flags)
 template <class C> constexpr bool HasElementSchema = SchemaDetail::HasSchema<C>::value;
 
 template <class C> void ReadSchemaElement(XmlUtils::CXmlLiteReader& reader, C& self);
-template <class C> void WriteSchemaElement(std::wstring& out, std::wstring_view qualifiedName, const C& self);
+template <class C>
+void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const C& self);
 
 namespace SchemaDetail {
 
@@ -167,7 +168,8 @@ template <class T> std::unique_ptr<T> ReadNew(XmlUtils::CXmlLiteReader& reader, 
     }
 }
 
-template <class T> void WriteValueElement(std::wstring& out, std::wstring_view qualifiedName, const T& value)
+template <class T>
+void WriteValueElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const T& value)
 {
     if constexpr (std::is_base_of<ComplexTypes::ComplexType, T>::value) {
         out += L'<';
@@ -176,7 +178,7 @@ template <class T> void WriteValueElement(std::wstring& out, std::wstring_view q
         out += value.ToString();
         out += L"/>";
     } else if constexpr (std::is_base_of<WritingElement, T>::value) {
-        out += value.toXML(); // an element writes its own name
+        value.WriteXml(out); // an element writes its own name
     } else {
         WriteSchemaElement(out, qualifiedName, value);
     }
@@ -283,7 +285,7 @@ private:
 template <class C> class Writer
 {
 public:
-    Writer(const C& self, std::wstring& out) : m_self(self), m_out(out) {}
+    Writer(const C& self, XmlUtils::CXmlSink& out) : m_self(self), m_out(out) {}
 
     template <class M> void Attribute(ENamespace ns, const wchar_t* local, M C::*member, unsigned flags = 0)
     {
@@ -344,7 +346,7 @@ public:
 
 private:
     const C& m_self;
-    std::wstring& m_out;
+    XmlUtils::CXmlSink& m_out;
 };
 
 // Visits only the attribute rows (or only the child rows) of another visitor.
@@ -481,7 +483,7 @@ template <class C> void ReadSchemaElement(XmlUtils::CXmlLiteReader& reader, C& s
 }
 
 // Appends " name="value"" for every attribute row that holds a value.
-template <class C> void WriteSchemaAttributes(std::wstring& out, const C& self)
+template <class C> void WriteSchemaAttributes(XmlUtils::CXmlSink& out, const C& self)
 {
     SchemaDetail::Writer<C> writer(self, out);
     SchemaDetail::AttributeRows<SchemaDetail::Writer<C>> rows{writer};
@@ -489,7 +491,7 @@ template <class C> void WriteSchemaAttributes(std::wstring& out, const C& self)
 }
 
 // Appends every child row that holds a value, in schema order.
-template <class C> void WriteSchemaChildren(std::wstring& out, const C& self)
+template <class C> void WriteSchemaChildren(XmlUtils::CXmlSink& out, const C& self)
 {
     SchemaDetail::Writer<C> writer(self, out);
     SchemaDetail::ChildRows<SchemaDetail::Writer<C>> rows{writer};
@@ -498,7 +500,8 @@ template <class C> void WriteSchemaChildren(std::wstring& out, const C& self)
 
 // The whole element: <name attributes>children</name>, or <name attributes/>
 // when no child is written.
-template <class C> void WriteSchemaElement(std::wstring& out, std::wstring_view qualifiedName, const C& self)
+template <class C>
+void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const C& self)
 {
     out += L'<';
     out += qualifiedName;
@@ -507,13 +510,33 @@ template <class C> void WriteSchemaElement(std::wstring& out, std::wstring_view 
     out += L'>';
     WriteSchemaChildren(out, self);
     if (out.size() == open + 1) {
-        out.back() = L'/';
-        out += L'>';
+        out.Truncate(open);
+        out += L"/>";
         return;
     }
     out += L"</";
     out += qualifiedName;
     out += L'>';
+}
+
+// The same appended to wide text, for writers not yet on the sink.
+template <class C> void WriteSchemaAttributes(std::wstring& out, const C& self)
+{
+    XmlUtils::CXmlSink sink;
+    WriteSchemaAttributes(sink, self);
+    out += sink.ToWide();
+}
+template <class C> void WriteSchemaChildren(std::wstring& out, const C& self)
+{
+    XmlUtils::CXmlSink sink;
+    WriteSchemaChildren(sink, self);
+    out += sink.ToWide();
+}
+template <class C> void WriteSchemaElement(std::wstring& out, std::wstring_view qualifiedName, const C& self)
+{
+    XmlUtils::CXmlSink sink;
+    WriteSchemaElement(sink, qualifiedName, self);
+    out += sink.ToWide();
 }
 
 // Empties every row (a revision flag stays).
@@ -536,11 +559,11 @@ template <class C> C MergeSchema(const C& first, const C& second)
 // Equal when both write the same XML.
 template <class C> bool SchemaEqual(const C& first, const C& second)
 {
-    std::wstring a;
-    std::wstring b;
+    XmlUtils::CXmlSink a;
+    XmlUtils::CXmlSink b;
     WriteSchemaElement(a, L"x", first);
     WriteSchemaElement(b, L"x", second);
-    return a == b;
+    return a.Bytes() == b.Bytes();
 }
 
 // The base of classes that are nothing but their schema: the class gives
@@ -562,14 +585,17 @@ public:
     {
         ReadSchemaElement(reader, static_cast<Derived&>(*this));
     }
-    std::wstring toXML() const override
+    void WriteXml(XmlUtils::CXmlSink& out) const override
     {
-        std::wstring out;
         WriteSchemaElement(out, Logic::QualifiedName(Derived::kNamespace, Derived::kLocalName),
                            static_cast<const Derived&>(*this));
-        return out;
     }
-    EElementType getType() const override { return Derived::kType; }
+    EElementType getType() const override
+    {
+        static_assert(std::is_same<const EElementType, decltype(Derived::kType)>::value,
+                      "a schema element names its type code by its enumerator");
+        return Derived::kType;
+    }
 
     friend bool operator==(const Derived& a, const Derived& b) { return SchemaEqual(a, b); }
     friend bool operator!=(const Derived& a, const Derived& b) { return !SchemaEqual(a, b); }

@@ -98,7 +98,7 @@ template <class T> decltype(auto) ValueText(const T& value)
 
 // Writes " name="value"" for every held member of an object that lists its
 // attributes with ForEachMember.
-template <class T> void WriteMemberAttributes(std::wstring& out, const T& object)
+template <class Out, class T> void WriteMemberAttributes(Out& out, const T& object)
 {
     const_cast<T&>(object).ForEachMember([&out](ENamespace ns, const wchar_t* local, const auto& member) {
         if (member.IsInit())
@@ -125,6 +125,7 @@ public:
 
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
     void fromXML(const XmlUtils::CXmlNode& node) override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override { out += m_sXml; }
     std::wstring toXML() const override { return m_sXml; }
     EElementType getType() const override { return et_Logic_RawElement; }
 

@@ -67,6 +67,15 @@ private:
     }
 };
 
+// An on/off value that is written as "1" or "0" (page borders' w:frame and
+// w:shadow).
+class COnOffDigit : public COnOff<>
+{
+public:
+    using COnOff<>::COnOff;
+    std::wstring ToString() const override { return ToStringMode(3); }
+};
+
 // Decimal 32-bit integers. Values from 2^31 to 2^32 - 1 are the unsigned
 // form in which Word writes negative numbers (w:charSpace="4294965247" is
 // -2049) and ids at or above 2^31: they read with wrap-around and are written

@@ -10,6 +10,18 @@ namespace OOX {
 
 void WritingElement::fromXML(XmlUtils::CXmlLiteReader&) {}
 
+void WritingElement::WriteXml(XmlUtils::CXmlSink& out) const
+{
+    out += toXML();
+}
+
+std::wstring WritingElement::toXML() const
+{
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return out.ToWide();
+}
+
 EElementType WritingElement::getType() const
 {
     return et_Unknown;
@@ -266,7 +278,7 @@ bool IsModelledNamespace(ENamespace ns)
 
 namespace {
 
-void AppendDeclaration(std::wstring& out, const NamespaceInfo& row)
+template <class Out> void AppendDeclaration(Out& out, const NamespaceInfo& row)
 {
     out += L" xmlns:";
     out += row.prefix;
@@ -285,6 +297,19 @@ void AppendNamespaceDeclarations(std::wstring& out, std::initializer_list<ENames
 }
 
 void AppendNamespaceDeclarations(std::wstring& out)
+{
+    for (const NamespaceInfo& row : kNamespaces)
+        AppendDeclaration(out, row);
+}
+
+void AppendNamespaceDeclarations(XmlUtils::CXmlSink& out, std::initializer_list<ENamespace> namespaces)
+{
+    for (ENamespace ns : namespaces)
+        if (const NamespaceInfo* row = FindRow(ns))
+            AppendDeclaration(out, *row);
+}
+
+void AppendNamespaceDeclarations(XmlUtils::CXmlSink& out)
 {
     for (const NamespaceInfo& row : kNamespaces)
         AppendDeclaration(out, row);

@@ -15,12 +15,14 @@
 // "ns0:pgSz" with ns0 bound to the WordprocessingML namespace is w:pgSz, and
 // the Strict namespaces read as their Transitional twins.
 //
-// Writing. The model holds plain text; toXML writes the conventional prefixes
-// and escapes every attribute value exactly once, through WriteAttribute.
-// Children are written in the order of the ECMA-376 schema, whatever the
-// order of the members or of the input.
+// Writing. The model holds plain text; WriteXml writes the element into the
+// one UTF-8 sink (XmlUtils::CXmlSink) with the conventional prefixes, every
+// value escaped exactly once; toXML is the same as wide text. Children are
+// written in the order of the ECMA-376 schema, whatever the order of the
+// members or of the input.
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
+#include "common/XmlWriter.h"
 
 #include <initializer_list>
 #include <memory>
@@ -32,14 +34,9 @@ namespace OOX {
 
 // The element-type code each element reports through getType: one number per
 // element name, 0 for none. Other subsystems store and compare these numbers,
-// so they bind. The enumerators are defined with the table of codes; classes
-// that only need their own code may name it as static_cast<EElementType>(n).
+// so they bind. The enumerators are defined with the table of codes
+// (ooxml/types/ElementType.h); code names a code by its enumerator only.
 enum EElementType : int;
-
-constexpr EElementType ElementTypeCode(int code)
-{
-    return static_cast<EElementType>(code);
-}
 
 class WritingElement
 {
@@ -53,8 +50,11 @@ public:
     // Fills the element from a node of the XML tree: the node goes through
     // the pull reader, so both entries give the same element.
     virtual void fromXML(const XmlUtils::CXmlNode& node);
-    // The element as XML text, in schema order, values escaped.
-    virtual std::wstring toXML() const = 0;
+    // Writes the element as XML, in schema order, values escaped. A class
+    // overrides this or toXML; each falls back on the other.
+    virtual void WriteXml(XmlUtils::CXmlSink& out) const;
+    // The element as XML text.
+    virtual std::wstring toXML() const;
     virtual EElementType getType() const;
 
 protected:
@@ -165,9 +165,11 @@ bool IsModelledNamespace(ENamespace ns);
 // Appends " xmlns:p="uri"" for each namespace, in the order given: the
 // declarations of a part's root start tag.
 void AppendNamespaceDeclarations(std::wstring& out, std::initializer_list<ENamespace> namespaces);
+void AppendNamespaceDeclarations(XmlUtils::CXmlSink& out, std::initializer_list<ENamespace> namespaces);
 // The same for every namespace of the registry: a root under which any
 // conventional prefix may be used.
 void AppendNamespaceDeclarations(std::wstring& out);
+void AppendNamespaceDeclarations(XmlUtils::CXmlSink& out);
 
 // A name as it means: namespace and local name.
 struct XmlName
@@ -233,5 +235,9 @@ void WriteAttribute(std::wstring& out, ENamespace ns, std::wstring_view local, s
 // Appends one blank and name="value" (the form used inside a start tag that
 // the writer closes itself).
 void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::wstring_view value);
+inline void WriteAttributeAfterBlank(XmlUtils::CXmlSink& out, std::wstring_view name, std::wstring_view value)
+{
+    out.WriteAttribute(name, value);
+}
 
 } // namespace OOX

@@ -47,7 +47,7 @@ bool Declares(const CAlternateContent::Declarations& declarations, const std::ws
     return false;
 }
 
-void WriteDeclarations(std::wstring& out, const CAlternateContent::Declarations& declarations)
+void WriteDeclarations(XmlUtils::CXmlSink& out, const CAlternateContent::Declarations& declarations)
 {
     for (const auto& [prefix, uri] : declarations)
         if (prefix != L"mc")
@@ -101,13 +101,15 @@ void CAlternateContent::fromXML(XmlUtils::CXmlLiteReader& reader)
     }
 }
 
-std::wstring CAlternateContent::toXML() const
+void CAlternateContent::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<mc:AlternateContent";
+    out += L"<mc:AlternateContent";
     WriteAttributeAfterBlank(out, L"xmlns:mc", kMcUri);
     WriteDeclarations(out, m_arrNamespaces);
-    if (m_arrChoices.empty() && !m_bHasFallback)
-        return out + L"/>";
+    if (m_arrChoices.empty() && !m_bHasFallback) {
+        out += L"/>";
+        return;
+    }
     out += L'>';
     for (const CChoice& choice : m_arrChoices) {
         out += L"<mc:Choice";
@@ -134,7 +136,6 @@ std::wstring CAlternateContent::toXML() const
         out += L"</mc:Fallback>";
     }
     out += L"</mc:AlternateContent>";
-    return out;
 }
 
 bool CAlternateContent::RequirementsUnderstood(const std::wstring& requirements)

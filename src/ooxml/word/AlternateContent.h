@@ -39,7 +39,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return et_Logic_AlternateContent; }
 
     // The content of the first mc:Choice whose required namespaces this model

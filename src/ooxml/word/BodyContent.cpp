@@ -144,20 +144,22 @@ void ReadContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level, ElementL
         items.push_back(level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader));
 }
 
-void WriteContent(std::wstring& out, const ElementList& items)
+void WriteContent(XmlUtils::CXmlSink& out, const ElementList& items)
 {
     for (const auto& item : items)
         if (item)
-            out += item->toXML();
+            item->WriteXml(out);
 }
 
 ElementList CopyContent(const ElementList& items, EContentLevel level)
 {
-    std::wstring xml = L"<w:sdtContent>";
+    XmlUtils::CXmlSink xml;
+    xml += L"<w:sdtContent>";
     WriteContent(xml, items);
     xml += L"</w:sdtContent>";
     ElementList copy;
-    ReadXmlThroughReader(xml, [&](XmlUtils::CXmlLiteReader& reader) { ReadContent(reader, level, copy); });
+    ReadXmlThroughReader(xml.ToWide(),
+                         [&](XmlUtils::CXmlLiteReader& reader) { ReadContent(reader, level, copy); });
     return copy;
 }
 

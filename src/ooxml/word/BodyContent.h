@@ -30,7 +30,7 @@ std::unique_ptr<WritingElement> CreateFlowContent(XmlUtils::CXmlLiteReader& read
 // on; the reader ends on that element's end tag.
 void ReadContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level, ElementList& items);
 // Each item's XML in list order (null entries are passed over).
-void WriteContent(std::wstring& out, const ElementList& items);
+void WriteContent(XmlUtils::CXmlSink& out, const ElementList& items);
 // A deep copy of content, made through its XML text.
 ElementList CopyContent(const ElementList& items, EContentLevel level);
 
@@ -91,17 +91,16 @@ public:
     {
         return Level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader);
     }
-    std::wstring toXML() const override
+    void WriteXml(XmlUtils::CXmlSink& out) const override
     {
         const Derived& self = static_cast<const Derived&>(*this);
         const std::wstring name = QualifiedName(Derived::kNamespace, Derived::kLocalName);
-        std::wstring out = L"<" + name;
+        out += L"<" + name;
         WriteSchemaAttributes(out, self);
         out += L'>';
         WriteSchemaChildren(out, self);
         WriteContent(out, items);
         out += L"</" + name + L">";
-        return out;
     }
     EElementType getType() const override { return Derived::kType; }
 

@@ -12,14 +12,13 @@ void CComment::fromXML(XmlUtils::CXmlLiteReader& reader)
     Logic::ReadContent(reader, Logic::EContentLevel::Flow, items);
 }
 
-std::wstring CComment::toXML() const
+void CComment::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<w:comment";
+    out += L"<w:comment";
     WriteSchemaAttributes(out, *this);
     out += L'>';
     Logic::WriteContent(out, items);
     out += L"</w:comment>";
-    return out;
 }
 
 void CComment::CopyFrom(const CComment& other)
@@ -36,7 +35,7 @@ namespace {
 
 // The XML text of a part whose root holds nothing but the children of its
 // schema.
-template <class Part> void WriteRootChildren(std::wstring& out, const Part& part, const wchar_t* root)
+template <class Part> void WriteRootChildren(XmlUtils::CXmlSink& out, const Part& part, const wchar_t* root)
 {
     out += L'>';
     WriteSchemaChildren(out, part);
@@ -59,16 +58,15 @@ void CComments::ReadRoot(XmlUtils::CXmlLiteReader& reader)
 {
     ReadSchemaChildren(reader, *this);
 }
-std::wstring CComments::toXML() const
+void CComments::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:comments";
     m_oRootNamespaces.Write(out,
                             {L"wpc", L"mc", L"o", L"r", L"m", L"v", L"wp14", L"wp", L"w10", L"w", L"w14",
                              L"wpg", L"wpi", L"wne", L"wps"},
                             {L"w14", L"wp14"});
     WriteRootChildren(out, *this, L"w:comments");
-    return out;
 }
 
 bool CCommentsExt::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const
@@ -83,13 +81,12 @@ void CCommentsExt::ReadRoot(XmlUtils::CXmlLiteReader& reader)
 {
     ReadSchemaChildren(reader, *this);
 }
-std::wstring CCommentsExt::toXML() const
+void CCommentsExt::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w15:commentsEx";
     m_oRootNamespaces.Write(out, {L"mc", L"w15"});
     WriteRootChildren(out, *this, L"w15:commentsEx");
-    return out;
 }
 
 bool CPeople::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const
@@ -104,13 +101,12 @@ void CPeople::ReadRoot(XmlUtils::CXmlLiteReader& reader)
 {
     ReadSchemaChildren(reader, *this);
 }
-std::wstring CPeople::toXML() const
+void CPeople::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w15:people";
     m_oRootNamespaces.Write(out, {L"mc", L"w15"});
     WriteRootChildren(out, *this, L"w15:people");
-    return out;
 }
 
 } // namespace Word

@@ -44,7 +44,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
 
     NSCommon::nullable_string m_oAuthor;
@@ -128,7 +128,7 @@ public:
     explicit CComments(const CFilePath& path) { CComments::read(path); }
 
     FileType type() const override { return FileTypes::Comments; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     template <class V> static void Schema(V& v)
@@ -153,7 +153,7 @@ public:
     explicit CCommentsExt(const CFilePath& path) { CCommentsExt::read(path); }
 
     FileType type() const override { return FileTypes::CommentsExt; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     template <class V> static void Schema(V& v)
@@ -178,7 +178,7 @@ public:
     explicit CPeople(const CFilePath& path) { CPeople::read(path); }
 
     FileType type() const override { return FileTypes::People; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     template <class V> static void Schema(V& v)

@@ -29,34 +29,17 @@ bool MayHoldShapeTypes(const char* data, std::size_t size)
 // their children are body children in place.
 constexpr std::wstring_view kAuxHintUri = L"http://schemas.microsoft.com/office/word/2003/auxHint";
 
-struct RootDeclaration
-{
-    std::wstring_view prefix;
-    std::wstring_view uri;
-};
-
-constexpr RootDeclaration kRootDeclarations[] = {
-    {L"wpc", L"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
-    {L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006"},
-    {L"o", L"urn:schemas-microsoft-com:office:office"},
-    {L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
-    {L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math"},
-    {L"v", L"urn:schemas-microsoft-com:vml"},
-    {L"wp14", L"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
-    {L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
-    {L"w10", L"urn:schemas-microsoft-com:office:word"},
-    {L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
-    {L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml"},
-    {L"wpg", L"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
-    {L"wpi", L"http://schemas.microsoft.com/office/word/2010/wordprocessingInk"},
-    {L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml"},
-    {L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
+// The namespaces every document root declares, in this order.
+constexpr ENamespace kRootNamespaces[] = {
+    ENamespace::Wpc, ENamespace::MC,   ENamespace::O,   ENamespace::R,   ENamespace::M,
+    ENamespace::V,   ENamespace::WP14, ENamespace::WP,  ENamespace::W10, ENamespace::W,
+    ENamespace::W14, ENamespace::Wpg,  ENamespace::Wpi, ENamespace::Wne, ENamespace::Wps,
 };
 
 bool IsFixedPrefix(std::wstring_view prefix)
 {
-    for (const auto& row : kRootDeclarations)
-        if (row.prefix == prefix)
+    for (ENamespace ns : kRootNamespaces)
+        if (ConventionalPrefix(ns) == prefix)
             return true;
     return false;
 }
@@ -90,14 +73,9 @@ void CBackground::fromXML(XmlUtils::CXmlLiteReader& reader)
     }
 }
 
-void CBackground::fromXML(const XmlUtils::CXmlNode& node)
+void CBackground::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    ReadNodeThroughReader(node, [this](XmlUtils::CXmlLiteReader& reader) { fromXML(reader); });
-}
-
-std::wstring CBackground::toXML() const
-{
-    std::wstring out = L"<w:background";
+    out += L"<w:background";
     if (m_oColor.IsInit())
         WriteAttributeAfterBlank(out, L"w:color", m_oColor->ToRgbString());
     if (m_oThemeColor.IsInit())
@@ -106,14 +84,16 @@ std::wstring CBackground::toXML() const
         WriteAttributeAfterBlank(out, L"w:themeShade", m_oThemeShade->ToString());
     if (m_oThemeTint.IsInit())
         WriteAttributeAfterBlank(out, L"w:themeTint", m_oThemeTint->ToString());
-    if (!m_oDrawing.IsInit() && m_arrOther.empty())
-        return out + L"/>";
+    if (!m_oDrawing.IsInit() && m_arrOther.empty()) {
+        out += L"/>";
+        return;
+    }
     out += L'>';
     for (const CRawElement& other : m_arrOther)
-        out += other.toXML();
+        other.WriteXml(out);
     if (m_oDrawing.IsInit())
-        out += m_oDrawing->toXML();
-    return out + L"</w:background>";
+        m_oDrawing->WriteXml(out);
+    out += L"</w:background>";
 }
 
 // ------------------------------------------------------------------ document
@@ -245,30 +225,37 @@ void CDocumentContent::CollectShapeTypes(XmlUtils::CXmlLiteReader& reader)
     }
 }
 
-std::wstring CDocumentContent::toXML() const
+void CDocumentContent::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document";
-    for (const auto& row : kRootDeclarations)
-        WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(row.prefix), row.uri);
+    out += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document";
+    for (ENamespace ns : kRootNamespaces)
+        WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(ConventionalPrefix(ns)), NamespaceUri(ns));
     for (const auto& [prefix, uri] : m_arrRootNamespaces)
         if (!IsFixedPrefix(prefix))
             WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
     WriteAttributeAfterBlank(out, L"mc:Ignorable", m_sIgnorable.IsInit() ? *m_sIgnorable : L"w14 wp14");
     out += L'>';
     if (m_oBackground.IsInit())
-        out += m_oBackground->toXML();
+        m_oBackground->WriteXml(out);
     out += L"<w:body>";
     WriteContent(out, m_arrItems);
     if (m_oSectPr.IsInit())
-        out += m_oSectPr->toXML();
+        m_oSectPr->WriteXml(out);
     out += L"</w:body></w:document>";
-    return out;
+}
+
+std::wstring CDocumentContent::toXML() const
+{
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return out.ToWide();
 }
 
 bool CDocumentContent::WriteFile(const std::wstring& path) const
 {
-    const std::string bytes = NSCommon::WideToUtf8(toXML());
-    return NSCommon::WriteAllBytes(path, bytes.data(), bytes.size());
+    XmlUtils::CXmlSink out;
+    WriteXml(out);
+    return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
 }
 
 } // namespace Logic

@@ -30,10 +30,10 @@ class CBackground : public WritingElement
 public:
     DORVEX_FLOW_CONSTRUCTORS(CBackground)
 
+    using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override;
-    EElementType getType() const override { return ElementTypeCode(424); }
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
+    EElementType getType() const override { return et_Logic_Background; }
 
     template <class F> void ForEachMember(F&& f)
     {
@@ -69,8 +69,9 @@ public:
     bool ReadXml(const std::wstring& xml);
 
     // The whole part: XML declaration, root, background, body.
+    void WriteXml(XmlUtils::CXmlSink& out) const;
     std::wstring toXML() const;
-    // Writes toXML as UTF-8 without a byte-order mark; false on failure.
+    // Writes the part as UTF-8 without a byte-order mark; false on failure.
     bool WriteFile(const std::wstring& path) const;
 
     void Clear();

@@ -28,15 +28,14 @@ const CFont* CFontTable::Find(const std::wstring& name) const
     return nullptr;
 }
 
-std::wstring CFontTable::toXML() const
+void CFontTable::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:fonts";
     m_oRootNamespaces.Write(out, {L"r", L"w"});
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</w:fonts>";
-    return out;
 }
 
 } // namespace OOX

@@ -32,13 +32,6 @@ public:
         f(OOX::ENamespace::W, L"val", m_sVal);
         f(OOX::ENamespace::W, L"characterSet", m_sCharacterSet);
     }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:val", m_sVal);
-        WriteValue(out, L"w:characterSet", m_sCharacterSet);
-        return out;
-    }
 
     NSCommon::nullable_string m_sVal;
     NSCommon::nullable_string m_sCharacterSet;
@@ -57,17 +50,6 @@ public:
         f(OOX::ENamespace::W, L"usb3", m_oUsb3);
         f(OOX::ENamespace::W, L"csb0", m_oCsb0);
         f(OOX::ENamespace::W, L"csb1", m_oCsb1);
-    }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:usb0", m_oUsb0);
-        WriteValue(out, L"w:usb1", m_oUsb1);
-        WriteValue(out, L"w:usb2", m_oUsb2);
-        WriteValue(out, L"w:usb3", m_oUsb3);
-        WriteValue(out, L"w:csb0", m_oCsb0);
-        WriteValue(out, L"w:csb1", m_oCsb1);
-        return out;
     }
     bool IsComplete() const
     {
@@ -149,7 +131,7 @@ public:
     explicit CFontTable(const CFilePath& path) { CFontTable::read(path); }
 
     FileType type() const override { return FileTypes::FontTable; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override { m_arrFonts.clear(); }
 
     // The fonts. No Unknown row: a font list holds nothing else, and any

@@ -8,7 +8,7 @@ namespace {
 
 // The prefixes block content may use, declared on every root of block
 // content as office suites do.
-void WriteBlockRootNamespaces(std::wstring& out, const CRootNamespaces& namespaces)
+void WriteBlockRootNamespaces(XmlUtils::CXmlSink& out, const CRootNamespaces& namespaces)
 {
     namespaces.Write(out,
                      {L"wpc", L"mc", L"o", L"r", L"m", L"v", L"wp14", L"wp", L"w10", L"w", L"w14", L"wpg",
@@ -41,14 +41,14 @@ void CFtnEdn::fromXML(XmlUtils::CXmlLiteReader& reader)
     Logic::ReadContent(reader, Logic::EContentLevel::Flow, items);
 }
 
-std::wstring CFtnEdn::toXML() const
+void CFtnEdn::WriteXml(XmlUtils::CXmlSink& out) const
 {
     const wchar_t* name = m_eType == et_w_footnote  ? L"w:footnote"
                           : m_eType == et_w_endnote ? L"w:endnote"
                                                     : nullptr;
     if (name == nullptr)
-        return std::wstring();
-    std::wstring out = L"<";
+        return;
+    out += L"<";
     out += name;
     WriteSchemaAttributes(out, *this);
     out += L'>';
@@ -56,7 +56,6 @@ std::wstring CFtnEdn::toXML() const
     out += L"</";
     out += name;
     out += L'>';
-    return out;
 }
 
 void CFtnEdn::ClearItems()
@@ -97,23 +96,22 @@ void CNotesPart::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     });
 }
 
-std::wstring CNotesPart::toXML() const
+void CNotesPart::WriteXml(XmlUtils::CXmlSink& out) const
 {
     const wchar_t* root = m_bFootnotes ? L"w:footnotes" : L"w:endnotes";
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L'<';
     out += root;
     WriteBlockRootNamespaces(out, m_oRootNamespaces);
     out += L'>';
     for (const auto& note : m_arrNotes)
         if (note)
-            out += note->toXML();
+            note->WriteXml(out);
     for (const Logic::CRawElement& kept : m_arrUnknown)
         out += kept.m_sXml;
     out += L"</";
     out += root;
     out += L'>';
-    return out;
 }
 
 // ------------------------------------------------------- headers and footers
@@ -162,12 +160,12 @@ FileType CHdrFtr::type() const
     return FileType();
 }
 
-std::wstring CHdrFtr::toXML() const
+void CHdrFtr::WriteXml(XmlUtils::CXmlSink& out) const
 {
     const wchar_t* root = m_eType == kHeader ? L"w:hdr" : m_eType == kFooter ? L"w:ftr" : nullptr;
     if (root == nullptr)
-        return std::wstring();
-    std::wstring out = kXmlDeclaration;
+        return;
+    out += kXmlDeclaration;
     out += L'<';
     out += root;
     WriteBlockRootNamespaces(out, m_oRootNamespaces);
@@ -176,7 +174,6 @@ std::wstring CHdrFtr::toXML() const
     out += L"</";
     out += root;
     out += L'>';
-    return out;
 }
 
 bool CHdrFtr::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const

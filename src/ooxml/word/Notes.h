@@ -44,7 +44,7 @@ public:
     // over and leaves the note as it was.
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return m_eType; }
     // Empties the content and the attributes, and forgets the kind.
     void ClearItems() override;
@@ -64,7 +64,7 @@ namespace Word {
 class CNotesPart : public CWordPartFile
 {
 public:
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     WordPart::List<CFtnEdn> m_arrNotes;           // document order
@@ -101,8 +101,8 @@ public:
 class CHdrFtr : public CWordPartFile
 {
 public:
-    static constexpr EElementType kHeader = ElementTypeCode(482);
-    static constexpr EElementType kFooter = ElementTypeCode(481);
+    static constexpr EElementType kHeader = et_w_hdr;
+    static constexpr EElementType kFooter = et_w_ftr;
 
     CHdrFtr() = default;
     explicit CHdrFtr(const CFilePath& path) { CHdrFtr::read(path); }
@@ -110,7 +110,7 @@ public:
     // Reads the part, then gathers the shape types.
     bool read(const CFilePath& path) override;
     FileType type() const override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
 

@@ -18,15 +18,14 @@ void CNumbering::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaChildren(reader, *this);
 }
 
-std::wstring CNumbering::toXML() const
+void CNumbering::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:numbering";
     m_oRootNamespaces.Write(out, {L"mc", L"r", L"w", L"w14"}, {L"w14"});
     out += L'>';
     WriteSchemaChildren(out, *this);
     out += L"</w:numbering>";
-    return out;
 }
 
 } // namespace Word

@@ -46,13 +46,6 @@ public:
         f(OOX::ENamespace::W, L"val", m_sVal);
         f(OOX::ENamespace::W, L"null", m_oNull);
     }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:val", m_sVal);
-        WriteValue(out, L"w:null", m_oNull);
-        return out;
-    }
 
     NSCommon::nullable_string m_sVal;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oNull;
@@ -68,14 +61,6 @@ public:
         f(OOX::ENamespace::W, L"legacy", m_oLegacy);
         f(OOX::ENamespace::W, L"legacySpace", m_oLegacySpace);
         f(OOX::ENamespace::W, L"legacyIndent", m_oLegacyIndent);
-    }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:legacy", m_oLegacy);
-        WriteValue(out, L"w:legacySpace", m_oLegacySpace);
-        WriteValue(out, L"w:legacyIndent", m_oLegacyIndent);
-        return out;
     }
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oLegacy;
@@ -254,7 +239,7 @@ public:
     explicit CNumbering(const CFilePath& path) { CNumbering::read(path); }
 
     FileType type() const override { return FileTypes::Numbering; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     // The children of the root.

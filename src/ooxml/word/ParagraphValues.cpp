@@ -5,44 +5,9 @@
 namespace ComplexTypes {
 namespace Word {
 
-namespace {
-
-// The attribute text of the members an object lists, in list order.
-template <class T, class List> std::wstring AttributeText(const T& object, List list)
-{
-    std::wstring out;
-    list(const_cast<T&>(object), [&out](OOX::ENamespace ns, const wchar_t* local, const auto& member) {
-        std::wstring name(OOX::ConventionalPrefix(ns));
-        name += L':';
-        name += local;
-        WriteValue(out, name.c_str(), member);
-    });
-    return out;
-}
-
-template <class T> std::wstring AllMembers(const T& object)
-{
-    return AttributeText(object, [](T& o, auto&& f) { o.ForEachMember(f); });
-}
-
-} // namespace
-
-std::wstring CFramePr::ToString() const
-{
-    return AllMembers(*this);
-}
-std::wstring CSpacing::ToString() const
-{
-    return AllMembers(*this);
-}
-std::wstring CTabStop::ToString() const
-{
-    return AllMembers(*this);
-}
-
 std::wstring CInd::ToString() const
 {
-    return AttributeText(*this, [](CInd& o, auto&& f) { o.ForEachOwnMember(f); });
+    return ListedAttributeText(*this, [](CInd& o, auto&& f) { o.ForEachOwnMember(f); });
 }
 
 void CInd::FromXML(const XmlUtils::CXmlNode& node)

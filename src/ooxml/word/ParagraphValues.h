@@ -33,7 +33,6 @@ public:
         f(OOX::ENamespace::W, L"y", m_oY);
         f(OOX::ENamespace::W, L"yAlign", m_oYAlign);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oAnchorLock;
     NSCommon::nullable<SimpleTypes::CDropCap> m_oDropCap;
@@ -119,7 +118,6 @@ public:
         f(OOX::ENamespace::W, L"line", m_oLine);
         f(OOX::ENamespace::W, L"lineRule", m_oLineRule);
     }
-    std::wstring ToString() const override;
 
     // Attribute by attribute: w:line and w:lineRule are merged separately.
     static CSpacing Merge(const CSpacing& first, const CSpacing& second);
@@ -161,7 +159,6 @@ public:
         f(OOX::ENamespace::W, L"pos", m_oPos);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CTabTlc> m_oLeader;
     NSCommon::nullable<SimpleTypes::CSignedTwipsMeasure> m_oPos;

@@ -1,49 +1,17 @@
 #include "ooxml/word/PartFile.h"
 
+#include "common/File.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/package/Rels.h"
+#include "ooxml/types/ElementXml.h"
 
 #include <algorithm>
-#include <array>
 
 namespace OOX {
 
 const wchar_t* const kXmlDeclaration = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
 namespace {
-
-struct PrefixRow
-{
-    const wchar_t* prefix;
-    const wchar_t* uri;
-};
-
-constexpr std::array<PrefixRow, 24> kPrefixes = {{
-    {L"a", L"http://schemas.openxmlformats.org/drawingml/2006/main"},
-    {L"b", L"http://schemas.openxmlformats.org/officeDocument/2006/bibliography"},
-    {L"dgm", L"http://schemas.openxmlformats.org/drawingml/2006/diagram"},
-    {L"dsp", L"http://schemas.microsoft.com/office/drawing/2008/diagram"},
-    {L"m", L"http://schemas.openxmlformats.org/officeDocument/2006/math"},
-    {L"mc", L"http://schemas.openxmlformats.org/markup-compatibility/2006"},
-    {L"o", L"urn:schemas-microsoft-com:office:office"},
-    {L"r", L"http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
-    {L"sl", L"http://schemas.openxmlformats.org/schemaLibrary/2006/main"},
-    {L"v", L"urn:schemas-microsoft-com:vml"},
-    {L"w", L"http://schemas.openxmlformats.org/wordprocessingml/2006/main"},
-    {L"w10", L"urn:schemas-microsoft-com:office:word"},
-    {L"w14", L"http://schemas.microsoft.com/office/word/2010/wordml"},
-    {L"w15", L"http://schemas.microsoft.com/office/word/2012/wordml"},
-    {L"w16se", L"http://schemas.microsoft.com/office/word/2015/wordml/symex"},
-    {L"wne", L"http://schemas.microsoft.com/office/word/2006/wordml"},
-    {L"wp", L"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"},
-    {L"wp14", L"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
-    {L"wpc", L"http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"},
-    {L"wpg", L"http://schemas.microsoft.com/office/word/2010/wordprocessingGroup"},
-    {L"wpi", L"http://schemas.microsoft.com/office/word/2010/wordprocessingInk"},
-    {L"wps", L"http://schemas.microsoft.com/office/word/2010/wordprocessingShape"},
-    {L"pic", L"http://schemas.openxmlformats.org/drawingml/2006/picture"},
-    {L"ds", L"http://schemas.openxmlformats.org/officeDocument/2006/customXml"},
-}};
 
 std::vector<std::wstring> SplitBlanks(const std::wstring& text)
 {
@@ -69,14 +37,6 @@ bool Contains(const std::vector<std::wstring>& list, const std::wstring& value)
 }
 
 } // namespace
-
-std::wstring_view PartNamespaceUri(std::wstring_view prefix)
-{
-    for (const PrefixRow& row : kPrefixes)
-        if (prefix == row.prefix)
-            return row.uri;
-    return {};
-}
 
 // ------------------------------------------------------------ root namespaces
 
@@ -106,12 +66,12 @@ void CRootNamespaces::Read(XmlUtils::CXmlLiteReader& reader)
     reader.MoveToElement();
 }
 
-void CRootNamespaces::Write(std::wstring& out, std::initializer_list<const wchar_t*> prefixes,
+void CRootNamespaces::Write(XmlUtils::CXmlSink& out, std::initializer_list<const wchar_t*> prefixes,
                             std::initializer_list<const wchar_t*> ignorable) const
 {
     std::vector<std::wstring> declared;
     for (const wchar_t* prefix : prefixes) {
-        const std::wstring_view uri = PartNamespaceUri(prefix);
+        const std::wstring_view uri = Logic::WellKnownNamespaceUri(prefix);
         if (uri.empty())
             continue;
         WriteAttributeAfterBlank(out, std::wstring(L"xmlns:") + prefix, uri);
@@ -177,12 +137,21 @@ bool CWordPartFile::ReadXml(const std::wstring& xml)
 
 bool CWordPartFile::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
-    if (!WriteTextFileUtf8(path, toXML()))
+    XmlUtils::CXmlSink xml;
+    WriteXml(xml);
+    if (!NSCommon::WriteAllBytes(FilePathText(path), xml.Bytes().data(), xml.size()))
         return false;
     if (!IFileContainer::Write(path, directory, content))
         return false;
     content.Registration(ContentType(), directory, CFilePath(PartNameFile(path.GetPath())));
     return true;
+}
+
+std::wstring CWordPartFile::toXML() const
+{
+    XmlUtils::CXmlSink xml;
+    WriteXml(xml);
+    return xml.ToWide();
 }
 
 bool ReaderIs(const XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local)

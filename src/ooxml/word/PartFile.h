@@ -35,11 +35,6 @@ namespace OOX {
 // "<?xml version="1.0" encoding="UTF-8" standalone="yes"?>"
 extern const wchar_t* const kXmlDeclaration;
 
-// The namespace URI the part writers bind to a prefix ("w", "r", "m", "mc",
-// "o", "v", "w10", "w14", "w15", "wne", "wp", "wp14", "wpc", "wpg", "wpi",
-// "wps", "sl", "a", "b", "dsp", ...); empty for a prefix they do not write.
-std::wstring_view PartNamespaceUri(std::wstring_view prefix);
-
 // The namespace declarations of a part's root.
 class CRootNamespaces
 {
@@ -53,7 +48,7 @@ public:
     // every prefix the source root declared that is not among them, then
     // mc:Ignorable with the part's own ignorable prefixes followed by the
     // source's further ones (only prefixes that are declared).
-    void Write(std::wstring& out, std::initializer_list<const wchar_t*> prefixes,
+    void Write(XmlUtils::CXmlSink& out, std::initializer_list<const wchar_t*> prefixes,
                std::initializer_list<const wchar_t*> ignorable = {}) const;
 
     // prefix -> URI as declared on the source root, in document order; an
@@ -78,8 +73,10 @@ public:
     // registers it; false (nothing registered) when anything failed.
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
 
-    // The whole part as text, declaration included where the part has one.
-    virtual std::wstring toXML() const = 0;
+    // Writes the whole part, declaration included where the part has one.
+    virtual void WriteXml(XmlUtils::CXmlSink& out) const = 0;
+    // The same as text.
+    std::wstring toXML() const;
     // Empties the model (not the relationships).
     virtual void ClearPart() = 0;
 

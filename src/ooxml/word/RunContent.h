@@ -243,18 +243,17 @@ public:
             }
         }
     }
-    std::wstring toXML() const override
+    void WriteXml(XmlUtils::CXmlSink& out) const override
     {
-        std::wstring out = L"<w:";
+        out += L"<w:";
         out += Name;
         if (m_oSpace.IsInit())
             WriteAttributeAfterBlank(out, L"xml:space", m_oSpace->ToString());
         out += L'>';
-        out += EscapeAttributeValue(m_sText);
+        out.WriteEscaped(m_sText);
         out += L"</w:";
         out += Name;
         out += L'>';
-        return out;
     }
     EElementType getType() const override { return Type; }
 

@@ -5,7 +5,7 @@ namespace Logic {
 
 namespace {
 
-void WriteEmpty(std::wstring& out, const wchar_t* local)
+void WriteEmpty(XmlUtils::CXmlSink& out, const wchar_t* local)
 {
     out += L"<w:";
     out += local;
@@ -22,11 +22,9 @@ void CSdtDocPart::fromXML(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaElement(reader, *this);
 }
 
-std::wstring CSdtDocPart::toXML() const
+void CSdtDocPart::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out;
     WriteSchemaElement(out, m_bList ? L"w:docPartList" : L"w:docPartObj", *this);
-    return out;
 }
 
 // ---------------------------------------------------------------- properties
@@ -119,7 +117,7 @@ bool CSdtPr::HasUnknownChild(ENamespace ns, std::wstring_view local) const
     return false;
 }
 
-void CSdtPr::WriteKind(std::wstring& out) const
+void CSdtPr::WriteKind(XmlUtils::CXmlSink& out) const
 {
     const auto write = [&out](const wchar_t* name, const auto& member) {
         if (member.IsInit())
@@ -167,15 +165,14 @@ void CSdtPr::WriteKind(std::wstring& out) const
     }
 }
 
-std::wstring CSdtPr::toXML() const
+void CSdtPr::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<w:sdtPr>";
+    out += L"<w:sdtPr>";
     WriteSchemaChildren(out, *this);
     WriteKind(out);
     for (const CRawElement& raw : m_arrUnknownAfterKind)
         out += raw.m_sXml;
     out += L"</w:sdtPr>";
-    return out;
 }
 
 } // namespace Logic

@@ -88,7 +88,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
 
     bool m_bList = false; // w:docPartList rather than w:docPartObj
@@ -175,7 +175,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
 
     ESdtType m_eType = sdttypeUnknown;
@@ -204,7 +204,7 @@ public:
 
 private:
     bool ReadKind(XmlUtils::CXmlLiteReader& reader, const XmlName& name);
-    void WriteKind(std::wstring& out) const;
+    void WriteKind(XmlUtils::CXmlSink& out) const;
 };
 
 // w:sdtEndPr: the run properties of the control's end mark.

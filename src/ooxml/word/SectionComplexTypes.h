@@ -5,7 +5,7 @@
 // references, printer settings and the single-value children.
 //
 // Members are declared in the alphabetical order of the attributes' local
-// names; ToString writes in that order too, except where a type says so.
+// names; ToString writes in the order ForEachMember lists.
 // Twips measures of page geometry keep the unit they were read with
 // ("1in" comes back as 72.000000pt, "1440" as 1440).
 #include "ooxml/types/ComplexTypes.h"
@@ -28,7 +28,6 @@ public:
         f(OOX::ENamespace::W, L"orient", m_oOrient);
         f(OOX::ENamespace::W, L"w", m_oW);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oCode;
     NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oH;
@@ -51,7 +50,6 @@ public:
         f(OOX::ENamespace::W, L"right", m_oRight);
         f(OOX::ENamespace::W, L"top", m_oTop);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CSignedTwipsMeasure> m_oBottom;
     NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oFooter;
@@ -70,6 +68,25 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CPageBorder)
     template <class F> void ForEachMember(F&& f)
     {
+        ForEachCommonMember(f);
+        f(OOX::ENamespace::W, L"val", m_oVal);
+    }
+
+    NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
+    NSCommon::nullable<SimpleTypes::COnOffDigit> m_oFrame;
+    NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
+    NSCommon::nullable<SimpleTypes::COnOffDigit> m_oShadow;
+    NSCommon::nullable<SimpleTypes::CPointMeasure> m_oSpace;
+    NSCommon::nullable<SimpleTypes::CEighthPointMeasure> m_oSz;
+    NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
+    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
+    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeTint;
+    NSCommon::nullable<SimpleTypes::CBorder> m_oVal;
+
+protected:
+    // The attributes from w:color to w:themeTint, as every side lists them.
+    template <class F> void ForEachCommonMember(F&& f)
+    {
         f(OOX::ENamespace::W, L"color", m_oColor);
         f(OOX::ENamespace::W, L"frame", m_oFrame);
         f(OOX::ENamespace::R, L"id", m_oId);
@@ -79,24 +96,7 @@ public:
         f(OOX::ENamespace::W, L"themeColor", m_oThemeColor);
         f(OOX::ENamespace::W, L"themeShade", m_oThemeShade);
         f(OOX::ENamespace::W, L"themeTint", m_oThemeTint);
-        f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
-
-    NSCommon::nullable<SimpleTypes::CHexColor<>> m_oColor;
-    NSCommon::nullable<SimpleTypes::COnOff<>> m_oFrame;
-    NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
-    NSCommon::nullable<SimpleTypes::COnOff<>> m_oShadow;
-    NSCommon::nullable<SimpleTypes::CPointMeasure> m_oSpace;
-    NSCommon::nullable<SimpleTypes::CEighthPointMeasure> m_oSz;
-    NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
-    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
-    NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeTint;
-    NSCommon::nullable<SimpleTypes::CBorder> m_oVal;
-
-protected:
-    // The attributes from w:color to w:themeTint, as every side writes them.
-    void WriteCommon(std::wstring& out) const;
 };
 
 // w:top of w:pgBorders.
@@ -107,13 +107,14 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CTopPageBorder)
     template <class F> void ForEachMember(F&& f)
     {
-        CPageBorder::ForEachMember(f);
+        ForEachCommonMember(f);
         f(OOX::ENamespace::R, L"topLeft", m_oTopLeft);
         f(OOX::ENamespace::R, L"topRight", m_oTopRight);
+        f(OOX::ENamespace::W, L"val", m_oVal);
     }
     void FromXML(const XmlUtils::CXmlNode& node) override { ReadNodeAttributes(node, *this); }
     void ReadAttributes(XmlUtils::CXmlLiteReader& reader) override { ReadReaderAttributes(reader, *this); }
-    std::wstring ToString() const override;
+    std::wstring ToString() const override { return MemberAttributeText(*this); }
 
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oTopLeft;
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oTopRight;
@@ -127,13 +128,14 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CBottomPageBorder)
     template <class F> void ForEachMember(F&& f)
     {
-        CPageBorder::ForEachMember(f);
         f(OOX::ENamespace::R, L"bottomLeft", m_oBottomLeft);
         f(OOX::ENamespace::R, L"bottomRight", m_oBottomRight);
+        ForEachCommonMember(f);
+        f(OOX::ENamespace::W, L"val", m_oVal);
     }
     void FromXML(const XmlUtils::CXmlNode& node) override { ReadNodeAttributes(node, *this); }
     void ReadAttributes(XmlUtils::CXmlLiteReader& reader) override { ReadReaderAttributes(reader, *this); }
-    std::wstring ToString() const override;
+    std::wstring ToString() const override { return MemberAttributeText(*this); }
 
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oBottomLeft;
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oBottomRight;
@@ -147,13 +149,12 @@ public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CColumn)
     template <class F> void ForEachMember(F&& f)
     {
-        f(OOX::ENamespace::W, L"space", m_oSpace);
         f(OOX::ENamespace::W, L"w", m_oW);
+        f(OOX::ENamespace::W, L"space", m_oSpace);
     }
-    std::wstring ToString() const override;
 
-    NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oSpace;
-    NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oW;
+    NSCommon::nullable<SimpleTypes::CWholeTwipsMeasure> m_oSpace;
+    NSCommon::nullable<SimpleTypes::CWholeTwipsMeasure> m_oW;
 };
 
 // w:paperSrc
@@ -166,7 +167,6 @@ public:
         f(OOX::ENamespace::W, L"first", m_oFirst);
         f(OOX::ENamespace::W, L"other", m_oOther);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oFirst;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oOther;
@@ -183,7 +183,6 @@ public:
         f(OOX::ENamespace::W, L"linePitch", m_oLinePitch);
         f(OOX::ENamespace::W, L"type", m_oType);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oCharSpace;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oLinePitch;
@@ -202,7 +201,6 @@ public:
         f(OOX::ENamespace::W, L"restart", m_oRestart);
         f(OOX::ENamespace::W, L"start", m_oStart);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oCountBy;
     NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oDistance;
@@ -222,7 +220,6 @@ public:
         f(OOX::ENamespace::W, L"fmt", m_oFmt);
         f(OOX::ENamespace::W, L"start", m_oStart);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CChapterSep> m_oChapSep;
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oChapStyle;
@@ -241,7 +238,6 @@ public:
         f(OOX::ENamespace::W, L"format", m_sFormat);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sFormat;
     NSCommon::nullable<SimpleTypes::CNumberFormat> m_oVal;
@@ -257,7 +253,6 @@ public:
         f(OOX::ENamespace::R, L"id", m_oId);
         f(OOX::ENamespace::W, L"type", m_oType);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CRelationshipId> m_oId;
     NSCommon::nullable<SimpleTypes::CHdrFtr> m_oType;

@@ -17,15 +17,14 @@ void CSettings::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaChildren(reader, *this);
 }
 
-std::wstring CSettings::toXML() const
+void CSettings::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:settings";
     m_oRootNamespaces.Write(out, {L"mc", L"o", L"r", L"m", L"v", L"w10", L"w", L"w14", L"sl"}, {L"w14"});
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</w:settings>";
-    return out;
 }
 
 } // namespace OOX

@@ -26,7 +26,7 @@ public:
     explicit CSettings(const CFilePath& path) { CSettings::read(path); }
 
     FileType type() const override { return FileTypes::Settings; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     template <class V> static void Schema(V& v)

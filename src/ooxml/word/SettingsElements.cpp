@@ -4,26 +4,6 @@
 
 namespace OOX {
 
-// ------------------------------------------------------------ kept elements
-
-void SkipRestOfElement(XmlUtils::CXmlLiteReader& reader)
-{
-    if (reader.IsOpen() && !reader.IsEmptyElement())
-        reader.SkipToElementEnd();
-}
-
-void CKeptElement::fromXML(XmlUtils::CXmlLiteReader& reader)
-{
-    m_oName = ReaderName(reader);
-    m_sXml = reader.GetOuterXml();
-}
-
-void CKeptElement::fromXML(const XmlUtils::CXmlNode& node)
-{
-    m_oName = NodeName(node);
-    m_sXml = node.GetXml();
-}
-
 namespace Settings {
 
 // ------------------------------------------------------------------ CCompat

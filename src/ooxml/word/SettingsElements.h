@@ -26,29 +26,6 @@
 
 namespace OOX {
 
-// An element kept as its XML text and written back unchanged: children a
-// part does not model. Prefixes it uses that were declared on the part's root
-// stay declared there (see CRootNamespaces).
-class CKeptElement : public WritingElement
-{
-public:
-    CKeptElement() = default;
-    explicit CKeptElement(XmlUtils::CXmlLiteReader& reader) { CKeptElement::fromXML(reader); }
-    explicit CKeptElement(const XmlUtils::CXmlNode& node) { CKeptElement::fromXML(node); }
-    CKeptElement(const CKeptElement&) = default;
-    CKeptElement& operator=(const CKeptElement&) = default;
-
-    void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    void fromXML(const XmlUtils::CXmlNode& node) override;
-    std::wstring toXML() const override { return m_sXml; }
-
-    XmlName m_oName;
-    std::wstring m_sXml;
-};
-
-// Passes over the rest of the element the reader stands on.
-void SkipRestOfElement(XmlUtils::CXmlLiteReader& reader);
-
 namespace Settings {
 
 using COnOffValue = NSCommon::nullable<SimpleTypes::COnOff<>>;

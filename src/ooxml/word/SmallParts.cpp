@@ -21,15 +21,14 @@ void CWebSettings::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaChildren(reader, *this);
 }
 
-std::wstring CWebSettings::toXML() const
+void CWebSettings::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:webSettings";
     m_oRootNamespaces.Write(out, {L"mc", L"r", L"w", L"w14"}, {L"w14"});
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</w:webSettings>";
-    return out;
 }
 
 // ------------------------------------------------------------- bibliography
@@ -49,9 +48,9 @@ void CBibliography::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaElement(reader, *this);
 }
 
-std::wstring CBibliography::toXML() const
+void CBibliography::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<b:Sources";
     WriteSchemaAttributes(out, *this);
     m_oRootNamespaces.Write(out, {L"b"});
@@ -62,7 +61,6 @@ std::wstring CBibliography::toXML() const
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</b:Sources>";
-    return out;
 }
 
 // ----------------------------------------------------------- theme override
@@ -87,15 +85,14 @@ std::wstring CThemeOverride::ContentType() const
     return L"application/vnd.openxmlformats-officedocument.themeOverride+xml";
 }
 
-std::wstring CThemeOverride::toXML() const
+void CThemeOverride::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<a:themeOverride";
     m_oRootNamespaces.Write(out, {L"a"});
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</a:themeOverride>";
-    return out;
 }
 
 // ---------------------------------------------------------- diagram drawing
@@ -110,15 +107,14 @@ void CDiagramDrawing::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     ReadSchemaChildren(reader, *this);
 }
 
-std::wstring CDiagramDrawing::toXML() const
+void CDiagramDrawing::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<dsp:drawing";
     m_oRootNamespaces.Write(out, {L"dgm", L"dsp", L"a"});
     out += L">";
     WriteSchemaChildren(out, *this);
     out += L"</dsp:drawing>";
-    return out;
 }
 
 } // namespace OOX

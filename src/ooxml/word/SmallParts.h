@@ -27,13 +27,6 @@ public:
         f(OOX::ENamespace::W, L"val", m_oVal);
         f(OOX::ENamespace::W, L"target", m_sTarget);
     }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:val", m_oVal);
-        WriteValue(out, L"w:target", m_sTarget);
-        return out;
-    }
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oVal;
     NSCommon::nullable_string m_sTarget;
@@ -51,7 +44,7 @@ public:
     explicit CWebSettings(const CFilePath& path) { CWebSettings::read(path); }
 
     FileType type() const override { return FileTypes::WebSettings; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     // The children of the root in schema order. The settings the model does
@@ -104,7 +97,7 @@ public:
     explicit CBibliography(const CFilePath& path) { CBibliography::read(path); }
 
     FileType type() const override { return FileTypes::Bibliography; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     // The root's attributes; its children (the sources) are kept as read.
@@ -136,7 +129,7 @@ public:
     explicit CThemeOverride(const CFilePath& path) { CThemeOverride::read(path); }
 
     FileType type() const override { return FileTypes::ThemeOverride; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
 
     // No Unknown row: a theme override holds the three schemes only, and any
@@ -166,7 +159,7 @@ public:
     explicit CDiagramDrawing(const CFilePath& path) { CDiagramDrawing::read(path); }
 
     FileType type() const override { return FileTypes::DiagramDrawing; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override { m_arrItems.clear(); }
 
     template <class V> static void Schema(V& v) { v.Unknown(&CDiagramDrawing::m_arrItems); }

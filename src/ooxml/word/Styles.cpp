@@ -30,15 +30,14 @@ void CStyles::ReadRoot(XmlUtils::CXmlLiteReader& reader)
     RebuildNameIndex();
 }
 
-std::wstring CStyles::toXML() const
+void CStyles::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = kXmlDeclaration;
+    out += kXmlDeclaration;
     out += L"<w:styles";
     m_oRootNamespaces.Write(out, {L"mc", L"r", L"w", L"w14"}, {L"w14"});
     out += L'>';
     WriteSchemaChildren(out, *this);
     out += L"</w:styles>";
-    return out;
 }
 
 } // namespace Word

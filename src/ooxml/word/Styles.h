@@ -39,17 +39,6 @@ public:
         f(OOX::ENamespace::W, L"unhideWhenUsed", m_oUnhideWhenUsed);
         f(OOX::ENamespace::W, L"qFormat", m_oQFormat);
     }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:name", m_sName);
-        WriteValue(out, L"w:locked", m_oLocked);
-        WriteValue(out, L"w:uiPriority", m_oUiPriority);
-        WriteValue(out, L"w:semiHidden", m_oSemiHidden);
-        WriteValue(out, L"w:unhideWhenUsed", m_oUnhideWhenUsed);
-        WriteValue(out, L"w:qFormat", m_oQFormat);
-        return out;
-    }
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oLocked;
     NSCommon::nullable_string m_sName;
@@ -265,7 +254,7 @@ public:
     explicit CStyles(const CFilePath& path) { CStyles::read(path); }
 
     FileType type() const override { return FileTypes::Styles; }
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     void ClearPart() override;
     void RebuildNameIndex();
 

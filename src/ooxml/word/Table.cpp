@@ -54,12 +54,12 @@ template <class P> void KeepLastProperties(ElementList& items, P*& current, std:
 }
 
 // The list's items other than the given ones, in list order.
-void WriteItemsExcept(std::wstring& out, const ElementList& items, const WritingElement* a,
+void WriteItemsExcept(XmlUtils::CXmlSink& out, const ElementList& items, const WritingElement* a,
                       const WritingElement* b = nullptr)
 {
     for (const auto& item : items)
         if (item && item.get() != a && item.get() != b)
-            out += item->toXML();
+            item->WriteXml(out);
 }
 
 } // namespace
@@ -105,16 +105,15 @@ void CTc::fromXML(XmlUtils::CXmlLiteReader& reader)
     });
 }
 
-std::wstring CTc::toXML() const
+void CTc::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<w:tc";
+    out += L"<w:tc";
     WriteSchemaAttributes(out, *this);
     out += L'>';
     if (m_pTableCellProperties != nullptr)
-        out += m_pTableCellProperties->toXML();
+        m_pTableCellProperties->WriteXml(out);
     WriteItemsExcept(out, items, m_pTableCellProperties);
     out += L"</w:tc>";
-    return out;
 }
 
 int32_t CTc::GetGridSpan() const
@@ -174,18 +173,17 @@ void CTr::fromXML(XmlUtils::CXmlLiteReader& reader)
     m_nCountCell = column;
 }
 
-std::wstring CTr::toXML() const
+void CTr::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<w:tr";
+    out += L"<w:tr";
     WriteSchemaAttributes(out, *this);
     out += L'>';
     if (m_pTblPrEx != nullptr)
-        out += m_pTblPrEx->toXML();
+        m_pTblPrEx->WriteXml(out);
     if (m_pTableRowProperties != nullptr)
-        out += m_pTableRowProperties->toXML();
+        m_pTableRowProperties->WriteXml(out);
     WriteItemsExcept(out, items, m_pTblPrEx, m_pTableRowProperties);
     out += L"</w:tr>";
-    return out;
 }
 
 // --------------------------------------------------------------------- table
@@ -227,16 +225,15 @@ void CTbl::fromXML(XmlUtils::CXmlLiteReader& reader)
     });
 }
 
-std::wstring CTbl::toXML() const
+void CTbl::WriteXml(XmlUtils::CXmlSink& out) const
 {
-    std::wstring out = L"<w:tbl>";
+    out += L"<w:tbl>";
     if (m_pTableProperties != nullptr)
-        out += m_pTableProperties->toXML();
+        m_pTableProperties->WriteXml(out);
     if (m_oTblGrid.IsInit())
-        out += m_oTblGrid->toXML();
+        m_oTblGrid->WriteXml(out);
     WriteItemsExcept(out, items, m_pTableProperties);
     out += L"</w:tbl>";
-    return out;
 }
 
 } // namespace Logic

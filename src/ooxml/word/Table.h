@@ -47,12 +47,6 @@ class CTblGridCol : public CAttributeSet<CTblGridCol>
 public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CTblGridCol)
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"w", m_oW); }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:w", m_oW);
-        return out;
-    }
 
     NSCommon::nullable<SimpleTypes::CTwipsMeasure> m_oW;
 };
@@ -177,7 +171,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
     void ClearItems() override;
 
@@ -215,7 +209,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
     void ClearItems() override;
 
@@ -242,7 +236,7 @@ public:
 
     using WritingElement::fromXML;
     void fromXML(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring toXML() const override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return et_Logic_Tbl; }
     void ClearItems() override;
 

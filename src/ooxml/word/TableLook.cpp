@@ -30,19 +30,6 @@ std::wstring CCnf::ToString() const
 namespace ComplexTypes {
 namespace Word {
 
-std::wstring CTblLook::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"w:firstColumn", m_oFirstColumn);
-    WriteValue(out, L"w:firstRow", m_oFirstRow);
-    WriteValue(out, L"w:lastColumn", m_oLastColumn);
-    WriteValue(out, L"w:lastRow", m_oLastRow);
-    WriteValue(out, L"w:noHBand", m_oNoHBand);
-    WriteValue(out, L"w:noVBand", m_oNoVBand);
-    WriteValue(out, L"w:val", m_oVal);
-    return out;
-}
-
 int CTblLook::GetValue() const
 {
     if (m_oVal.IsInit())
@@ -64,25 +51,6 @@ int CTblLook::GetValue() const
     if (on(m_oFirstRow))
         mask |= 0x0020;
     return mask;
-}
-
-std::wstring CCnf::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"w:evenHBand", m_oEvenHBand);
-    WriteValue(out, L"w:evenVBand", m_oEvenVBand);
-    WriteValue(out, L"w:firstColumn", m_oFirstColumn);
-    WriteValue(out, L"w:firstRow", m_oFirstRow);
-    WriteValue(out, L"w:firstRowFirstColumn", m_oFirstRowFirstColumn);
-    WriteValue(out, L"w:firstRowLastColumn", m_oFirstRowLastColumn);
-    WriteValue(out, L"w:lastColumn", m_oLastColumn);
-    WriteValue(out, L"w:lastRow", m_oLastRow);
-    WriteValue(out, L"w:lastRowFirstColumn", m_oLastRowFirstColumn);
-    WriteValue(out, L"w:lastRowLastColumn", m_oLastRowLastColumn);
-    WriteValue(out, L"w:oddHBand", m_oOddHBand);
-    WriteValue(out, L"w:oddVBand", m_oOddVBand);
-    WriteValue(out, L"w:val", m_oVal);
-    return out;
 }
 
 } // namespace Word

@@ -44,7 +44,6 @@ public:
         f(OOX::ENamespace::W, L"noVBand", m_oNoVBand);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     // The look mask: w:val when present, otherwise the named flags that are
     // on (first row 0x0020, last row 0x0040, first column 0x0080, last column
@@ -81,7 +80,6 @@ public:
         f(OOX::ENamespace::W, L"oddVBand", m_oOddVBand);
         f(OOX::ENamespace::W, L"val", m_oVal);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oEvenHBand;
     NSCommon::nullable<SimpleTypes::COnOff<>> m_oEvenVBand;

@@ -43,14 +43,6 @@ std::wstring CDecimalNumberOrPercent::ToString() const
 namespace ComplexTypes {
 namespace Word {
 
-std::wstring CTblWidth::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"w:type", m_oType);
-    WriteValue(out, L"w:w", m_oW);
-    return out;
-}
-
 bool CTblWidth::GetPercent(double& percent) const
 {
     if (!m_oType.IsInit() || m_oType->GetValue() != SimpleTypes::tblwidthPct || !m_oW.IsInit())
@@ -69,22 +61,6 @@ bool CTblWidth::GetTwips(int32_t& twips) const
     return true;
 }
 
-std::wstring CTblPPr::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"w:bottomFromText", m_oBottomFromText);
-    WriteValue(out, L"w:horzAnchor", m_oHorzAnchor);
-    WriteValue(out, L"w:leftFromText", m_oLeftFromText);
-    WriteValue(out, L"w:rightFromText", m_oRightFromText);
-    WriteValue(out, L"w:tblpX", m_oTblpX);
-    WriteValue(out, L"w:tblpXSpec", m_oTblpXSpec);
-    WriteValue(out, L"w:tblpY", m_oTblpY);
-    WriteValue(out, L"w:tblpYSpec", m_oTblpYSpec);
-    WriteValue(out, L"w:topFromText", m_oTopFromText);
-    WriteValue(out, L"w:vertAnchor", m_oVertAnchor);
-    return out;
-}
-
 void CTblPPr::FillDefaults()
 {
     if (!m_oHorzAnchor.IsInit())
@@ -95,18 +71,6 @@ void CTblPPr::FillDefaults()
         m_oTblpXSpec = SimpleTypes::CXAlign(SimpleTypes::xalignLeft);
     if (!m_oTblpY.IsInit() && !m_oTblpYSpec.IsInit())
         m_oTblpY = SimpleTypes::CSignedTwipsMeasure(std::wstring(L"0"));
-}
-
-std::wstring CCellMergeTrackChange::ToString() const
-{
-    std::wstring out;
-    WriteValue(out, L"w:author", m_sAuthor);
-    WriteValue(out, L"w:date", m_oDate);
-    WriteValue(out, L"w:id", m_oId);
-    WriteValue(out, L"w:vMerge", m_oVMerge);
-    WriteValue(out, L"w:vMergeOrig", m_oVMergeOrig);
-    WriteValue(out, L"qxuserid", m_sUserId);
-    return out;
 }
 
 } // namespace Word

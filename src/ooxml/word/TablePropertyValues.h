@@ -120,7 +120,6 @@ public:
         f(OOX::ENamespace::W, L"type", m_oType);
         f(OOX::ENamespace::W, L"w", m_oW);
     }
-    std::wstring ToString() const override;
 
     // The width in percent when the type is "pct": a value written with "%"
     // is the percentage itself, a plain number counts fiftieths of a percent
@@ -147,12 +146,6 @@ class CTblLayoutType : public CAttributeSet<CTblLayoutType>
 public:
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CTblLayoutType)
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"type", m_oType); }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:type", m_oType);
-        return out;
-    }
 
     NSCommon::nullable<SimpleTypes::CTblLayoutType> m_oType;
 };
@@ -190,7 +183,6 @@ public:
         f(OOX::ENamespace::W, L"vMergeOrig", m_oVMergeOrig);
         f(OOX::ENamespace::None, L"qxuserid", m_sUserId);
     }
-    std::wstring ToString() const override;
 
     NSCommon::nullable_string m_sAuthor;
     NSCommon::nullable<SimpleTypes::CDateTime> m_oDate;
@@ -218,7 +210,6 @@ public:
         f(OOX::ENamespace::W, L"topFromText", m_oTopFromText);
         f(OOX::ENamespace::W, L"vertAnchor", m_oVertAnchor);
     }
-    std::wstring ToString() const override;
 
     // Sets what an absent attribute means for the position: anchored to the
     // text horizontally and to the margin vertically, at the left, at the top
@@ -247,13 +238,6 @@ public:
     {
         f(OOX::ENamespace::W, L"hRule", m_oHRule);
         f(OOX::ENamespace::W, L"val", m_oVal);
-    }
-    std::wstring ToString() const override
-    {
-        std::wstring out;
-        WriteValue(out, L"w:hRule", m_oHRule);
-        WriteValue(out, L"w:val", m_oVal);
-        return out;
     }
 
     NSCommon::nullable<SimpleTypes::CHeightRule> m_oHRule;

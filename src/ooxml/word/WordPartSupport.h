@@ -77,7 +77,7 @@ void KeepUnknownAttributes(XmlUtils::CXmlLiteReader& reader, std::vector<CKeptAt
 
 // Writes kept attributes, each prefix declared on the element itself (the
 // part's root need not bind it): " xmlns:p="uri" p:name="value"".
-inline void WriteKeptAttributes(std::wstring& out, const std::vector<CKeptAttribute>& attributes)
+inline void WriteKeptAttributes(XmlUtils::CXmlSink& out, const std::vector<CKeptAttribute>& attributes)
 {
     std::vector<std::wstring> declared;
     for (const CKeptAttribute& attribute : attributes) {
@@ -111,18 +111,24 @@ public:
         KeepUnknownAttributes<Derived>(reader, m_arrUnknownAttributes);
         ReadSchemaChildren(reader, self);
     }
-    std::wstring toXML() const override
+    void WriteXml(XmlUtils::CXmlSink& out) const override
     {
         const Derived& self = static_cast<const Derived&>(*this);
         const std::wstring name = Logic::QualifiedName(Derived::kNamespace, Derived::kLocalName);
-        std::wstring out = L"<" + name;
+        out += L"<" + name;
         WriteSchemaAttributes(out, self);
         WriteKeptAttributes(out, m_arrUnknownAttributes);
-        std::wstring children;
-        WriteSchemaChildren(children, self);
-        if (children.empty())
-            return out + L"/>";
-        return out + L'>' + children + L"</" + name + L'>';
+        const std::size_t open = out.size();
+        out += L'>';
+        WriteSchemaChildren(out, self);
+        if (out.size() == open + 1) {
+            out.Truncate(open);
+            out += L"/>";
+            return;
+        }
+        out += L"</";
+        out += name;
+        out += L'>';
     }
 
     std::vector<CKeptAttribute> m_arrUnknownAttributes;

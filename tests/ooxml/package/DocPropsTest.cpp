@@ -41,7 +41,12 @@ TEST(CApp, ReadsByNamespaceAndWritesBack)
 }
 
 // Children the model does not hold (HeadingPairs, TitlesOfParts) come back
-// as read, with the prefixes the source root bound.
+// as read; each declares what it uses from the source root, so it stands on
+// its own.
+const std::string kKeptDeclarations =
+    " xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\""
+    " xmlns:v=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\"";
+
 TEST(CApp, KeepsHeadingPairsAndTitlesOfParts)
 {
     ScratchFolder scratch;
@@ -59,12 +64,13 @@ TEST(CApp, KeepsHeadingPairsAndTitlesOfParts)
     OOX::CContentTypes content;
     ASSERT_TRUE(app.write(OOX::CFilePath(scratch / L"app.xml"), OOX::CFilePath(L"docProps"), content));
     const std::string xml = GetFile(scratch / L"app.xml");
-    EXPECT_NE(
-        xml.find("<Pages>2</Pages><HeadingPairs><v:vector size=\"2\" baseType=\"variant\"><v:variant>"
-                 "<v:lpstr>Title</v:lpstr></v:variant><v:variant><v:i4>1</v:i4></v:variant></v:vector>"
-                 "</HeadingPairs><TitlesOfParts><v:vector size=\"1\" baseType=\"lpstr\"><v:lpstr>A &amp; B"
-                 "</v:lpstr></v:vector></TitlesOfParts></Properties>"),
-        std::string::npos)
+    EXPECT_NE(xml.find("<v:vector size=\"2\" baseType=\"variant\"><v:variant>"
+                       "<v:lpstr>Title</v:lpstr></v:variant><v:variant><v:i4>1</v:i4></v:variant></v:vector>"
+                       "</HeadingPairs><TitlesOfParts" +
+                       kKeptDeclarations +
+                       "><v:vector size=\"1\" baseType=\"lpstr\">"
+                       "<v:lpstr>A &amp; B</v:lpstr></v:vector></TitlesOfParts></Properties>"),
+              std::string::npos)
         << xml;
     EXPECT_NE(xml.find("xmlns:v=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\""),
               std::string::npos);

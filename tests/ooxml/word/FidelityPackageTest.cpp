@@ -96,14 +96,13 @@ TEST_F(FidelityPackage, ExtensionMarkupComesBack)
     const std::string app = Part(L"docProps/app.xml");
     EXPECT_NE(
         app.find(
-            "<HeadingPairs><vt:vector size=\"2\" baseType=\"variant\"><vt:variant><vt:lpstr>Title"
+            "<vt:vector size=\"2\" baseType=\"variant\"><vt:variant><vt:lpstr>Title"
             "</vt:lpstr></vt:variant><vt:variant><vt:i4>1</vt:i4></vt:variant></vt:vector></HeadingPairs>"),
         std::string::npos)
         << app;
-    EXPECT_NE(
-        app.find("<TitlesOfParts><vt:vector size=\"1\" baseType=\"lpstr\"><vt:lpstr>Fidelity &lt;one&gt;"
-                 "</vt:lpstr></vt:vector></TitlesOfParts>"),
-        std::string::npos)
+    EXPECT_NE(app.find("<vt:vector size=\"1\" baseType=\"lpstr\"><vt:lpstr>Fidelity &lt;one&gt;"
+                       "</vt:lpstr></vt:vector></TitlesOfParts>"),
+              std::string::npos)
         << app;
 
     const std::string document = Part(L"word/document.xml");
