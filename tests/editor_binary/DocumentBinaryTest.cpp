@@ -4,6 +4,7 @@
 #include "EditorBinaryDump.h"
 #include "EditorTestFiles.h"
 
+#include "common/Directory.h"
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentWriter.h"
@@ -147,6 +148,36 @@ TEST(DocumentBinaryWriter, WithoutMainDocumentFailsAndWritesNothing)
     const std::wstring binary = work.Path() + L"/Editor.bin";
     const NSCommon::Status status = ConvertDocxToBinary(binary, folder);
     EXPECT_EQ(status.code(), NSCommon::StatusCode::NoMainDocument);
+    EXPECT_FALSE(NSCommon::FileExists(binary));
+}
+
+// Until the body's writer exists, a document with content is refused rather
+// than written as an empty document that reports success.
+TEST(DocumentBinaryWriter, BodyContentIsRefusedAndNothingWritten)
+{
+    EditorTest::WorkFolder work;
+    const std::wstring folder = work.Sub(L"package");
+    const std::string types =
+        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"rels\" "
+        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+        "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>";
+    const std::string rels =
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+        "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>";
+    const std::string document =
+        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+        "<w:body><w:p><w:r><w:t>text</w:t></w:r></w:p></w:body></w:document>";
+    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/[Content_Types].xml", types.data(), types.size()));
+    ASSERT_TRUE(NSCommon::CreateDirectories(folder + L"/_rels"));
+    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/_rels/.rels", rels.data(), rels.size()));
+    ASSERT_TRUE(NSCommon::CreateDirectories(folder + L"/word"));
+    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/word/document.xml", document.data(), document.size()));
+    const std::wstring binary = work.Path() + L"/Editor.bin";
+    const NSCommon::Status status = ConvertDocxToBinary(binary, folder);
+    EXPECT_EQ(status.code(), NSCommon::StatusCode::Unsupported) << status.Message();
     EXPECT_FALSE(NSCommon::FileExists(binary));
 }
 

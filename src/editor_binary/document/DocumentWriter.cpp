@@ -2,6 +2,7 @@
 
 #include "common/WideString.h"
 #include "editor_binary/stream/FileHead.h"
+#include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
 
 namespace NSEditorBinary {
@@ -29,6 +30,12 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
 {
     if (docx.m_pDocument == nullptr)
         return NSCommon::Status(NSCommon::StatusCode::NoMainDocument);
+    // The body's content has no writer yet: refusing is better than an
+    // empty document reported as a success.
+    for (const auto& item : docx.m_pDocument->m_arrItems)
+        if (item)
+            return NSCommon::Status(NSCommon::StatusCode::Unsupported, "word/document.xml",
+                                    "body content this build does not write yet");
 
     WriteMainTableStart();
     if (docx.m_pSettings != nullptr)
