@@ -16,6 +16,16 @@ std::wstring_view PrefixOf(std::wstring_view qualifiedName)
     return colon == std::wstring_view::npos ? std::wstring_view() : qualifiedName.substr(0, colon);
 }
 
+// The reader gives a namespace name with each "&" as the text "&#38;" (the
+// form the parser stores it in); the name itself has "&".
+std::wstring NamespaceText(std::wstring text)
+{
+    static const std::wstring kStored = L"&#38;";
+    for (std::size_t at = text.find(kStored); at != std::wstring::npos; at = text.find(kStored, at + 1))
+        text.replace(at, kStored.size(), L"&");
+    return text;
+}
+
 // Rebuilds one element and its subtree from the reader, noting which prefixes
 // its names use that no declaration inside it binds.
 class OuterXmlCapture
@@ -94,7 +104,7 @@ private:
     bool StartTag()
     {
         const std::wstring name = m_reader.GetNodeName();
-        const std::wstring uri = m_reader.GetNamespaceURI();
+        const std::wstring uri = NamespaceText(m_reader.GetNamespaceURI());
         const bool empty = m_reader.IsEmptyElement();
         m_out += L'<';
         m_out += name;
@@ -107,15 +117,17 @@ private:
                 const std::wstring attribute = m_reader.GetNodeName();
                 if (attribute.empty())
                     break;
-                if (IsNamespaceDeclaration(m_reader))
+                const bool declaration = IsNamespaceDeclaration(m_reader);
+                if (declaration)
                     declared.push_back(attribute == L"xmlns" ? std::wstring() : attribute.substr(6));
                 else
-                    attributeNames.emplace_back(attribute, m_reader.GetNamespaceURI());
+                    attributeNames.emplace_back(attribute, NamespaceText(m_reader.GetNamespaceURI()));
                 m_out += L' ';
                 m_out += attribute;
                 m_out += L"=\"";
-                m_out +=
-                    NSCommon::EscapeXmlText(m_reader.GetNodeValue(), NSCommon::XmlEscapeContext::Attribute);
+                const std::wstring value = m_reader.GetNodeValue();
+                m_out += NSCommon::EscapeXmlText(declaration ? NamespaceText(value) : value,
+                                                 NSCommon::XmlEscapeContext::Attribute);
                 m_out += L'"';
             } while (m_reader.MoveToNextAttribute());
             m_reader.MoveToElement();

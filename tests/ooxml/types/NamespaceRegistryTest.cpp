@@ -103,7 +103,7 @@ struct CaptureRow
 };
 
 // The captured text of the root's first child, and the name the reader gave it.
-std::wstring Capture(const wchar_t* document, OOX::XmlName& name)
+std::wstring Capture(const std::wstring& document, OOX::XmlName& name)
 {
     XmlUtils::CXmlLiteReader reader;
     if (!reader.FromString(document) || !reader.ReadNextElement() || !reader.ReadNextChildAtDepth(0))
@@ -132,10 +132,16 @@ TEST(ElementCapture, KeepsCdataCommentsAndTheDeclarationsItNeeds)
         {"default namespace bound outside", L"<r xmlns=\"urn:d\"><x>t</x></r>", L"<x xmlns=\"urn:d\">t</x>"},
         {"text escaped once", L"<r><a b=\"&quot;&#9;\">&lt;&amp;&gt;</a></r>",
          L"<a b=\"&quot;&#9;\">&lt;&amp;&gt;</a>"},
+        {"declared URI escaped once", L"<r xmlns:q=\"urn:x&amp;y\"><q:x/></r>",
+         L"<q:x xmlns:q=\"urn:x&amp;y\"/>"},
+        {"inner declaration escaped once", L"<r><q:x xmlns:q=\"urn:x&amp;y\"/></r>",
+         L"<q:x xmlns:q=\"urn:x&amp;y\"/>"},
     };
     for (const CaptureRow& row : rows) {
         OOX::XmlName name;
         EXPECT_EQ(row.expected, Capture(row.document, name)) << row.name;
+        // The captured text stands on its own and captures to itself.
+        EXPECT_EQ(row.expected, Capture(std::wstring(L"<r>") + row.expected + L"</r>", name)) << row.name;
     }
 }
 
