@@ -100,6 +100,14 @@ private:
     std::string m_bytes;
 };
 
+// What writer.WriteXml(sink) writes, as wide text (the toXML of the writers).
+template <class Writer> std::wstring WrittenXml(const Writer& writer)
+{
+    CXmlSink out;
+    writer.WriteXml(out);
+    return out.ToWide();
+}
+
 // Growable wide text with an escaping append. Grows from 1000 characters by
 // doubling, so large parts are built with few allocations.
 class CStringWriter

@@ -204,9 +204,7 @@ void CContentTypes::WriteXml(XmlUtils::CXmlSink& out) const
 
 std::wstring CContentTypes::toXML() const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return out.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool CContentTypes::Write(const CFilePath& folder) const

@@ -216,9 +216,7 @@ void CApp::WriteXml(XmlUtils::CXmlSink& xml) const
 
 std::wstring CApp::toXML() const
 {
-    XmlUtils::CXmlSink xml;
-    WriteXml(xml);
-    return xml.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool CApp::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
@@ -293,9 +291,7 @@ void CCore::WriteXml(XmlUtils::CXmlSink& xml) const
 
 std::wstring CCore::toXML() const
 {
-    XmlUtils::CXmlSink xml;
-    WriteXml(xml);
-    return xml.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool CCore::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const

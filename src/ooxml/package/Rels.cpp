@@ -140,9 +140,7 @@ void CRelationShip::WriteXml(XmlUtils::CXmlSink& out) const
 
 std::wstring CRelationShip::toXML() const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return out.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 } // namespace Rels
@@ -232,9 +230,7 @@ void CRels::WriteXml(XmlUtils::CXmlSink& out) const
 
 std::wstring CRels::toXML() const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return out.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool CRels::Write(const CFilePath& ownerPath) const

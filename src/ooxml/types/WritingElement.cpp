@@ -17,9 +17,7 @@ void WritingElement::WriteXml(XmlUtils::CXmlSink& out) const
 
 std::wstring WritingElement::toXML() const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return out.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 EElementType WritingElement::getType() const

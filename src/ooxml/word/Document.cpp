@@ -246,9 +246,7 @@ void CDocumentContent::WriteXml(XmlUtils::CXmlSink& out) const
 
 std::wstring CDocumentContent::toXML() const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return out.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool CDocumentContent::WriteFile(const std::wstring& path) const

@@ -149,9 +149,7 @@ bool CWordPartFile::write(const CFilePath& path, const CFilePath& directory, CCo
 
 std::wstring CWordPartFile::toXML() const
 {
-    XmlUtils::CXmlSink xml;
-    WriteXml(xml);
-    return xml.ToWide();
+    return XmlUtils::WrittenXml(*this);
 }
 
 bool ReaderIs(const XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local)
