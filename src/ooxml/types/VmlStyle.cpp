@@ -374,8 +374,7 @@ void CCssProperty::ReadValue(std::wstring_view raw)
     case cssptMsoNextTextbox:
     case cssptFont:
     case cssptFontFamily:
-        if (value.size() <= kMaxTextLength)
-            m_sText.assign(value);
+        m_sText.assign(value);
         break;
     case cssptMsoRotate:
         m_nEnum = ReadEnum(value, cssmsorotate0);

@@ -190,8 +190,6 @@ struct TCssZIndex
 class CCssProperty
 {
 public:
-    static constexpr std::size_t kMaxTextLength = 127;
-
     CCssProperty() = default;
     // Reads one "name:value" segment.
     explicit CCssProperty(std::wstring_view segment);
@@ -202,7 +200,8 @@ public:
     double GetDouble() const { return m_dValue; }
     const TCssLength& GetLength() const { return m_oLength; }
     const TCssZIndex& GetZIndex() const { return m_oZIndex; }
-    // Empty when the value was longer than kMaxTextLength.
+    // The whole value text, however long (a font list or a text box chain
+    // name is never cut).
     const std::wstring& GetText() const { return m_sText; }
 
 private:

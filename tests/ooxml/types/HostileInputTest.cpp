@@ -271,7 +271,7 @@ TEST(HostileInput, VmlValues)
             EXPECT_NE(prop.GetType(), cssptUnknown);
             EXPECT_TRUE(Finite(prop.GetDouble()));
             EXPECT_TRUE(Finite(prop.GetLength().value));
-            EXPECT_LE(prop.GetText().size(), CCssProperty::kMaxTextLength);
+            EXPECT_LE(prop.GetText().size(), text.size());
         }
         std::wstring appended;
         AppendCssProperty(appended, text, text);

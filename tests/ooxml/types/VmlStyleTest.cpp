@@ -193,13 +193,12 @@ TEST(VmlStyle, ReadsNumbersBooleansAndOrder)
     }
 }
 
-TEST(VmlStyle, TextValuesAreBounded)
+TEST(VmlStyle, TextValuesAreKeptWhole)
 {
     CCssStyle quoted(L"font-family:\"Times New Roman\"");
     EXPECT_EQ(quoted.m_arrProperties.at(0).GetText(), L"\"Times New Roman\"");
-    EXPECT_EQ(CCssStyle(L"font-family:" + std::wstring(127, L'a')).m_arrProperties.at(0).GetText().size(),
-              127u);
-    EXPECT_TRUE(CCssStyle(L"font-family:" + std::wstring(128, L'a')).m_arrProperties.at(0).GetText().empty());
+    const std::wstring longList = L"\"" + std::wstring(200, L'a') + L"\", serif";
+    EXPECT_EQ(CCssStyle(L"font-family:" + longList).m_arrProperties.at(0).GetText(), longList);
     EXPECT_EQ(CCssStyle(L"mso-next-textbox:#_x0000_s1026").m_arrProperties.at(0).GetText(), L"#_x0000_s1026");
 }
 
