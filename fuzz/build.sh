@@ -14,8 +14,9 @@ cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" \
   -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-# The executable's target pulls in every subsystem library.
-cmake --build "$build" -j"$(nproc)" --target dorvex >/dev/null
+# The executable's target pulls in every subsystem library; FUZZ_JOBS caps the
+# build's parallel jobs on a shared machine.
+cmake --build "$build" -j"${FUZZ_JOBS:-$(nproc)}" --target dorvex >/dev/null
 mapfile -t libs < <(find "$build/src" -name 'libdorvex_*.a' | sort)
 clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -I"$root/src" \
   "$root/fuzz/$name.cpp" -Wl,--start-group "${libs[@]}" -Wl,--end-group \
