@@ -58,15 +58,15 @@ public:
                     m_out += m_reader.GetNodeValue();
                     m_out += L"-->";
                 } else if (type == XmlUtils::XmlNodeType_EndElement) {
-                    m_out += L"</";
-                    m_out += m_reader.GetNodeName();
-                    m_out += L'>';
-                    if (!m_scopes.empty())
-                        m_scopes.pop_back();
+                    CloseInnermost();
                     if (m_reader.GetDepth() <= depth)
                         break;
                 }
             }
+            // A reader fault ends the loop inside the element: what is open is
+            // closed, so the kept text stays balanced.
+            while (!m_open.empty())
+                CloseInnermost();
         }
         std::wstring declarations;
         for (const auto& [prefix, uri] : m_needed) {
@@ -80,6 +80,17 @@ public:
     }
 
 private:
+    void CloseInnermost()
+    {
+        if (m_open.empty())
+            return;
+        m_out += L"</";
+        m_out += m_open.back();
+        m_out += L'>';
+        m_open.pop_back();
+        m_scopes.pop_back();
+    }
+
     bool Declared(std::wstring_view prefix) const
     {
         for (auto scope = m_scopes.rbegin(); scope != m_scopes.rend(); ++scope)
@@ -141,6 +152,7 @@ private:
             m_scopes.pop_back();
         } else {
             m_out += L'>';
+            m_open.push_back(name);
         }
         return empty;
     }
@@ -149,6 +161,7 @@ private:
     std::wstring m_out;
     std::size_t m_rootNameEnd = std::wstring::npos;
     std::vector<std::vector<std::wstring>> m_scopes;
+    std::vector<std::wstring> m_open;
     std::map<std::wstring, std::wstring> m_needed;
 };
 

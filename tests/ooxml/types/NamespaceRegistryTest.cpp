@@ -145,6 +145,21 @@ TEST(ElementCapture, KeepsCdataCommentsAndTheDeclarationsItNeeds)
     }
 }
 
+// The parser reports a mismatched end tag only once it gets that far, so the
+// fault sits behind more than one read-ahead chunk of well-formed content.
+TEST(ElementCapture, ReaderFaultInsideClosesWhatIsOpen)
+{
+    std::wstring items;
+    for (int i = 0; i < 400; ++i)
+        items += L"<i/>";
+    OOX::XmlName name;
+    const std::wstring captured = Capture(L"<r><a><b>" + items + L"<c>x</d></b></a></r>", name);
+    EXPECT_EQ(L"<a><b><i/>", captured.substr(0, 10));
+    // Every element opened is closed, innermost first.
+    EXPECT_EQ(L"</b></a>", captured.substr(captured.size() - 8));
+    EXPECT_EQ(captured, Capture(L"<r>" + captured + L"</r>", name));
+}
+
 TEST(ElementCapture, UnknownNamespaceIsOtherAndKnownExtensionIsNamed)
 {
     OOX::XmlName name;
