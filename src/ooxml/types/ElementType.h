@@ -624,6 +624,42 @@ enum EElementType : int {
     // Office math.
     et_Logic_MathControlIns = 1720, // OOX::Logic::CMathControlIns (w:ins in m:ctrlPr)
     et_Logic_MathControlDel = 1721, // OOX::Logic::CMathControlDel (w:del in m:ctrlPr)
+
+    // DrawingML geometry, shape properties and text bodies.
+    et_Drawing_TextField = 1760,             // OOX::Drawing::CTextField
+    et_Drawing_TextTabStop = 1761,           // OOX::Drawing::CTextTabStop
+    et_Drawing_TextTabStopList = 1762,       // OOX::Drawing::CTextTabStopList
+    et_Drawing_TextListStyle = 1763,         // OOX::Drawing::CTextListStyle
+    et_a_pPr = 1764,                         // OOX::Drawing::CTextParagraphProperties read as a:pPr
+    et_a_defPPr = 1765,                      // OOX::Drawing::CTextParagraphProperties read as a:defPPr
+    et_a_lvl1pPr = 1766,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl1pPr
+    et_a_lvl2pPr = 1767,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl2pPr
+    et_a_lvl3pPr = 1768,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl3pPr
+    et_a_lvl4pPr = 1769,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl4pPr
+    et_a_lvl5pPr = 1770,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl5pPr
+    et_a_lvl6pPr = 1771,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl6pPr
+    et_a_lvl7pPr = 1772,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl7pPr
+    et_a_lvl8pPr = 1773,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl8pPr
+    et_a_lvl9pPr = 1774,                     // OOX::Drawing::CTextParagraphProperties read as a:lvl9pPr
+    et_a_defRPr = 1775,                      // OOX::Drawing::CTextCharacterProperties read as a:defRPr
+    et_a_endParaRPr = 1776,                  // OOX::Drawing::CTextCharacterProperties read as a:endParaRPr
+    et_a_spcBef = 1777,                      // OOX::Drawing::CLineSpacing read as a:spcBef
+    et_a_spcAft = 1778,                      // OOX::Drawing::CLineSpacing read as a:spcAft
+    et_Drawing_BulletColorFollowText = 1779, // OOX::Drawing::CBulletColorFollowText
+    et_a_buClr = 1780,                       // OOX::Drawing::CColorHolder read as a:buClr
+    et_Drawing_BulletSizeFollowText = 1781,  // OOX::Drawing::CBulletSizeFollowText
+    et_Drawing_BulletSizePercent = 1782,     // OOX::Drawing::CBulletSizePercent
+    et_Drawing_BulletSizePoints = 1783,      // OOX::Drawing::CBulletSizePoints
+    et_Drawing_BulletFontFollowText = 1784,  // OOX::Drawing::CBulletFontFollowText
+    et_a_buFont = 1785,                      // OOX::Drawing::CTextFont read as a:buFont
+    et_Drawing_NoBullet = 1786,              // OOX::Drawing::CNoBullet
+    et_Drawing_AutonumberBullet = 1787,      // OOX::Drawing::CAutonumberBullet
+    et_Drawing_CharacterBullet = 1788,       // OOX::Drawing::CCharacterBullet
+    et_a_highlight = 1789,                   // OOX::Drawing::CColorHolder read as a:highlight
+    et_a_off = 1790,                         // OOX::Drawing::CPoint2D read as a:off
+    et_a_ext = 1791,                         // OOX::Drawing::CPositiveSize2D read as a:ext
+    et_a_hlinkMouseOver = 1792,              // OOX::Drawing::CHyperlink read as a:hlinkMouseOver
+    et_wps_bodyPr = 1793,                    // OOX::Drawing::CTextBodyProperties read as wps:bodyPr
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");

@@ -1,0 +1,121 @@
+#pragma once
+// The shape-property container of DrawingML (a:spPr, and the spPr of
+// word-processing shapes and pictures): the transform (a:xfrm), the
+// geometry, the fill, the outline, the effects and the 3-D properties.
+// Attributes are kept only when read and written as read.
+#include "ooxml/drawing/Effects.h"
+#include "ooxml/drawing/Extensions.h"
+#include "ooxml/drawing/Fills.h"
+#include "ooxml/drawing/Geometry.h"
+#include "ooxml/drawing/Line.h"
+#include "ooxml/drawing/Scene3D.h"
+#include "ooxml/types/BoundedNumbers.h"
+#include "ooxml/types/DrawingEffectTypes.h"
+#include "ooxml/types/DrawingShapeEnums.h"
+#include "ooxml/types/Measures.h"
+
+#include <vector>
+
+namespace OOX {
+namespace Drawing {
+
+// a:off
+class CPoint2D : public CSchemaElement<CPoint2D>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"off";
+    static constexpr EElementType kType = et_a_off;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::None, L"x", &CPoint2D::m_oX);
+        v.Attribute(ENamespace::None, L"y", &CPoint2D::m_oY);
+        v.Unknown(&CPoint2D::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CCoordinate> m_oX, m_oY;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// a:ext (of a transform)
+class CPositiveSize2D : public CSchemaElement<CPositiveSize2D>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"ext";
+    static constexpr EElementType kType = et_a_ext;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::None, L"cx", &CPositiveSize2D::m_oCx);
+        v.Attribute(ENamespace::None, L"cy", &CPositiveSize2D::m_oCy);
+        v.Unknown(&CPositiveSize2D::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CPositiveCoordinate<>> m_oCx, m_oCy;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// a:xfrm (of a shape)
+class CTransform2D : public CSchemaElement<CTransform2D>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"xfrm";
+    static constexpr EElementType kType = et_Drawing_Transform2D;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::None, L"rot", &CTransform2D::m_oRot);
+        v.Attribute(ENamespace::None, L"flipH", &CTransform2D::m_oFlipH);
+        v.Attribute(ENamespace::None, L"flipV", &CTransform2D::m_oFlipV);
+        v.Child(ENamespace::A, L"off", &CTransform2D::m_oOff);
+        v.Child(ENamespace::A, L"ext", &CTransform2D::m_oExt);
+        v.Unknown(&CTransform2D::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CAngle> m_oRot;
+    NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oFlipH, m_oFlipV;
+    NSCommon::nullable<CPoint2D> m_oOff;
+    NSCommon::nullable<CPositiveSize2D> m_oExt;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// a:spPr, wps:spPr and pic:spPr
+template <ENamespace Ns, EElementType Type>
+class CShapePropertiesT : public CSchemaElement<CShapePropertiesT<Ns, Type>>, public CFillChoice
+{
+public:
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = L"spPr";
+    static constexpr EElementType kType = Type;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CShapePropertiesT;
+        v.Attribute(ENamespace::None, L"bwMode", &C::m_oBwMode);
+        v.Child(ENamespace::A, L"xfrm", &C::m_oXfrm);
+        v.Child(ENamespace::A, L"custGeom", &C::m_oCustGeom);
+        v.Child(ENamespace::A, L"prstGeom", &C::m_oPrstGeom);
+        FillChoiceRows<C>(v);
+        v.Child(ENamespace::A, L"ln", &C::m_oLn);
+        v.Child(ENamespace::A, L"effectLst", &C::m_oEffectLst);
+        v.Child(ENamespace::A, L"effectDag", &C::m_oEffectDag);
+        v.Child(ENamespace::A, L"scene3d", &C::m_oScene3d);
+        v.Child(ENamespace::A, L"sp3d", &C::m_oSp3d);
+        v.Child(ENamespace::A, L"extLst", &C::m_oExtLst);
+        v.Unknown(&C::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CBlackWhiteMode> m_oBwMode;
+    NSCommon::nullable<CTransform2D> m_oXfrm;
+    NSCommon::nullable<CCustomGeometry2D> m_oCustGeom;
+    NSCommon::nullable<CPresetGeometry2D> m_oPrstGeom;
+    NSCommon::nullable<CLineProperties> m_oLn;
+    NSCommon::nullable<CEffectList> m_oEffectLst;
+    NSCommon::nullable<CEffectDag> m_oEffectDag;
+    NSCommon::nullable<CScene3D> m_oScene3d;
+    NSCommon::nullable<CShape3D> m_oSp3d;
+    NSCommon::nullable<COfficeArtExtensionList> m_oExtLst;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+using CShapeProperties = CShapePropertiesT<ENamespace::A, et_a_spPr>;
+using CWpsShapeProperties = CShapePropertiesT<ENamespace::Wps, et_wps_spPr>;
+using CPictureShapeProperties = CShapePropertiesT<ENamespace::Pic, et_pic_spPr>;
+
+} // namespace Drawing
+} // namespace OOX
