@@ -19,39 +19,48 @@
 namespace OOX {
 namespace Drawing {
 
-// a:off
-class CPoint2D : public CSchemaElement<CPoint2D>
+namespace DrawingName {
+inline constexpr wchar_t kOff[] = L"off";
+inline constexpr wchar_t kChOff[] = L"chOff";
+inline constexpr wchar_t kExt[] = L"ext";
+inline constexpr wchar_t kChExt[] = L"chExt";
+} // namespace DrawingName
+
+// a:off and a:chOff
+template <EElementType Type, const wchar_t* Name>
+class CPoint2DT : public CSchemaElement<CPoint2DT<Type, Name>>, public CDrawingName<Type, Name>
 {
 public:
-    static constexpr ENamespace kNamespace = ENamespace::A;
-    static constexpr const wchar_t* kLocalName = L"off";
-    static constexpr EElementType kType = et_a_off;
     template <class V> static void Schema(V& v)
     {
-        v.Attribute(ENamespace::None, L"x", &CPoint2D::m_oX);
-        v.Attribute(ENamespace::None, L"y", &CPoint2D::m_oY);
-        v.Unknown(&CPoint2D::m_arrUnknown);
+        v.Attribute(ENamespace::None, L"x", &CPoint2DT::m_oX);
+        v.Attribute(ENamespace::None, L"y", &CPoint2DT::m_oY);
+        v.Unknown(&CPoint2DT::m_arrUnknown);
     }
     NSCommon::nullable<SimpleTypes::CCoordinate> m_oX, m_oY;
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// a:ext (of a transform)
-class CPositiveSize2D : public CSchemaElement<CPositiveSize2D>
+using CPoint2D = CPoint2DT<et_a_off, DrawingName::kOff>;
+using CChildOffset = CPoint2DT<et_a_chOff, DrawingName::kChOff>;
+
+// a:ext and a:chExt (of a transform)
+template <EElementType Type, const wchar_t* Name>
+class CPositiveSize2DT : public CSchemaElement<CPositiveSize2DT<Type, Name>>, public CDrawingName<Type, Name>
 {
 public:
-    static constexpr ENamespace kNamespace = ENamespace::A;
-    static constexpr const wchar_t* kLocalName = L"ext";
-    static constexpr EElementType kType = et_a_ext;
     template <class V> static void Schema(V& v)
     {
-        v.Attribute(ENamespace::None, L"cx", &CPositiveSize2D::m_oCx);
-        v.Attribute(ENamespace::None, L"cy", &CPositiveSize2D::m_oCy);
-        v.Unknown(&CPositiveSize2D::m_arrUnknown);
+        v.Attribute(ENamespace::None, L"cx", &CPositiveSize2DT::m_oCx);
+        v.Attribute(ENamespace::None, L"cy", &CPositiveSize2DT::m_oCy);
+        v.Unknown(&CPositiveSize2DT::m_arrUnknown);
     }
     NSCommon::nullable<SimpleTypes::CPositiveCoordinate<>> m_oCx, m_oCy;
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
+
+using CPositiveSize2D = CPositiveSize2DT<et_a_ext, DrawingName::kExt>;
+using CChildExtent = CPositiveSize2DT<et_a_chExt, DrawingName::kChExt>;
 
 // a:xfrm (of a shape)
 class CTransform2D : public CSchemaElement<CTransform2D>
@@ -73,6 +82,33 @@ public:
     NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oFlipH, m_oFlipV;
     NSCommon::nullable<CPoint2D> m_oOff;
     NSCommon::nullable<CPositiveSize2D> m_oExt;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// a:xfrm (of a group): its own place and size, and those of its children.
+class CGroupTransform2D : public CSchemaElement<CGroupTransform2D>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"xfrm";
+    static constexpr EElementType kType = et_a_xfrm;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::None, L"rot", &CGroupTransform2D::m_oRot);
+        v.Attribute(ENamespace::None, L"flipH", &CGroupTransform2D::m_oFlipH);
+        v.Attribute(ENamespace::None, L"flipV", &CGroupTransform2D::m_oFlipV);
+        v.Child(ENamespace::A, L"off", &CGroupTransform2D::m_oOff);
+        v.Child(ENamespace::A, L"ext", &CGroupTransform2D::m_oExt);
+        v.Child(ENamespace::A, L"chOff", &CGroupTransform2D::m_oChOff);
+        v.Child(ENamespace::A, L"chExt", &CGroupTransform2D::m_oChExt);
+        v.Unknown(&CGroupTransform2D::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CAngle> m_oRot;
+    NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oFlipH, m_oFlipV;
+    NSCommon::nullable<CPoint2D> m_oOff;
+    NSCommon::nullable<CPositiveSize2D> m_oExt;
+    NSCommon::nullable<CChildOffset> m_oChOff;
+    NSCommon::nullable<CChildExtent> m_oChExt;
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
 

@@ -649,6 +649,8 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_a_ext, "OOX::Drawing::CPositiveSize2D"},
     {et_a_hlinkMouseOver, "OOX::Drawing::CHyperlink"},
     {et_wps_bodyPr, "OOX::Drawing::CTextBodyProperties"},
+    {et_a_chOff, "OOX::Drawing::CPoint2D"},
+    {et_a_chExt, "OOX::Drawing::CPositiveSize2D"},
 };
 
 constexpr bool StrictlyAscending()

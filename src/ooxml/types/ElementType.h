@@ -660,6 +660,8 @@ enum EElementType : int {
     et_a_ext = 1791,                         // OOX::Drawing::CPositiveSize2D read as a:ext
     et_a_hlinkMouseOver = 1792,              // OOX::Drawing::CHyperlink read as a:hlinkMouseOver
     et_wps_bodyPr = 1793,                    // OOX::Drawing::CTextBodyProperties read as wps:bodyPr
+    et_a_chOff = 1794,                       // OOX::Drawing::CPoint2D read as a:chOff
+    et_a_chExt = 1795,                       // OOX::Drawing::CPositiveSize2D read as a:chExt
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");
