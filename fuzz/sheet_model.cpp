@@ -1,8 +1,12 @@
 // The spreadsheet part readers on hostile XML: the input is read as a
 // worksheet, a workbook, a shared-string table, a calculation chain, a
 // comments part and an external link, each under a small cell budget so
-// the limit's failure path is taken too.
+// the limit's failure path is taken too. What the model writes of a part it
+// read must be well-formed XML.
 #include "ooxml/sheet/SheetModel.h"
+
+#include "common/XmlLiteReader.h"
+#include "common/XmlWriter.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,9 +20,21 @@ template <class Part> void ReadAs(const std::vector<unsigned char>& bytes)
     part.SetBytes(bytes);
     OOX::Spreadsheet::CCellBudget budget(64);
     NSCommon::Status problem;
-    if (part.ReadModel(budget, problem))
+    if (!part.ReadModel(budget, problem)) {
+        (void)problem.Message();
         return;
-    (void)problem.Message();
+    }
+    if (!part.WritesModel())
+        return;
+    XmlUtils::CXmlSink out;
+    part.WriteXml(out);
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromBytes(out.Bytes().data(), out.size()))
+        __builtin_trap();
+    while (reader.ReadNextNode()) {
+    }
+    if (reader.HasError())
+        __builtin_trap();
 }
 
 } // namespace

@@ -1,17 +1,25 @@
-// ooxml-roundtrip [--append-paragraph TEXT] SOURCE.docx DESTINATION.docx
+// ooxml-roundtrip [--append-paragraph TEXT] SOURCE DESTINATION
 //
 // Unpacks the package into a private temporary folder, loads it through the
-// package loader (OOX::CDocx: the main document, settings, numbering, styles,
-// notes, headers and footers, comments, font table ... as their models) and
-// writes it back through the part container into a second temporary folder,
+// package loader and writes it back through the part container into a second
+// temporary folder, which is packed into the destination. The kind of
+// package is told by its content: a package whose main part is a workbook
+// goes through the spreadsheet model (OOX::Spreadsheet::CXlsx: workbook,
+// worksheets with their cells, shared strings ...), any other through the
+// word-processing model (OOX::CDocx: the main document, settings, numbering,
+// styles, notes, headers and footers, comments, font table ...). The result
+// is packed into the destination
 // which is packed into the destination (written under a temporary name and
 // renamed, so a failed run leaves no destination). With --append-paragraph
 // the main document's body gets one more paragraph holding TEXT before it is
-// written: a change made in the model that the written part must show.
+// written: a change made in the model that the written part must show
+// (word-processing packages only).
 // Exit status 0 on success, 1 with one line on standard error otherwise.
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/WideString.h"
+#include "ooxml/package/ContentTypes.h"
+#include "ooxml/sheet/Xlsx.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
 #include "ooxml/word/Paragraph.h"
@@ -48,6 +56,34 @@ int Fail(const std::string& message)
     return 1;
 }
 
+// True when the package's content types name a workbook as a part: the
+// package is a spreadsheet, whatever its file is called.
+bool IsSpreadsheet(const std::wstring& folder)
+{
+    OOX::CContentTypes types;
+    if (!types.Read(OOX::CFilePath(folder)))
+        return false;
+    for (const auto& entry : types.m_mapOverrides) {
+        const std::wstring& type = entry.second.m_sType;
+        if (type.find(L"spreadsheetml.sheet.main+xml") != std::wstring::npos ||
+            type.find(L"spreadsheetml.template.main+xml") != std::wstring::npos ||
+            type.find(L"ms-excel.sheet.macroEnabled.main+xml") != std::wstring::npos ||
+            type.find(L"ms-excel.template.macroEnabled.main+xml") != std::wstring::npos)
+            return true;
+    }
+    return false;
+}
+
+int RoundTripSpreadsheet(const std::wstring& unpacked, const std::wstring& written)
+{
+    OOX::Spreadsheet::CXlsx xlsx;
+    if (!xlsx.Read(OOX::CFilePath(unpacked)))
+        return Fail(xlsx.ReadStatus().Message());
+    if (!xlsx.Write(OOX::CFilePath(written)))
+        return Fail("the package cannot be written");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +102,15 @@ int main(int argc, char** argv)
     if (archive.UnpackToFolder(source, unpacked.Path()) != 0)
         return Fail("cannot unpack the source package");
 
+    if (IsSpreadsheet(unpacked.Path())) {
+        if (append)
+            return Fail("--append-paragraph takes a word-processing package");
+        if (const int status = RoundTripSpreadsheet(unpacked.Path(), written.Path()))
+            return status;
+        if (archive.PackFolderOrFile(written.Path(), destination) != 0)
+            return Fail("cannot write the destination package");
+        return 0;
+    }
     OOX::CDocx docx;
     if (!docx.Read(OOX::CFilePath(unpacked.Path())))
         return Fail(docx.ReadStatus().Message());

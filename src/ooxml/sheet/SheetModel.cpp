@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
+#include "ooxml/sheet/SheetSchemaOrder.h"
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdlib>
@@ -199,7 +200,8 @@ std::wstring ReadText(CXmlLiteReader& reader, std::optional<bool>* preserve)
     return reader.GetElementText();
 }
 
-// The attributes of the current element as written (name="value" ...).
+// The attributes of the current element as XML (name="value" ..., the
+// values escaped).
 std::wstring AttributesText(CXmlLiteReader& reader)
 {
     std::wstring text;
@@ -208,7 +210,8 @@ std::wstring AttributesText(CXmlLiteReader& reader)
     do {
         if (!text.empty())
             text += L' ';
-        text += reader.GetNodeName() + L"=\"" + reader.GetNodeValue() + L"\"";
+        text += reader.GetNodeName() + L"=\"" +
+                NSCommon::EscapeXmlText(reader.GetNodeValue(), NSCommon::XmlEscapeContext::Attribute) + L"\"";
     } while (reader.MoveToNextAttribute());
     reader.MoveToElement();
     return text;
@@ -239,6 +242,30 @@ void ReadRichText(CXmlLiteReader& reader, CSi& si)
         }
         si.pieces.push_back(std::move(piece));
     });
+}
+
+// The prefixed namespace declarations and mc:Ignorable of the root the
+// reader stands on.
+CRootNamespaces ReadRootNamespaces(CXmlLiteReader& reader)
+{
+    CRootNamespaces found;
+    if (reader.GetAttributesCount() <= 0 || !reader.MoveToFirstAttribute())
+        return found;
+    do {
+        const std::wstring name = reader.GetNodeName();
+        if (name.compare(0, 6, L"xmlns:") == 0)
+            found.declarations.emplace_back(name.substr(6), reader.GetNodeValue());
+        else if (ReaderName(reader).Is(ENamespace::MC, L"Ignorable"))
+            found.ignorable = reader.GetNodeValue();
+    } while (reader.MoveToNextAttribute());
+    reader.MoveToElement();
+    return found;
+}
+
+// Keeps the child the reader stands on as XML under its schema slot.
+void KeepChild(CXmlLiteReader& reader, uint8_t slot, std::vector<CKeptElement>& kept)
+{
+    kept.push_back(CKeptElement{slot, Logic::CaptureOuterXml(reader)});
 }
 
 } // namespace
@@ -277,6 +304,7 @@ bool CSharedStrings::ReadModel(CCellBudget& budget, NSCommon::Status& problem)
     CXmlLiteReader reader;
     if (!OpenRoot(Bytes(), reader, L"sst"))
         return true;
+    m_rootRead = true;
     ForEachAttr(reader, [&](const XmlName& name, const std::wstring& value) {
         if (name.local == L"count")
             count = ToUnsigned(value);
@@ -324,7 +352,13 @@ bool CWorkbook::ReadModel(CCellBudget&, NSCommon::Status&)
     CXmlLiteReader reader;
     if (!OpenRoot(Bytes(), reader, L"workbook"))
         return true;
+    m_rootRead = true;
+    rootNamespaces = ReadRootNamespaces(reader);
+    kept.clear();
+    uint8_t lastSlot = 0;
     ForEachChild(reader, [&](const std::wstring& child) {
+        const uint8_t slot = ChildSlot(kWorkbookChildOrder, child, lastSlot);
+        lastSlot = slot;
         if (child == L"bookViews") {
             hasBookViews = true;
             bookViews.clear();
@@ -374,6 +408,8 @@ bool CWorkbook::ReadModel(CCellBudget&, NSCommon::Status&)
                 });
                 externalReferences.push_back(std::move(rid));
             });
+        } else {
+            KeepChild(reader, slot, kept);
         }
     });
     return true;
@@ -522,14 +558,7 @@ private:
         row.cells.shrink_to_fit();
     }
 
-    CCellExtra& Extra(CCell& cell)
-    {
-        if (cell.extra == kNone) {
-            cell.extra = static_cast<uint32_t>(m_sheet.extras.size());
-            m_sheet.extras.emplace_back();
-        }
-        return m_sheet.extras[cell.extra];
-    }
+    CCellExtra& Extra(CCell& cell) { return m_sheet.ExtraOf(cell); }
 
     void ReadCell(CXmlLiteReader& reader, CRow& row)
     {
@@ -573,13 +602,12 @@ private:
                 const std::wstring text = ReadText(reader, &preserve);
                 if (preserve)
                     Extra(cell).valuePreserveSpace = preserve;
-                SetValue(cell, text);
+                // Offsets are 32 bits; the budget's message covers a pool
+                // past them.
+                if (!m_sheet.SetValue(cell, text))
+                    m_fits = false;
             } else if (child == L"f") {
-                if (cell.formula == kNone) {
-                    cell.formula = static_cast<uint32_t>(m_sheet.formulas.size());
-                    m_sheet.formulas.emplace_back();
-                }
-                ReadFormula(reader, m_sheet.formulas[cell.formula]);
+                ReadFormula(reader, m_sheet.FormulaOf(cell));
             } else if (child == L"is") {
                 CCellExtra& extra = Extra(cell);
                 extra.inlineString.emplace();
@@ -587,21 +615,6 @@ private:
             }
         });
         row.cells.push_back(cell);
-    }
-
-    void SetValue(CCell& cell, const std::wstring& text)
-    {
-        const std::string utf8 = NSCommon::WideToUtf8(text);
-        if (m_sheet.m_valuePool.size() + utf8.size() > UINT32_MAX) {
-            m_fits = false; // offsets are 32 bits; the budget's message covers it
-            return;
-        }
-        // A repeated "v" replaces the earlier one; the earlier text stays in
-        // the pool unused (a hostile file gains nothing by it, the budget
-        // still bounds it).
-        cell.value = static_cast<uint32_t>(m_sheet.m_valueOffset.size() - 1);
-        m_sheet.m_valuePool += utf8;
-        m_sheet.m_valueOffset.push_back(static_cast<uint32_t>(m_sheet.m_valuePool.size()));
     }
 
     static void ReadFormula(CXmlLiteReader& reader, CFormula& f)
@@ -626,20 +639,30 @@ bool CWorksheet::ReadModel(CCellBudget& budget, NSCommon::Status& problem)
     if (root != L"worksheet" && root != L"chartsheet")
         return true;
     isChartsheet = root == L"chartsheet";
+    m_rootRead = true;
+    rootNamespaces = ReadRootNamespaces(reader);
+    kept.clear();
     bool fits = true;
+    uint8_t lastSlot = 0;
     ForEachChild(reader, [&](const std::wstring& child) {
         if (!fits)
             return;
+        lastSlot = ChildSlot(kWorksheetChildOrder, child, lastSlot);
         if (child == L"sheetData") {
             hasSheetData = true;
             fits = CSheetDataReader(*this, budget).Read(reader);
-        } else if (child == L"legacyDrawing") {
+            return;
+        }
+        if (child == L"dimension")
+            return;
+        if (child == L"legacyDrawing") {
             legacyDrawingRid.reset();
             ForEachAttr(reader, [&](const XmlName& name, const std::wstring& v) {
                 if (IsRelationshipId(name))
                     legacyDrawingRid = v;
             });
         }
+        KeepChild(reader, lastSlot, kept);
     });
     if (!fits) {
         rows.clear();
@@ -650,6 +673,40 @@ bool CWorksheet::ReadModel(CCellBudget& budget, NSCommon::Status& problem)
         return OverBudget(budget, problem);
     }
     return true;
+}
+
+bool CWorksheet::SetValue(CCell& cell, std::wstring_view text)
+{
+    const std::string utf8 = NSCommon::WideToUtf8(std::wstring(text));
+    if (m_valuePool.size() + utf8.size() > UINT32_MAX)
+        return false;
+    if (m_valueOffset.empty())
+        m_valueOffset.assign(1, 0);
+    // A value set again replaces the earlier one; the earlier text stays in
+    // the pool unused (a hostile file gains nothing by it, the cell budget
+    // still bounds it).
+    cell.value = static_cast<uint32_t>(m_valueOffset.size() - 1);
+    m_valuePool += utf8;
+    m_valueOffset.push_back(static_cast<uint32_t>(m_valuePool.size()));
+    return true;
+}
+
+CFormula& CWorksheet::FormulaOf(CCell& cell)
+{
+    if (cell.formula >= formulas.size()) {
+        cell.formula = static_cast<uint32_t>(formulas.size());
+        formulas.emplace_back();
+    }
+    return formulas[cell.formula];
+}
+
+CCellExtra& CWorksheet::ExtraOf(CCell& cell)
+{
+    if (cell.extra >= extras.size()) {
+        cell.extra = static_cast<uint32_t>(extras.size());
+        extras.emplace_back();
+    }
+    return extras[cell.extra];
 }
 
 std::wstring CWorksheet::Reference(const CCell& cell) const

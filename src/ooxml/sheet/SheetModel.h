@@ -24,11 +24,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace XmlUtils {
 class CXmlLiteReader;
-}
+class CXmlSink;
+} // namespace XmlUtils
 
 namespace OOX {
 namespace Spreadsheet {
@@ -67,6 +70,41 @@ public:
     // budget fails (problem then says so); malformed XML keeps what was read
     // before the fault.
     virtual bool ReadModel(CCellBudget& budget, NSCommon::Status& problem) = 0;
+
+    // Writes the part: its text from the model (WriteXml) where the model
+    // writes the part, else the bytes it was read from; then registers its
+    // content type and writes the parts it relates to with its relationship
+    // part. False when any of it could not be saved.
+    bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
+    // The part's text from the model; nothing for kinds whose writer is
+    // still to come (they are written as read).
+    virtual void WriteXml(XmlUtils::CXmlSink&) const {}
+    // True when the part is written from its model: its kind has a writer,
+    // and the part was made in code or its bytes had the kind's root element
+    // (bytes that were something else are written back as they were).
+    virtual bool WritesModel() const { return false; }
+
+protected:
+    bool m_rootRead = false;
+};
+
+// A child element the model does not hold, kept as its XML text (declaring
+// every prefix it uses) with its place among the children the model writes:
+// the position of its name in the parent's schema order, or, for a name
+// outside it, the place of the child before it.
+struct CKeptElement
+{
+    uint8_t slot = 0;
+    std::wstring xml;
+};
+
+// The prefixed namespace declarations and the mc:Ignorable prefixes of a
+// part's root as read, written again on the root, so that kept children in
+// an ignorable namespace stay ignorable.
+struct CRootNamespaces
+{
+    std::vector<std::pair<std::wstring, std::wstring>> declarations; // prefix, URI
+    std::wstring ignorable;
 };
 
 // ---------------------------------------------------------------------------
@@ -78,8 +116,9 @@ struct CTextPiece
     EKind kind = Text;
     // The text of "t" (of a run's or phonetic run's "t" elements, joined).
     std::wstring text;
-    // A run's properties ("rPr") or a phonetic run's or properties element
-    // as XML, so nothing of the formatting is lost.
+    // A run's properties ("rPr" as XML), or a phonetic run's or phonetic
+    // properties' attributes as XML (name="value" ..., values escaped), so
+    // nothing of the formatting is lost.
     std::wstring properties;
     std::optional<bool> preserveSpace; // xml:space of a plain "t"
 };
@@ -93,6 +132,8 @@ public:
     // left out).
     std::wstring Text() const;
     bool IsRich() const;
+    // The pieces as the children of an "si", "is" or comment "text".
+    void WriteItems(XmlUtils::CXmlSink& out) const;
 };
 
 class CSharedStrings : public CSheetModelPart
@@ -100,6 +141,8 @@ class CSharedStrings : public CSheetModelPart
 public:
     CSharedStrings() : CSheetModelPart(FileTypes::SharedStrings) {}
     bool ReadModel(CCellBudget& budget, NSCommon::Status& problem) override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
+    bool WritesModel() const override { return Bytes().empty() || m_rootRead; }
 
     std::optional<uint32_t> count;
     std::optional<uint32_t> uniqueCount;
@@ -164,6 +207,14 @@ class CWorkbook : public CSheetModelPart
 public:
     CWorkbook() : CSheetModelPart(FileTypes::Workbook) {}
     bool ReadModel(CCellBudget& budget, NSCommon::Status& problem) override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
+    bool WritesModel() const override { return Bytes().empty() || m_rootRead; }
+    // Fills what every written workbook needs and the model lacks: workbook
+    // properties, one book view, and that view's window position and size.
+    void PrepareToWrite();
+    // The relationship id after the highest one the workbook's container
+    // holds ("rId" and the number).
+    std::wstring NextRelationshipId() const;
 
     std::optional<CWorkbookPr> workbookPr;
     std::vector<CWorkbookView> bookViews;
@@ -172,6 +223,10 @@ public:
     // Relationship ids of the external-link parts.
     std::vector<std::optional<std::wstring>> externalReferences;
     bool hasBookViews = false, hasSheets = false, hasDefinedNames = false, hasExternalReferences = false;
+    // Children the model does not hold (file version, protection, calculation
+    // properties, pivot caches, extensions ...), written back in their place.
+    std::vector<CKeptElement> kept;
+    CRootNamespaces rootNamespaces;
 };
 
 class CExternalLink : public CSheetModelPart
@@ -273,6 +328,12 @@ class CWorksheet : public CSheetModelPart
 public:
     explicit CWorksheet(const FileType& kind = FileTypes::Worksheet) : CSheetModelPart(kind) {}
     bool ReadModel(CCellBudget& budget, NSCommon::Status& problem) override;
+    void WriteXml(XmlUtils::CXmlSink& out) const override;
+    // A chartsheet is written as read.
+    bool WritesModel() const override { return !isChartsheet && (Bytes().empty() || m_rootRead); }
+    // Fills what every written worksheet needs and the model lacks: a sheet
+    // view of the first book view and the default row height.
+    void PrepareToWrite();
 
     bool isChartsheet = false;
     bool hasSheetData = false;
@@ -299,8 +360,24 @@ public:
     // Bytes held by the cell table, for measurements.
     std::size_t CellMemory() const;
 
+    // Building a cell table in code. Sets the cell's value text (replacing
+    // one it had); false, and the cell unchanged, when the sheet's value pool
+    // would pass its 4 GiB bound.
+    bool SetValue(CCell& cell, std::wstring_view text);
+    // The cell's formula and rare attributes, made when it has none.
+    CFormula& FormulaOf(CCell& cell);
+    CCellExtra& ExtraOf(CCell& cell);
+
+    // Children the model does not hold (sheet properties and views, columns,
+    // merged cells, hyperlinks, page setup, drawings, extensions ...),
+    // written back in their place. The used range ("dimension") is not kept:
+    // it would go stale with the cells.
+    std::vector<CKeptElement> kept;
+    CRootNamespaces rootNamespaces;
+
 private:
     friend class CSheetDataReader;
+    void WriteCell(XmlUtils::CXmlSink& out, const CCell& cell) const;
     std::string m_valuePool;             // UTF-8 value texts, back to back
     std::vector<uint32_t> m_valueOffset; // start of value i; one past the last at the end
 };

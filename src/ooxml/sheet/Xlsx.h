@@ -19,6 +19,8 @@
 namespace OOX {
 namespace Spreadsheet {
 
+class CWorksheet;
+
 class CXlsx : public IFileContainer
 {
 public:
@@ -39,6 +41,32 @@ public:
     // Missing or refused targets and failures of the last Read, as text.
     const std::vector<std::wstring>& Problems() const { return m_problems; }
 
+    // Writes the package into folder (made when missing) as an unpacked
+    // XLSX: the parts the model holds, the document properties and theme it
+    // lacks, the relationship parts and "[Content_Types].xml".
+    // extraContentTypes holds Default and Override elements of the content
+    // types schema without their root (may be empty); each is added to what
+    // the parts register. False, with nothing written and the model
+    // unchanged, when there is no workbook or no sheet; false, with every
+    // file this call made removed again, when a part cannot be saved.
+    bool Write(const CFilePath& folder, const std::wstring& extraContentTypes = std::wstring());
+    // Fills what every written package needs and the model lacks (book
+    // view, sheet views, default row height); Write runs it, and running it
+    // again changes nothing.
+    void PrepareToWrite();
+    // Relates the theme (a new one when the workbook has none: its file is
+    // the one in the folder when the caller put one there, else the
+    // built-in theme), the shared strings (when they hold an item) and the
+    // styles to the workbook, and the workbook to the package. A part the
+    // containers hold already is not related again, so writing twice or
+    // writing a package read from disk gives one relationship of each.
+    void AttachWorkbookParts();
+
+    // Adds a new empty worksheet after the others: related to the workbook
+    // (making one when there is none) under the next id, listed in its
+    // sheets with the next sheet id, and named sheetN.xml.
+    CWorksheet& AddWorksheet(const std::wstring& name);
+
     // The counter of the parts numbered across this package (drawing1.xml,
     // drawing2.xml, ... over every sheet). The containers a converter builds
     // for this package share it; another package counts on its own.
@@ -58,6 +86,7 @@ public:
 
 private:
     void Clear();
+    void AddDocumentProperties();
 
     std::shared_ptr<CGlobalNumbering> m_numbering;
     NSCommon::Status m_readStatus;
