@@ -17,6 +17,10 @@ namespace {
 // state, so the bytes equal those of a single call.
 constexpr std::size_t kEncodeChunkUnits = 1 << 16;
 
+// Bytes decoded at once while reading: a block ends at the first line feed
+// after this many bytes.
+constexpr std::size_t kDecodeBlockBytes = 1 << 20;
+
 int UnitWidthOfRow(int row)
 {
     switch (row) {
@@ -227,6 +231,69 @@ Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding
     return result;
 }
 
+Status CTextLineReader::Open(const std::wstring& path, int encodingCode)
+{
+    m_bytes.clear();
+    m_row = -1;
+    const std::string where = NSCommon::ToNativePath(path);
+    if (path.empty())
+        return Status(StatusCode::NotFound, {}, "no file was given");
+    if (!ResolveEncodingCode(encodingCode))
+        return Status(StatusCode::UnknownEncoding, where, "code " + std::to_string(encodingCode));
+    NSCommon::FileError error = NSCommon::FileError::None;
+    if (!NSCommon::ReadAllBytes(path, m_bytes, NSCommon::kMaxWholeFileSize, &error))
+        return ReadFailure(error, where);
+    return Start(encodingCode);
+}
+
+Status CTextLineReader::OpenBytes(std::string_view bytes, int encodingCode)
+{
+    m_bytes.assign(bytes.begin(), bytes.end());
+    return Start(encodingCode);
+}
+
+Status CTextLineReader::Start(int encodingCode)
+{
+    m_row = -1;
+    m_lineCount = 0;
+    const auto encoding = ResolveEncodingCode(encodingCode);
+    if (!encoding)
+        return Status(StatusCode::UnknownEncoding);
+    // A byte-order mark decides whatever the code asks.
+    const int markRow = RowOfTextMark(DetectTextMark(Bytes(), &m_next));
+    m_row = markRow >= 0 ? markRow : encoding->row;
+    return Status();
+}
+
+bool CTextLineReader::NextBlock(std::wstring& text, Status& status)
+{
+    text.clear();
+    if (m_row < 0 || m_next >= m_bytes.size())
+        return false;
+    const std::size_t width = static_cast<std::size_t>(UnitWidthOfRow(m_row));
+    const bool bigEndian = m_row == kRowUtf16Be || m_row == kRowUtf32Be;
+    std::size_t end = m_bytes.size();
+    if (m_row != kRowUtf7 && end - m_next > kDecodeBlockBytes) {
+        // The first line-feed unit at or after the block size; a unit is
+        // width bytes counted from the start of the text.
+        for (std::size_t at = m_next + kDecodeBlockBytes / width * width; at + width <= m_bytes.size();
+             at += width) {
+            bool lineFeed = true;
+            for (std::size_t b = 0; b < width && lineFeed; ++b) {
+                const std::size_t feedByte = bigEndian ? width - 1 : 0;
+                lineFeed = m_bytes[at + b] == (b == feedByte ? 0x0A : 0);
+            }
+            if (lineFeed) {
+                end = at + width;
+                break;
+            }
+        }
+    }
+    status = DecodeTextBytes(Bytes().substr(m_next, end - m_next), m_row, text);
+    m_next = end;
+    return status.ok();
+}
+
 std::string CTxtByteFile::Where() const
 {
     return NSCommon::ToNativePath(m_path);
@@ -238,22 +305,17 @@ Status CTxtByteFile::ReadLines(int encodingCode, std::vector<std::wstring>& line
     m_lineCount = 0;
     if (m_path.empty())
         return Status(StatusCode::NotFound, {}, "no file was given");
-    if (!ResolveEncodingCode(encodingCode))
-        return Status(StatusCode::UnknownEncoding, Where(), "code " + std::to_string(encodingCode));
-    std::wstring text;
-    {
-        std::vector<unsigned char> bytes;
-        NSCommon::FileError error = NSCommon::FileError::None;
-        if (!NSCommon::ReadAllBytes(m_path, bytes, NSCommon::kMaxWholeFileSize, &error))
-            return ReadFailure(error, Where());
-        const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (Status result = DecodeTextFile(view, encodingCode, text); !result.ok())
-            return result.In(Where());
+    CTextLineReader reader;
+    if (Status opened = reader.Open(m_path, encodingCode); !opened.ok())
+        return opened;
+    const Status read = reader.ForEachLine([&lines](std::wstring& line) {
+        lines.push_back(std::move(line));
+        return Status();
+    });
+    if (!read.ok()) {
+        lines.clear();
+        return Status(read).In(Where());
     }
-    lines = SplitTextLines(text);
-    text = std::wstring();
-    for (std::wstring& line : lines)
-        MakeLineXmlSafe(line);
     m_lineCount = lines.size();
     return Status();
 }

@@ -61,6 +61,46 @@ void MakeLineXmlSafe(std::wstring& line);
 Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
                        std::string& bytes);
 
+// A text file read a block of lines at a time, so that a large file is never
+// held as decoded text whole: Open reads the bytes and settles the encoding
+// (every failure of reading comes from it), ForEachLine decodes blocks that
+// end after a line feed and hands over their lines. The lines are those of
+// SplitTextLines on the whole decoded text, each made fit by MakeLineXmlSafe.
+// Encodings that carry a state from one line to the next (UTF-7) and text
+// without line feeds are decoded as one block.
+class CTextLineReader
+{
+public:
+    Status Open(const std::wstring& path, int encodingCode);
+    // Bytes in memory instead of a file (nothing is named in failures).
+    Status OpenBytes(std::string_view bytes, int encodingCode);
+    // Calls onLine(line) for each line in file order; the first failure,
+    // of decoding or of onLine, ends the reading and is returned. The line
+    // may be taken (moved from).
+    template <class OnLine> Status ForEachLine(OnLine&& onLine);
+
+    std::size_t GetLineCount() const { return m_lineCount; }
+    // The part of the bytes decoded so far, from 0 to 1.
+    double Fraction() const
+    {
+        return m_bytes.empty() ? 1.0 : static_cast<double>(m_next) / static_cast<double>(m_bytes.size());
+    }
+
+private:
+    // The next block of decoded text; false when none is left.
+    bool NextBlock(std::wstring& text, Status& status);
+    Status Start(int encodingCode);
+    std::string_view Bytes() const
+    {
+        return std::string_view(reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size());
+    }
+
+    std::vector<unsigned char> m_bytes;
+    std::size_t m_next = 0; // first byte not yet decoded
+    int m_row = -1;
+    std::size_t m_lineCount = 0;
+};
+
 // A text file of the converter: its path, and the number of lines that the
 // last reading or writing handled.
 class CTxtByteFile
@@ -83,6 +123,52 @@ private:
     std::wstring m_path;
     std::size_t m_lineCount = 0;
 };
+
+template <class OnLine> Status CTextLineReader::ForEachLine(OnLine&& onLine)
+{
+    m_lineCount = 0;
+    std::wstring text;
+    std::wstring line;
+    Status status;
+    bool lastWasBreak = false;
+    while (NextBlock(text, status)) {
+        // Every block but the last ends with a line feed, so no line and no
+        // CR LF pair is cut by a block's end.
+        std::size_t start = 0;
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const wchar_t unit = text[i];
+            if (unit != L'\r' && unit != L'\n') {
+                ++i;
+                continue;
+            }
+            line.assign(text, start, i - start);
+            MakeLineXmlSafe(line);
+            ++m_lineCount;
+            if (Status result = onLine(line); !result.ok())
+                return result;
+            i += (unit == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ? 2 : 1;
+            start = i;
+        }
+        lastWasBreak = start == text.size();
+        if (!lastWasBreak) {
+            line.assign(text, start, std::wstring::npos);
+            break; // only the last block has text after its last break
+        }
+    }
+    if (!status.ok())
+        return status;
+    // The text after the last break is a line unless it is empty and a break
+    // came before it: a final break ends its line and opens none.
+    if (!lastWasBreak || m_lineCount == 0) {
+        if (lastWasBreak)
+            line.clear();
+        MakeLineXmlSafe(line);
+        ++m_lineCount;
+        return onLine(line);
+    }
+    return Status();
+}
 
 // The reading and writing that the DOCX directions call.
 Status ReadTextFileLines(const std::wstring& path, int encodingCode, std::vector<std::wstring>& lines);

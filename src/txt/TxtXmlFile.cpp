@@ -1,9 +1,11 @@
 #include "txt/TxtXmlFile.h"
 
 #include "common/Directory.h"
+#include "common/File.h"
 #include "common/NativePath.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/ParagraphProperty.h"
+#include "ooxml/word/Run.h"
 #include "ooxml/word/RunProperty.h"
 #include "txt/CodePageTable.h"
 #include "txt/DocxToText.h"
@@ -31,45 +33,87 @@ ComplexTypes::Word::CFonts TextFonts()
 
 constexpr char kMainDocumentPart[] = "word/document.xml";
 
+// Paragraph markup collected before it goes to the part file.
+constexpr std::size_t kWriteBlockBytes = 1 << 20;
+
+template <class Element> std::string Written(const Element& element)
+{
+    XmlUtils::CXmlSink out;
+    element.WriteXml(out);
+    return out.Release();
+}
+
+// before: the text up to the last occurrence of the mark; after: the rest.
+void SplitAtLast(const std::string& text, std::string_view mark, std::string& before, std::string& after)
+{
+    const std::size_t at = text.rfind(mark);
+    before = text.substr(0, at);
+    after = at == std::string::npos ? std::string() : text.substr(at);
+}
+
 } // namespace
 
 CTxtParagraphBuilder::CTxtParagraphBuilder()
 {
     // Built once through the property model; every paragraph and text run
     // carries a copy of the same properties.
-    m_runProperties.m_oRFonts = TextFonts();
+    OOX::Logic::CRunProperty runProperties;
+    runProperties.m_oRFonts = TextFonts();
 
     ComplexTypes::Word::CSpacing spacing;
     spacing.m_oAfter = L"0";
     spacing.m_oLine = L"240";
     spacing.m_oLineRule = L"auto";
-    m_paragraphProperties.m_oSpacing = spacing;
-    m_paragraphProperties.m_oRPr = m_runProperties;
+    OOX::Logic::CParagraphProperty paragraphProperties;
+    paragraphProperties.m_oSpacing = spacing;
+    paragraphProperties.m_oRPr = runProperties;
+    OOX::Logic::CParagraph paragraph;
+    paragraph.m_oParagraphProperty = paragraphProperties;
+    SplitAtLast(Written(paragraph), "</w:p>", m_paragraphStart, m_paragraphEnd);
+
+    OOX::Logic::CRun textRun;
+    textRun.m_oRunProperty = runProperties;
+    textRun.AppendText(std::wstring(), true);
+    SplitAtLast(Written(textRun), "</w:t>", m_textRunStart, m_textRunEnd);
+
+    OOX::Logic::CRun tabRun;
+    tabRun.AppendTab();
+    m_tabRun = Written(tabRun);
+}
+
+void CTxtParagraphBuilder::WriteParagraph(XmlUtils::CXmlSink& out, std::wstring_view line) const
+{
+    out.AppendUtf8(m_paragraphStart);
+    std::wstring joined; // a text with U+0008 in it, without them
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find(L'\t', start);
+        std::wstring_view text = line.substr(start, tab == std::wstring_view::npos ? tab : tab - start);
+        if (text.find(L'\b') != std::wstring_view::npos) {
+            joined.clear();
+            for (const wchar_t c : text)
+                if (c != L'\b')
+                    joined += c;
+            text = joined;
+        }
+        if (!text.empty()) {
+            out.AppendUtf8(m_textRunStart);
+            out.WriteEscaped(text);
+            out.AppendUtf8(m_textRunEnd);
+        }
+        if (tab == std::wstring_view::npos)
+            break;
+        out.AppendUtf8(m_tabRun);
+        start = tab + 1;
+    }
+    out.AppendUtf8(m_paragraphEnd);
 }
 
 std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
 {
-    OOX::Logic::CParagraph paragraph;
-    paragraph.m_oParagraphProperty = m_paragraphProperties;
-
-    std::wstring text;
-    auto flushText = [&]() {
-        if (!text.empty())
-            paragraph.AppendTextRun(text, &m_runProperties);
-        text.clear();
-    };
-    for (const wchar_t c : line) {
-        if (c == L'\b')
-            continue;
-        if (c == L'\t') {
-            flushText();
-            paragraph.AppendTabRun();
-        } else {
-            text += c;
-        }
-    }
-    flushText();
-    return paragraph.toXML();
+    XmlUtils::CXmlSink out;
+    WriteParagraph(out, line);
+    return out.ToWide();
 }
 
 NSCommon::Status CTxtXmlFile::WriteDocxPackage(const std::wstring& folder,
@@ -89,10 +133,10 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
 {
     const int encoding = ReadTxtOptionsEncoding(options);
     OnProgress(0, kProgressStart);
-    // The source is read first: a file that cannot be read or an encoding
+    // The source is opened first: a file that cannot be read or an encoding
     // that names no table row leaves nothing behind.
-    std::vector<std::wstring> lines;
-    if (NSCommon::Status read = ReadTextFileLines(textPath, encoding, lines); !read.ok())
+    CTextLineReader source;
+    if (NSCommon::Status read = source.Open(textPath, encoding); !read.ok())
         return read;
     OnProgress(0, kProgressRead);
 
@@ -100,23 +144,34 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
     if (NSCommon::Status written = WriteDocxPackage(docxFolder, writer); !written.ok())
         return written;
 
+    // The main document is written as the lines are decoded: its paragraphs
+    // go to the file a block at a time and are never held whole.
+    const NSCommon::Status cannotWrite(NSCommon::StatusCode::CannotWrite, kMainDocumentPart);
+    NSCommon::CAtomicFile part;
+    if (!part.Create(docxFolder + L"/word/document.xml"))
+        return cannotWrite;
+    XmlUtils::CXmlSink out;
+    out += writer.m_document.Head();
+    auto flush = [&]() {
+        const bool ok = part.Write(out.Bytes().data(), out.size());
+        out.Truncate(0);
+        return ok;
+    };
     const CTxtParagraphBuilder builder;
-    const int32_t step =
-        lines.empty() ? 0
-                      : kProgressParagraphs /
-                            static_cast<int32_t>(std::min<std::size_t>(lines.size(), kProgressParagraphs));
-    const bool written = writer.m_document.WriteStreamed([&](const auto& append) {
-        for (std::wstring& line : lines) {
-            if (!append(builder.ParagraphXml(line)))
-                return false;
-            // Each line's memory goes as soon as its paragraph is written.
-            std::wstring().swap(line);
-            AddProgress(step);
+    const NSCommon::Status lines = source.ForEachLine([&](const std::wstring& line) {
+        builder.WriteParagraph(out, line);
+        if (out.size() >= kWriteBlockBytes) {
+            if (!flush())
+                return cannotWrite;
+            OnProgress(0, kProgressRead + static_cast<int32_t>(source.Fraction() * kProgressParagraphs));
         }
-        return true;
+        return NSCommon::Status();
     });
-    if (!written)
-        return NSCommon::Status(NSCommon::StatusCode::CannotWrite, kMainDocumentPart);
+    if (!lines.ok())
+        return NSCommon::Status(lines).In(NSCommon::ToNativePath(textPath));
+    out += writer.m_document.Tail();
+    if (!flush() || !part.Commit())
+        return cannotWrite;
     OnProgress(0, kProgressBuilt);
     OnProgress(0, kProgressEnd);
     return NSCommon::Status();

@@ -3,9 +3,8 @@
 // paragraph per line set in "Courier New", and the main document of an
 // unpacked DOCX package into a text file, in the encodings of CodePageTable.
 #include "common/Status.h"
+#include "common/XmlWriter.h"
 #include "ooxml/word/DocxPackageWriter.h"
-#include "ooxml/word/ParagraphProperty.h"
-#include "ooxml/word/RunProperty.h"
 #include "txt/TxtXmlEvent.h"
 
 #include <cstdint>
@@ -16,17 +15,22 @@ namespace TxtXml {
 
 // The paragraphs of text lines as WordprocessingML: spacing after 0, single
 // line spacing, "Courier New" for the mark and every text run, tabs as runs
-// of their own.
+// of their own. The markup around the text is written once through the
+// paragraph model; each line then only adds its escaped text.
 class CTxtParagraphBuilder
 {
 public:
     CTxtParagraphBuilder();
     // The w:p of one line (U+0008 left out).
     std::wstring ParagraphXml(std::wstring_view line) const;
+    void WriteParagraph(XmlUtils::CXmlSink& out, std::wstring_view line) const;
 
 private:
-    OOX::Logic::CParagraphProperty m_paragraphProperties;
-    OOX::Logic::CRunProperty m_runProperties;
+    std::string m_paragraphStart; // <w:p> and its properties
+    std::string m_paragraphEnd;
+    std::string m_textRunStart; // up to the text of a text run
+    std::string m_textRunEnd;
+    std::string m_tabRun;
 };
 
 class CTxtXmlFile : public ITxtXmlEvent

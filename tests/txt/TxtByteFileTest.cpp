@@ -2,6 +2,7 @@
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/UnicodeConverter.h"
+#include "common/WideString.h"
 #include "txt/TxtDocument.h"
 
 #include <gtest/gtest.h>
@@ -402,3 +403,75 @@ TEST(TxtByteFile, SplitsWithoutRemoving)
 }
 
 } // namespace
+
+// Large files are decoded a block at a time; the lines must be those of the
+// whole text decoded at once, whatever falls on a block's end.
+TEST(TxtByteFile, BlockReadingEqualsWholeText)
+{
+    // Breaks of every kind, text outside the BMP, markup and, in UTF-8, a
+    // sequence cut by a line feed.
+    const std::wstring pattern = L"abc\r\n\x0416\rx\n\n\x65E5\x672C\t<&>\xD83D\xDE00\r\n";
+    std::wstring text;
+    while (text.size() < 700000)
+        text += pattern;
+    text += L"tail without break";
+    auto units = [&text](int width, bool bigEndian) {
+        std::string bytes;
+        for (const wchar_t unit : text)
+            for (int b = 0; b < width; ++b) {
+                const int shift = 8 * (bigEndian ? width - 1 - b : b);
+                bytes += static_cast<char>((static_cast<uint32_t>(unit) >> shift) & 0xFF);
+            }
+        return bytes;
+    };
+    std::string utf8 = NSCommon::WideToUtf8(text);
+    for (std::size_t at = 1000; at < utf8.size(); at += 99991)
+        utf8.insert(at, "\xC3\n");
+    std::string cp1251;
+    for (std::size_t i = 0; cp1251.size() < 2500000; ++i)
+        cp1251 += (i % 7 == 0) ? '\n' : (i % 11 == 0) ? '\r' : static_cast<char>(0xC0 + i % 64);
+    // UTF-32 is read without decoding pairs: its units are code points.
+    std::wstring points;
+    while (points.size() < 700000)
+        points += L"a\x10437\rb\r\n\n";
+    std::string utf32;
+    for (const wchar_t c : points)
+        for (int b = 0; b < 4; ++b)
+            utf32 += static_cast<char>((static_cast<uint32_t>(c) >> (8 * b)) & 0xFF);
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int code;
+    };
+    const Case cases[] = {
+        {"UTF-8", utf8, kRowUtf8},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8, 14},
+        {"UTF-16LE", units(2, false), kRowUtf16Le},
+        {"UTF-16BE with mark", "\xFE\xFF" + units(2, true), -1},
+        {"UTF-16LE cut short", units(2, false) + "x", kRowUtf16Le},
+        {"UTF-32LE", utf32, kRowUtf32Le},
+        {"windows-1251", cp1251, 14},
+        {"UTF-7", "a+BBY-\r\nb\n", kRowUtf7},
+    };
+    for (const Case& c : cases) {
+        std::wstring whole;
+        ASSERT_TRUE(DecodeTextFile(c.bytes, c.code, whole).ok()) << c.name;
+        Lines expected = SplitTextLines(whole);
+        for (std::wstring& line : expected)
+            MakeLineXmlSafe(line);
+        CTextLineReader reader;
+        ASSERT_TRUE(reader.OpenBytes(c.bytes, c.code).ok()) << c.name;
+        Lines lines;
+        ASSERT_TRUE(reader
+                        .ForEachLine([&lines](std::wstring& line) {
+                            lines.push_back(line);
+                            return Status();
+                        })
+                        .ok())
+            << c.name;
+        EXPECT_EQ(lines.size(), reader.GetLineCount()) << c.name;
+        EXPECT_TRUE(lines == expected)
+            << c.name << ": " << lines.size() << " lines, expected " << expected.size();
+    }
+}
