@@ -151,36 +151,6 @@ TEST(DocumentBinaryWriter, WithoutMainDocumentFailsAndWritesNothing)
     EXPECT_FALSE(NSCommon::FileExists(binary));
 }
 
-// Until the body's writer exists, a document with content is refused rather
-// than written as an empty document that reports success.
-TEST(DocumentBinaryWriter, BodyContentIsRefusedAndNothingWritten)
-{
-    EditorTest::WorkFolder work;
-    const std::wstring folder = work.Sub(L"package");
-    const std::string types =
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>";
-    const std::string rels =
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>";
-    const std::string document =
-        "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
-        "<w:body><w:p><w:r><w:t>text</w:t></w:r></w:p></w:body></w:document>";
-    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/[Content_Types].xml", types.data(), types.size()));
-    ASSERT_TRUE(NSCommon::CreateDirectories(folder + L"/_rels"));
-    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/_rels/.rels", rels.data(), rels.size()));
-    ASSERT_TRUE(NSCommon::CreateDirectories(folder + L"/word"));
-    ASSERT_TRUE(NSCommon::WriteAllBytes(folder + L"/word/document.xml", document.data(), document.size()));
-    const std::wstring binary = work.Path() + L"/Editor.bin";
-    const NSCommon::Status status = ConvertDocxToBinary(binary, folder);
-    EXPECT_EQ(status.code(), NSCommon::StatusCode::Unsupported) << status.Message();
-    EXPECT_FALSE(NSCommon::FileExists(binary));
-}
-
 TEST(DocumentBinaryReader, EmptyTableGivesDefaultSettingsOnly)
 {
     const uint8_t table[] = {0};
@@ -224,7 +194,9 @@ TEST_F(DocumentBinaryRun, SectionsFollowTheParts)
     const auto run = Run({Data("parts.docx"), "Editor.bin"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<uint8_t> raw = Decoded(m_dir / "Editor.bin");
-    EXPECT_EQ(EntryTypes(raw), (std::vector<int>{0, 9, 8, 5, 3, 6, 4, 7}));
+    // Comments and numbering have no section until their writers come: an
+    // empty one would read back as nothing all the same.
+    EXPECT_EQ(EntryTypes(raw), (std::vector<int>{0, 9, 5, 6, 4, 7}));
     std::string report;
     EXPECT_EQ(RunEditorBinaryDump((m_dir / "Editor.bin").string(), &report), 0) << report;
 
@@ -307,6 +279,104 @@ TEST_F(DocumentBinaryRun, BackToDocxOpensAndPassesThroughTheContainer)
     std::system(command.c_str());
     ASSERT_TRUE(fs::exists(m_dir / "back.odt"));
     EXPECT_GT(fs::file_size(m_dir / "back.odt"), 0u);
+}
+
+TEST_F(DocumentBinaryRun, OneParagraphGivesTheGoldenStream)
+{
+    const auto run = Run({Data("ab.docx"), "ab.bin"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(EndToEndSupport::ReadText(m_dir / "ab.bin"), EndToEndSupport::ReadText(Data("ab.bin")));
+    EXPECT_EQ(Decoded(m_dir / "ab.bin").size(), 687u);
+}
+
+// Every content record, nested (a link holding an insertion holding a
+// deletion), gives a package whose parts are well-formed.
+TEST_F(DocumentBinaryRun, NestedContentRecordsGiveASoundPackage)
+{
+    fs::copy_file(Data("content.bin"), m_dir / "Editor.bin");
+    const auto run = Run({"Editor.bin", "back.docx"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectSoundPackage(m_dir / "back.docx", m_dir / "unpacked");
+    const auto entries = EndToEndSupport::PackageEntries(m_dir / "back.docx", m_dir / "unpacked");
+    const std::string body =
+        entries.count("word/document.xml") ? entries.at("word/document.xml") : std::string();
+    EXPECT_NE(body.find("<w:hyperlink r:id=\"rId6\" w:tooltip=\"tip\" w:history=\"1\"><w:ins w:id=\"7\" "
+                        "w:author=\"A\">"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find("</w:del></w:ins></w:hyperlink><w:fldSimple w:instr=\"PAGE\">"), std::string::npos)
+        << body;
+}
+
+TEST_F(DocumentBinaryRun, FootnoteReferencesAreRefused)
+{
+    const auto run = Run({Data("footnote.docx"), "Editor.bin"});
+    EXPECT_EQ(run.status, 80);
+    EXPECT_NE(run.err.find("footnoteReference"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(m_dir / "Editor.bin"));
+}
+
+// python3-docx's paragraph texts of a package, one per line, with the runs of
+// hyperlinks, fields and insertions (its own text skips all but direct runs).
+std::string PythonDocxTexts(const fs::path& docx)
+{
+    return EditorTest::RunCommand(
+        "/usr/bin/python3 -c 'import docx, sys; from docx.oxml.ns import qn; from docx.text.run import Run; "
+        "d = docx.Document(sys.argv[1]); "
+        "print(\"\\n\".join(\"\".join(Run(r, p).text for r in p._p.iter(qn(\"w:r\"))) for p in "
+        "d.paragraphs))' " +
+        EndToEndSupport::Quote(docx.string()));
+}
+
+// DOCX to binary to DOCX to binary: the second binary is the first, the
+// package is sound, and the oracles read the same text before and after
+// (the hand-written fixture has symbols, which come back as text, so it is
+// held to the fixed point and its links only).
+TEST_F(DocumentBinaryRun, FixturesComeBackWithTheirText)
+{
+    const std::pair<const char*, bool> fixtures[] = {
+        {"pandoc", true}, {"libreoffice", true}, {"controls", false}};
+    std::string convert = "cd " + EndToEndSupport::Quote(m_dir.string()) +
+                          " && timeout 300 soffice --headless -env:UserInstallation=file://" +
+                          (m_dir / "profile").string() + " --convert-to txt:Text --outdir txt";
+    for (const auto& [name, oracles] : fixtures) {
+        const std::string source = Data((std::string(name) + ".docx").c_str());
+        const std::string first = std::string(name) + "-1.bin", back = std::string(name) + "-back.docx",
+                          second = std::string(name) + "-2.bin";
+        const auto toBinary = Run({source, first});
+        ASSERT_EQ(toBinary.status, 0) << name << ": " << toBinary.err;
+        const auto toDocx = Run({first, back});
+        ASSERT_EQ(toDocx.status, 0) << name << ": " << toDocx.err;
+        const auto again = Run({back, second});
+        ASSERT_EQ(again.status, 0) << name << ": " << again.err;
+        EXPECT_EQ(Decoded(m_dir / first), Decoded(m_dir / second)) << name;
+        ExpectSoundPackage(m_dir / back, m_dir / "unpacked");
+        if (!oracles)
+            continue;
+        EXPECT_EQ(PythonDocxTexts(m_dir / back), PythonDocxTexts(source)) << name;
+        fs::copy_file(source, m_dir / (std::string(name) + ".docx"));
+        convert += " " + std::string(name) + ".docx " + back;
+    }
+    std::system((convert + " >/dev/null 2>&1").c_str());
+    for (const char* name : {"pandoc", "libreoffice"}) {
+        const fs::path original = m_dir / "txt" / (std::string(name) + ".txt");
+        const fs::path back = m_dir / "txt" / (std::string(name) + "-back.txt");
+        ASSERT_TRUE(fs::exists(original) && fs::exists(back)) << name;
+        EXPECT_GT(fs::file_size(original), 0u) << name;
+        EXPECT_EQ(EndToEndSupport::ReadText(back), EndToEndSupport::ReadText(original)) << name;
+    }
+
+    // The external link of the hand-written fixture keeps its address, once.
+    const auto entries = EndToEndSupport::PackageEntries(m_dir / "controls-back.docx", m_dir / "unpacked");
+    const std::string rels = entries.count("word/_rels/document.xml.rels")
+                                 ? entries.at("word/_rels/document.xml.rels")
+                                 : std::string();
+    EXPECT_NE(rels.find("Target=\"https://example.org/?q=a&amp;r=b\" TargetMode=\"External\""),
+              std::string::npos)
+        << rels;
+    const std::string body =
+        entries.count("word/document.xml") ? entries.at("word/document.xml") : std::string();
+    EXPECT_NE(body.find("w:tooltip=\"Say &quot;hi&quot;\""), std::string::npos) << body;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/WideString.h"
+#include "editor_binary/document/DocumentContentReader.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
@@ -112,8 +113,11 @@ int CBinaryFileReader::ReadMainTable()
     if (document < 0)
         return kRecordRead;
     // The package writer holds the fixed relationships of the main document;
-    // numbering, headers, footers and comments add theirs when they have content.
-    return ReadSectionAt(document, NotReadYet);
+    // numbering, headers, footers and comments add theirs when they have
+    // content, hyperlinks as the body is read.
+    CDocumentContentReader body(m_oReader, m_oPackage, m_oPackage.m_document.m_body);
+    return ReadSectionAt(
+        document, [&body](uint8_t type, int32_t length) { return body.ReadDocumentContent(type, length); });
 }
 
 int CBinaryFileReader::ReadOther(uint8_t type, int32_t)

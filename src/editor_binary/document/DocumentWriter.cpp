@@ -1,7 +1,10 @@
 #include "editor_binary/document/DocumentWriter.h"
 
 #include "common/WideString.h"
+#include "editor_binary/document/DocumentContentWriter.h"
 #include "editor_binary/stream/FileHead.h"
+#include "ooxml/package/FileType.h"
+#include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
 
@@ -13,6 +16,26 @@ namespace {
 // Sections whose writers are still to come: the part is announced with an
 // empty body, never with made-up content.
 void EmptyBody() {}
+
+// Stories whose sections have no writer yet. A document that has them is
+// refused: writing it without them would lose their text behind a success.
+NSCommon::Status RefuseUnwrittenStories(const OOX::CDocx& docx)
+{
+    const auto refuse = [](const char* where, const char* what) {
+        return NSCommon::Status(NSCommon::StatusCode::Unsupported, where,
+                                std::string(what) + " this build does not write to the document binary");
+    };
+    if (docx.m_pComments != nullptr && !docx.m_pComments->m_arrComments.empty())
+        return refuse("word/comments.xml", "comments");
+    for (const auto& entry : docx.m_pDocument->GetContainer()) {
+        if (!entry.second.IsInit())
+            continue;
+        const OOX::FileType type = entry.second->type();
+        if (type == OOX::FileTypes::Header || type == OOX::FileTypes::Footer)
+            return refuse("word/document.xml", "headers and footers");
+    }
+    return NSCommon::Status::Ok();
+}
 
 } // namespace
 
@@ -30,26 +53,29 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
 {
     if (docx.m_pDocument == nullptr)
         return NSCommon::Status(NSCommon::StatusCode::NoMainDocument);
-    // The body's content has no writer yet: refusing is better than an
-    // empty document reported as a success.
-    for (const auto& item : docx.m_pDocument->m_arrItems)
-        if (item)
-            return NSCommon::Status(NSCommon::StatusCode::Unsupported, "word/document.xml",
-                                    "body content this build does not write yet");
+    NSCommon::Status refused = RefuseUnwrittenStories(docx);
+    if (!refused.ok())
+        return refused;
 
+    CDocumentContentWriter body(m_oStream, docx.m_pDocument);
     WriteMainTableStart();
     if (docx.m_pSettings != nullptr)
         WriteSection(MainTableType::Settings, EmptyBody);
-    if (docx.m_pComments != nullptr)
-        WriteSection(MainTableType::Comments, EmptyBody);
+    // Comments (refused above) and numbering get their sections with their
+    // writers: an empty section reads back as nothing, and leaving it out
+    // keeps a converted document converting to the same binary.
     if (docx.m_pStyles != nullptr)
         WriteSection(MainTableType::Style, EmptyBody);
-    if (docx.m_pNumbering != nullptr)
-        WriteSection(MainTableType::Numbering, EmptyBody);
-    WriteSection(MainTableType::Document, EmptyBody);
+    // The final section's properties join the body with their writer.
+    WriteSection(MainTableType::Document, [&] { body.WriteDocumentContent(docx.m_pDocument->m_arrItems); });
     WriteSection(MainTableType::HdrFtr, EmptyBody);
     WriteMainTableEnd();
 
+    if (!body.GetStatus().ok()) {
+        m_oStream.Clear();
+        NSCommon::Status failure = body.GetStatus();
+        return failure.In("word/document.xml");
+    }
     if (!m_oStream.IsOk())
         return NSCommon::Status(NSCommon::StatusCode::TooLarge, std::string(),
                                 StreamStatusText(m_oStream.GetStatus()));

@@ -7,6 +7,7 @@
 #include "common/WideString.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/DocProps.h"
+#include "ooxml/package/PackageFile.h"
 #include "ooxml/package/Rels.h"
 #include "ooxml/types/WritingElement.h"
 
@@ -361,6 +362,19 @@ std::wstring CDocumentRelsWriter::AddRelationship(const std::wstring& type, cons
     return newId;
 }
 
+std::wstring CDocumentRelsWriter::AddExternalRelationship(const std::wstring& type,
+                                                          const std::wstring& target)
+{
+    for (const Relationship& r : m_added)
+        if (r.external && r.type == type && r.target == target)
+            return r.id;
+    const std::size_t before = m_added.size();
+    const std::wstring id = AddRelationship(type, target);
+    if (m_added.size() > before)
+        m_added.back().external = true;
+    return id;
+}
+
 std::wstring CDocumentRelsWriter::ToXml() const
 {
     OOX::CRels rels;
@@ -372,8 +386,14 @@ std::wstring CDocumentRelsWriter::ToXml() const
     add(L"rId3", OfficeRelationship(L"webSettings"), L"webSettings.xml");
     add(L"rId4", OfficeRelationship(L"fontTable"), L"fontTable.xml");
     add(L"rId5", OfficeRelationship(L"theme"), L"theme/theme1.xml");
-    for (const Relationship& r : m_added)
-        add(r.id, r.type, r.target);
+    for (const Relationship& r : m_added) {
+        if (r.external)
+            rels.Add(std::make_unique<OOX::Rels::CRelationShip>(
+                OOX::RId(r.id), NSCommon::smart_ptr<OOX::External>(
+                                    new OOX::External(OOX::CFilePath(r.target, false), r.type))));
+        else
+            add(r.id, r.type, r.target);
+    }
     return rels.toXML();
 }
 

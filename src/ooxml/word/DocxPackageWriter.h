@@ -81,6 +81,9 @@ public:
     // taken by another target gives the empty text (nothing added).
     std::wstring AddRelationship(const std::wstring& type, const std::wstring& target,
                                  const std::wstring& id = std::wstring());
+    // The same for a target outside the package (a hyperlink's address),
+    // written as given with TargetMode="External".
+    std::wstring AddExternalRelationship(const std::wstring& type, const std::wstring& target);
     bool Write() const;
     std::wstring ToXml() const;
 
@@ -91,6 +94,7 @@ private:
     struct Relationship
     {
         std::wstring id, type, target;
+        bool external = false;
     };
     std::wstring m_folder;
     std::vector<Relationship> m_added;

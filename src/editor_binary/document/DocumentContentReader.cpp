@@ -1,0 +1,326 @@
+#include "editor_binary/document/DocumentContentReader.h"
+
+#include "common/NumberText.h"
+#include "common/WideString.h"
+#include "editor_binary/document/DocumentReader.h"
+#include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/stream/RevisionItems.h"
+#include "ooxml/package/FileType.h"
+#include "ooxml/word/DocxPackageWriter.h"
+
+#include <string_view>
+
+namespace NSEditorBinary {
+namespace Document {
+
+namespace {
+
+std::wstring EscapedText(std::wstring_view text)
+{
+    return NSCommon::EscapeXmlText(text, NSCommon::XmlEscapeContext::Text);
+}
+
+std::wstring EscapedAttribute(std::wstring_view text)
+{
+    return NSCommon::EscapeXmlText(text, NSCommon::XmlEscapeContext::Attribute);
+}
+
+} // namespace
+
+std::wstring CDocumentContentReader::ReadEscapedString(int32_t length)
+{
+    return EscapedText(m_oReader.Stream().GetStringBytes(length));
+}
+
+int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
+{
+    switch (static_cast<BlockType>(type)) {
+    case BlockType::Paragraph: {
+        m_sOutput += L"<w:p>";
+        const int result =
+            m_oReader.ReadRecordsLoop(length, [this](uint8_t t, int32_t l) { return ReadParagraph(t, l); });
+        m_sOutput += L"</w:p>";
+        return result;
+    }
+    case BlockType::Table:
+    case BlockType::SectPr:
+        return kReadUnsupported;
+    default:
+        return kRecordSkip;
+    }
+}
+
+int CDocumentContentReader::ReadParagraph(uint8_t type, int32_t length)
+{
+    switch (static_cast<ParagraphType>(type)) {
+    case ParagraphType::Properties:
+        return kReadUnsupported;
+    case ParagraphType::Content:
+        return m_oReader.ReadRecordsLoop(length,
+                                         [this](uint8_t t, int32_t l) { return ReadParagraphContent(t, l); });
+    default:
+        return kRecordSkip;
+    }
+}
+
+int CDocumentContentReader::ReadContentInto(std::wstring& buffer, int32_t length)
+{
+    std::wstring* const outer = m_pNested;
+    m_pNested = &buffer;
+    const int result = m_oReader.ReadRecordsLoop(
+        length, [this](uint8_t t, int32_t l) { return ReadParagraphContent(t, l); });
+    m_pNested = outer;
+    return result;
+}
+
+int CDocumentContentReader::ReadParagraphContent(uint8_t type, int32_t length)
+{
+    switch (static_cast<ParagraphContentType>(type)) {
+    case ParagraphContentType::Run: {
+        m_sRunProperties.clear();
+        Current() += L"<w:r>";
+        const int result =
+            m_oReader.ReadRecordsLoop(length, [this](uint8_t t, int32_t l) { return ReadRun(t, l); });
+        Current() += L"</w:r>";
+        return result;
+    }
+    case ParagraphContentType::CommentStart:
+    case ParagraphContentType::CommentEnd:
+        // Markers of comments the comments section holds; this build reads
+        // no comments, so there is nothing to mark.
+        return kRecordSkip;
+    case ParagraphContentType::Hyperlink:
+        return ReadHyperlink(length);
+    case ParagraphContentType::FldSimple:
+        return ReadFldSimple(length);
+    case ParagraphContentType::Del:
+        return ReadRevision(L"w:del", length);
+    case ParagraphContentType::Ins:
+        return ReadRevision(L"w:ins", length);
+    case ParagraphContentType::MathPara:
+    case ParagraphContentType::Math:
+        return kReadUnsupported;
+    default:
+        return kRecordSkip;
+    }
+}
+
+int CDocumentContentReader::ReadRun(uint8_t type, int32_t length)
+{
+    switch (static_cast<RunType>(type)) {
+    case RunType::Properties:
+        return kReadUnsupported;
+    case RunType::Content:
+        return m_oReader.ReadRecordsLoop(length,
+                                         [this](uint8_t t, int32_t l) { return ReadRunContent(t, l); });
+    default:
+        return kRecordSkip;
+    }
+}
+
+void CDocumentContentReader::WriteFieldRun(const wchar_t* fieldCharType)
+{
+    std::wstring& out = Current();
+    out += L"</w:r><w:r>";
+    out += m_sRunProperties;
+    out += L"<w:fldChar w:fldCharType=\"";
+    out += fieldCharType;
+    out += L"\"/>";
+}
+
+int CDocumentContentReader::ReadRunContent(uint8_t type, int32_t length)
+{
+    const wchar_t* empty = nullptr;
+    switch (static_cast<RunContentType>(type)) {
+    case RunContentType::Text:
+        Current() += L"<w:t xml:space=\"preserve\">" + ReadEscapedString(length) + L"</w:t>";
+        return kRecordRead;
+    case RunContentType::DelText:
+        Current() += L"<w:delText xml:space=\"preserve\">" + ReadEscapedString(length) + L"</w:delText>";
+        return kRecordRead;
+    case RunContentType::FieldBegin: {
+        // Begin, instruction and separator in runs of the current
+        // formatting; the result follows as ordinary runs.
+        const std::wstring instruction = ReadEscapedString(length);
+        std::wstring& out = Current();
+        out += L"<w:fldChar w:fldCharType=\"begin\"/></w:r><w:r>";
+        out += m_sRunProperties;
+        out += L"<w:instrText xml:space=\"preserve\">" + instruction + L"</w:instrText>";
+        WriteFieldRun(L"separate");
+        return kRecordRead;
+    }
+    case RunContentType::PageNumber: {
+        // A whole PAGE field without a result, in four runs of one formatting.
+        std::wstring& out = Current();
+        out += L"<w:fldChar w:fldCharType=\"begin\"/></w:r><w:r>";
+        out += m_sRunProperties;
+        out += L"<w:instrText xml:space=\"preserve\">PAGE \\* MERGEFORMAT</w:instrText>";
+        WriteFieldRun(L"separate");
+        WriteFieldRun(L"end");
+        return kRecordRead;
+    }
+    case RunContentType::FieldEnd:
+        empty = L"<w:fldChar w:fldCharType=\"end\"/>";
+        break;
+    case RunContentType::Tab:
+        empty = L"<w:tab/>";
+        break;
+    case RunContentType::PageBreak:
+        empty = L"<w:br w:type=\"page\"/>";
+        break;
+    case RunContentType::LineBreak:
+        empty = L"<w:br/>";
+        break;
+    case RunContentType::ColumnBreak:
+        empty = L"<w:br w:type=\"column\"/>";
+        break;
+    case RunContentType::CarriageReturn:
+        empty = L"<w:cr/>";
+        break;
+    case RunContentType::NoBreakHyphen:
+        empty = L"<w:noBreakHyphen/>";
+        break;
+    case RunContentType::SoftHyphen:
+        empty = L"<w:softHyphen/>";
+        break;
+    case RunContentType::Separator:
+        empty = L"<w:separator/>";
+        break;
+    case RunContentType::ContinuationSeparator:
+        empty = L"<w:continuationSeparator/>";
+        break;
+    case RunContentType::CommentReference:
+        return kRecordSkip; // no comments are read, see the markers above
+    case RunContentType::Image:
+    case RunContentType::TableInRun:
+    case RunContentType::Drawing:
+    case RunContentType::Object:
+        return kReadUnsupported;
+    default:
+        return kRecordSkip;
+    }
+    // These records carry nothing; a body is passed over.
+    Current() += empty;
+    return kRecordRead;
+}
+
+int CDocumentContentReader::ReadHyperlink(int32_t length)
+{
+    std::wstring link, anchor, tooltip, content;
+    bool hasContent = false;
+    int history = -1; // absent
+    CBinaryStreamReader& stream = m_oReader.Stream();
+    const int result = m_oReader.ReadRecordsLoop(length, [&](uint8_t type, int32_t size) {
+        switch (static_cast<HyperlinkType>(type)) {
+        case HyperlinkType::Content:
+            hasContent = true;
+            return ReadContentInto(content, size);
+        case HyperlinkType::Link:
+            link = stream.GetStringBytes(size);
+            return kRecordRead;
+        case HyperlinkType::Anchor:
+            anchor = stream.GetStringBytes(size);
+            return kRecordRead;
+        case HyperlinkType::Tooltip:
+            tooltip = stream.GetStringBytes(size);
+            return kRecordRead;
+        case HyperlinkType::History:
+            history = size >= 1 && stream.GetBool() ? 1 : 0;
+            return kRecordRead;
+        default:
+            // The document location and target frame have no place in the
+            // element.
+            return kRecordSkip;
+        }
+    });
+    if (!hasContent)
+        return result;
+    std::wstring& out = Current();
+    // Without an address there is nothing to link to; the runs stay.
+    if (link.empty()) {
+        out += content;
+        return result;
+    }
+    const std::wstring id =
+        m_oPackage.m_documentRels.AddExternalRelationship(OOX::FileTypes::HyperLink.RelationType(), link);
+    out += L"<w:hyperlink r:id=\"" + EscapedAttribute(id) + L"\"";
+    if (!tooltip.empty())
+        out += L" w:tooltip=\"" + EscapedAttribute(tooltip) + L"\"";
+    if (!anchor.empty())
+        out += L" w:anchor=\"" + EscapedAttribute(anchor) + L"\"";
+    // History as it was given, so that converting the result again gives
+    // the same records.
+    if (history >= 0)
+        out += history == 1 ? L" w:history=\"1\"" : L" w:history=\"0\"";
+    out += L">" + content + L"</w:hyperlink>";
+    return result;
+}
+
+int CDocumentContentReader::ReadFldSimple(int32_t length)
+{
+    std::wstring instruction, content;
+    CBinaryStreamReader& stream = m_oReader.Stream();
+    const int result = m_oReader.ReadRecordsLoop(length, [&](uint8_t type, int32_t size) {
+        switch (static_cast<FldSimpleType>(type)) {
+        case FldSimpleType::Content:
+            return ReadContentInto(content, size);
+        case FldSimpleType::Instr:
+            instruction = stream.GetStringBytes(size);
+            return kRecordRead;
+        default:
+            return kRecordSkip;
+        }
+    });
+    std::wstring& out = Current();
+    // A field without instruction is no field, but its runs are text.
+    if (instruction.empty())
+        out += content;
+    else
+        out +=
+            L"<w:fldSimple w:instr=\"" + EscapedAttribute(instruction) + L"\">" + content + L"</w:fldSimple>";
+    return result;
+}
+
+int CDocumentContentReader::ReadRevision(const wchar_t* element, int32_t length)
+{
+    CBinaryStreamReader& stream = m_oReader.Stream();
+    const int32_t start = stream.GetPosition();
+    // The attribute items first (the content item is passed over), then the
+    // content through the bounded loop.
+    CRevisionAttributes attributes;
+    ReadRevisionItems(stream, length, attributes);
+    stream.Seek(start);
+    std::wstring content;
+    bool hasContent = false;
+    const int result = m_oReader.ReadRecordsLoop(length, [&](uint8_t type, int32_t size) {
+        if (type != kRevisionContent)
+            return kRecordSkip;
+        hasContent = true;
+        return ReadContentInto(content, size);
+    });
+    std::wstring& out = Current();
+    // A change nobody made is no change; its content stays as it is.
+    if (attributes.author.empty() && attributes.date.empty() && !attributes.id.has_value()) {
+        out += content;
+        return result;
+    }
+    out += L"<";
+    out += element;
+    if (attributes.id.has_value())
+        out += L" w:id=\"" + NSCommon::IntToWide(*attributes.id) + L"\"";
+    if (!attributes.author.empty())
+        out += L" w:author=\"" + EscapedAttribute(attributes.author) + L"\"";
+    if (!attributes.date.empty())
+        out += L" w:date=\"" + EscapedAttribute(attributes.date) + L"\"";
+    if (!attributes.userId.empty())
+        out += L" qxuserid=\"" + EscapedAttribute(attributes.userId) + L"\"";
+    if (!hasContent) {
+        out += L"/>";
+        return result;
+    }
+    out += L">" + content + L"</" + element + L">";
+    return result;
+}
+
+} // namespace Document
+} // namespace NSEditorBinary

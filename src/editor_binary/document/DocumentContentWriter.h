@@ -1,0 +1,80 @@
+#pragma once
+// The block content of one story (the document body, later cells, headers and
+// text boxes) into document-content records: paragraphs, their content, runs
+// and run content. One writer per story: complex fields may span the story's
+// paragraphs but never leave it.
+//
+// Content whose records come from writers this build does not have yet
+// (tables, math, drawings, objects) and content the format cannot carry
+// (footnote and endnote references, ruby) is refused: the writer notes the
+// first such element and the caller fails the conversion, so nothing is
+// dropped behind a success. Marks without text (bookmarks, proofing and
+// permission marks, range markers) are left out, as the format has no
+// records for them; formatting (paragraph and run properties) comes with its
+// own writer.
+#include "common/Status.h"
+#include "editor_binary/document/DocumentFraming.h"
+#include "ooxml/types/ElementXml.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace OOX {
+class IFileContainer;
+namespace Logic {
+class CFldChar;
+class CHyperlink;
+class CParagraph;
+class CRun;
+} // namespace Logic
+} // namespace OOX
+
+namespace NSEditorBinary {
+namespace Document {
+
+// What kind of field an instruction starts: a table of contents wins over a
+// hyperlink (so "HYPERLINK \l _Toc12" is a table-of-contents entry).
+enum class FieldKind : uint8_t { Other = 0, TableOfContents = 1, Hyperlink = 2 };
+FieldKind FieldKindOf(const std::wstring& instruction);
+
+class CDocumentContentWriter : public CBinaryItemWriter
+{
+public:
+    // part holds the story's relationships (hyperlink targets); may be null.
+    CDocumentContentWriter(CBinaryStreamWriter& stream, const OOX::IFileContainer* part)
+        : CBinaryItemWriter(stream), m_pPart(part)
+    {
+    }
+
+    void WriteDocumentContent(const OOX::Logic::ElementList& blocks);
+    void WriteParagraph(const OOX::Logic::CParagraph& paragraph);
+    void WriteParagraphContent(const OOX::Logic::ElementList& items);
+    void WriteRun(const OOX::Logic::CRun& run);
+
+    // Ok, or Unsupported naming the first element that was refused.
+    const NSCommon::Status& GetStatus() const { return m_oStatus; }
+
+private:
+    void WriteRunPiece(const OOX::Logic::ElementList& items, std::size_t start, std::size_t end);
+    void WriteRunContent(const OOX::Logic::ElementList& items, std::size_t start, std::size_t end);
+    void WriteRunElement(const OOX::WritingElement& element);
+    void WriteHyperlink(const OOX::Logic::CHyperlink& hyperlink);
+    void WriteFieldChar(const OOX::Logic::CFldChar& fieldChar);
+    void WriteFieldBegin();
+    void WriteStringRecord(uint8_t type, const std::wstring& text);
+    void WriteEmptyRecord(uint8_t type);
+    void Refuse(const std::wstring& element);
+
+    const OOX::IFileContainer* m_pPart;
+    // Open complex fields, innermost last.
+    std::vector<FieldKind> m_arrFields;
+    // The instruction gathered between a field's begin and separate characters.
+    std::wstring m_sInstruction;
+    enum class FieldState { Begin, Separate, End };
+    FieldState m_eFieldState = FieldState::End;
+    NSCommon::Status m_oStatus;
+};
+
+} // namespace Document
+} // namespace NSEditorBinary
