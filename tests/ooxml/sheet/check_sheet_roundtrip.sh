@@ -5,8 +5,15 @@
 # sheets, names and cell values as from the source (tools/fixtures/
 # sheetw_dump.py; skipped for packages of which openpyxl reads nothing), and
 # LibreOffice's CSV export of every sheet is the source's.
-# Usage: check_sheet_roundtrip.sh ROUNDTRIP_BINARY FILE.xlsx...
+# With --no-csv the LibreOffice export is left out (a sheet whose last cell
+# is XFD1048576 exports as billions of separators).
+# Usage: check_sheet_roundtrip.sh [--no-csv] ROUNDTRIP_BINARY FILE.xlsx...
 set -euo pipefail
+csv=1
+if [ "$1" = "--no-csv" ]; then
+    csv=0
+    shift
+fi
 tool="$1"
 shift
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -47,9 +54,11 @@ for source in "$@"; do
             /usr/bin/python3 "$dump" "$dir/first.xlsx" > "$dir/first.dump" 2>&1 || true
             diff "$dir/source.dump" "$dir/first.dump" || problem+=" openpyxl-differs"
         fi
-        "$here/sheet_csv.sh" "$source" > "$dir/source.csv"
-        "$here/sheet_csv.sh" "$dir/first.xlsx" > "$dir/first.csv" || true
-        diff "$dir/source.csv" "$dir/first.csv" || problem+=" csv-differs"
+        if [ $csv -eq 1 ]; then
+            "$here/sheet_csv.sh" "$source" > "$dir/source.csv"
+            "$here/sheet_csv.sh" "$dir/first.xlsx" > "$dir/first.csv" || true
+            diff "$dir/source.csv" "$dir/first.csv" || problem+=" csv-differs"
+        fi
     fi
     if [ -n "$problem" ]; then
         echo "FAIL $case:$problem"
