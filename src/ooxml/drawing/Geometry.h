@@ -25,13 +25,15 @@ template <class Derived> class CChoiceListElement : public WritingElement
 {
 public:
     CChoiceListElement() = default;
-    CChoiceListElement(const CChoiceListElement& other) : WritingElement()
-    {
-        CopyThroughXml(static_cast<Derived&>(*this), static_cast<const Derived&>(other));
-    }
+    // Copies the list; Derived's own members (its attributes) are copied by
+    // Derived's implicit copy, which runs this first.
+    CChoiceListElement(const CChoiceListElement& other) : WritingElement() { CopyItems(other); }
     CChoiceListElement& operator=(const CChoiceListElement& other)
     {
-        CopyThroughXml(static_cast<Derived&>(*this), static_cast<const Derived&>(other));
+        if (this != &other) {
+            m_arrItems.clear();
+            CopyItems(other);
+        }
         return *this;
     }
     CChoiceListElement(CChoiceListElement&&) noexcept = default;
@@ -75,6 +77,18 @@ public:
 
     // The children in document order.
     Logic::ElementList m_arrItems;
+
+private:
+    // Each child read again from its XML: a deep copy of any kind of child.
+    void CopyItems(const CChoiceListElement& other)
+    {
+        const ChoiceRows rows = Derived::Choices();
+        for (const auto& item : other.m_arrItems)
+            if (item)
+                Logic::ReadXmlThroughReader(item->toXML(), [&](XmlUtils::CXmlLiteReader& reader) {
+                    ReadChoice(reader, FindChoice(rows.rows, rows.count, ReaderName(reader)), m_arrItems);
+                });
+    }
 };
 
 namespace DrawingName {

@@ -16,8 +16,9 @@ TEST(SchemaClasses, DrawingGeometry)
         CAdjPoint2D, CAdjPosition, CGeomGuide, CAdjustValueList, CGeomGuideList, CGeomRect, CXYAdjustHandle,
         CPolarAdjustHandle, CAdjustHandleList, CConnectionSite, CConnectionSiteList, CPath2DMoveTo,
         CPath2DLineTo, CPath2DArcTo, CPath2DQuadBezierTo, CPath2DCubicBezierTo, CPath2DClose, CPath2D,
-        CPath2DList, CCustomGeometry2D, CPresetGeometry2D, CPresetTextShape, CPoint2D, CPositiveSize2D,
-        CTransform2D, CShapeProperties, CWpsShapeProperties, CPictureShapeProperties>();
+        CPath2DList, CCustomGeometry2D, CPresetGeometry2D, CPresetTextShape, CPoint2D, CChildOffset,
+        CPositiveSize2D, CChildExtent, CTransform2D, CGroupTransform2D, CShapeProperties, CWpsShapeProperties,
+        CPictureShapeProperties>();
 }
 
 TEST(SchemaClasses, DrawingText)
