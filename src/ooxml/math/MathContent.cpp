@@ -1,5 +1,7 @@
 #include "ooxml/math/MathContent.h"
 
+#include "ooxml/math/MathStructures.h"
+
 #include <string_view>
 
 namespace OOX {
@@ -21,14 +23,35 @@ template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader
 }
 
 // The math children of a zone, an argument or a math paragraph. Argument
-// elements (m:e, m:num, ...) are read by the structures that own them; one
-// met anywhere else is kept as XML like any element without a row.
+// elements (m:e, m:num, ...) and property sets are read by the structures
+// that own them; one met anywhere else is kept as XML like any element
+// without a row.
 constexpr MathRow kMathContent[] = {
     {L"r", Make<CMRun>},
     {L"oMath", Make<COMath>},
     {L"oMathPara", Make<COMathPara>},
     {L"oMathParaPr", Make<COMathParaPr>},
     {L"ctrlPr", Make<CCtrlPr>},
+    {L"argPr", Make<CArgPr>},
+    {L"acc", Make<CAcc>},
+    {L"bar", Make<CBar>},
+    {L"borderBox", Make<CBorderBox>},
+    {L"box", Make<CBox>},
+    {L"d", Make<CDelimiter>},
+    {L"eqArr", Make<CEqArr>},
+    {L"f", Make<CFraction>},
+    {L"func", Make<CFunc>},
+    {L"groupChr", Make<CGroupChr>},
+    {L"limLow", Make<CLimLow>},
+    {L"limUpp", Make<CLimUpp>},
+    {L"m", Make<CMatrix>},
+    {L"nary", Make<CNary>},
+    {L"phant", Make<CPhant>},
+    {L"rad", Make<CRad>},
+    {L"sPre", Make<CSPre>},
+    {L"sSub", Make<CSSub>},
+    {L"sSubSup", Make<CSSubSup>},
+    {L"sSup", Make<CSSup>},
 };
 
 } // namespace

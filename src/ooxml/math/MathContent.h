@@ -8,7 +8,8 @@
 // created by the one math dispatch (CreateMathContent); any other child by
 // the text-flow tables, so range markers, revision containers, a w:r that a
 // producer put directly into an argument, and whatever neither knows (kept
-// as its XML text) all stay where they stood.
+// as its XML text) all stay where they stood. The structures are in
+// MathStructures.h.
 #include "ooxml/math/MathProperty.h"
 #include "ooxml/types/ElementXml.h"
 #include "ooxml/word/BodyContent.h"

@@ -34,8 +34,9 @@ struct NameRow
     const wchar_t* local; // in the math namespace
 };
 
-// The elements whose class is shared by several names: the one-value
-// property elements, the argument containers and the math font.
+// The elements whose class is a template over their code: the one-value
+// property elements, the argument containers, the math font, the property
+// sets of nothing but m:ctrlPr and the structures that share a shape.
 inline constexpr NameRow kElementNames[] = {
     {et_m_aln, L"aln"},
     {et_m_alnScr, L"alnScr"},
@@ -110,6 +111,22 @@ inline constexpr NameRow kElementNames[] = {
     {et_m_zeroAsc, L"zeroAsc"},
     {et_m_zeroDesc, L"zeroDesc"},
     {et_m_zeroWid, L"zeroWid"},
+    {et_Logic_Acc, L"acc"},
+    {et_Logic_Bar, L"bar"},
+    {et_Logic_BorderBox, L"borderBox"},
+    {et_Logic_Box, L"box"},
+    {et_Logic_FuncPr, L"funcPr"},
+    {et_Logic_GroupChr, L"groupChr"},
+    {et_Logic_LimLow, L"limLow"},
+    {et_Logic_LimLowPr, L"limLowPr"},
+    {et_Logic_LimUpp, L"limUpp"},
+    {et_Logic_LimUppPr, L"limUppPr"},
+    {et_Logic_Phant, L"phant"},
+    {et_Logic_SPrePr, L"sPrePr"},
+    {et_Logic_SSub, L"sSub"},
+    {et_Logic_SSubPr, L"sSubPr"},
+    {et_Logic_SSup, L"sSup"},
+    {et_Logic_SSupPr, L"sSupPr"},
 };
 
 } // namespace MathDetail

@@ -1,6 +1,6 @@
 // Math zones, paragraphs, argument containers and runs: children in document
 // order, math runs with text, breaks and revisions, a w:r in a zone kept,
-// structures not yet modelled kept as XML in their place, the paragraph's
+// math elements the model does not know kept as XML in their place, the paragraph's
 // math reached through the text-flow tables, and the real documents of
 // tests/data/math read and written back equal as XML.
 #include "ooxml/math/MathContent.h"
@@ -18,6 +18,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,11 +49,12 @@ const ContentCase kZones[] = {
      L"<m:oMath><m:r><m:t>x</m:t></m:r><w:r><w:t>y</w:t></w:r></m:oMath>",
      L"",
      {et_Logic_MRun, et_Logic_Run}},
-    {"a structure not yet modelled stays in its place",
-     L"<m:oMath><m:r><m:t>1</m:t></m:r><m:f><m:num><m:r><m:t>a</m:t></m:r></m:num><m:den/></m:f>"
-     L"<w:bookmarkStart w:id=\"1\" w:name=\"b\"/><m:r><m:t>2</m:t></m:r></m:oMath>",
+    {"a structure and a math element the model does not know stay in their places",
+     L"<m:oMath><m:r><m:t>1</m:t></m:r><m:f><m:num><m:r><m:t>a</m:t></m:r></m:num><m:den></m:den></m:f>"
+     L"<w:bookmarkStart w:id=\"1\" w:name=\"b\"/><m:future a=\"1\"><m:r/></m:future><m:r><m:t>2</m:t></m:r>"
+     L"</m:oMath>",
      L"",
-     {et_Logic_MRun, et_Logic_RawElement, et_Logic_BookmarkStart, et_Logic_MRun}},
+     {et_Logic_MRun, et_Logic_Fraction, et_Logic_BookmarkStart, et_Logic_RawElement, et_Logic_MRun}},
     {"an argument element directly in a zone is kept as XML",
      L"<m:oMath><m:e><m:r/></m:e></m:oMath>",
      L"<m:oMath><m:e><m:r/></m:e></m:oMath>",
@@ -211,36 +213,70 @@ void ForEachOuterMath(const std::wstring& xml, const std::function<void(XmlUtils
             onMath(reader);
 }
 
+// The math on/off values in the spelling the model writes ("1" is "true").
+std::wstring CanonicalOnOff(std::wstring xml)
+{
+    static const wchar_t* const kOnOff[] = {
+        L"aln",       L"alnScr",     L"degHide",   L"diff",       L"dispDef",  L"grow",
+        L"hideBot",   L"hideLeft",   L"hideRight", L"hideTop",    L"lit",      L"maxDist",
+        L"noBreak",   L"nor",        L"objDist",   L"opEmu",      L"plcHide",  L"show",
+        L"smallFrac", L"strikeBLTR", L"strikeH",   L"strikeTLBR", L"strikeV",  L"subHide",
+        L"supHide",   L"transp",     L"wrapRight", L"zeroAsc",    L"zeroDesc", L"zeroWid"};
+    static const std::pair<const wchar_t*, const wchar_t*> kSpellings[] = {
+        {L"1", L"true"}, {L"on", L"true"}, {L"0", L"false"}, {L"off", L"false"}};
+    for (const wchar_t* name : kOnOff)
+        for (const auto& spelling : kSpellings) {
+            const std::wstring from = std::wstring(L"<m:") + name + L" m:val=\"" + spelling.first + L"\"";
+            const std::wstring to = std::wstring(L"<m:") + name + L" m:val=\"" + spelling.second + L"\"";
+            for (std::size_t at = xml.find(from); at != std::wstring::npos;
+                 at = xml.find(from, at + to.size()))
+                xml.replace(at, from.size(), to);
+        }
+    return xml;
+}
+
 // Each outer math element, read into the model and written back, is the
-// element as captured from the document.
-int ExpectMathRoundTrips(const std::wstring& xml)
+// element as captured from the document (on/off values canonical) when the
+// producer wrote schema order; in any case a second pass writes it again.
+int ExpectMathRoundTrips(const std::wstring& xml, bool schemaOrder)
 {
     int count = 0;
-    ForEachOuterMath(xml, [&count](XmlUtils::CXmlLiteReader& reader) {
+    ForEachOuterMath(xml, [&](XmlUtils::CXmlLiteReader& reader) {
         ++count;
         const bool paragraph = ReaderName(reader).local == L"oMathPara";
         const std::wstring element = CaptureOuterXml(reader);
-        ReadXmlThroughReader(element, [&](XmlUtils::CXmlLiteReader& at) {
-            const std::wstring written = paragraph ? NSCommon::MakeFrom<COMathPara>(at)->toXML()
-                                                   : NSCommon::MakeFrom<COMath>(at)->toXML();
-            EXPECT_TRUE(DorvexTest::XmlEquivalent(element, written));
-        });
+        const auto write = [paragraph](const std::wstring& text) {
+            std::wstring written;
+            ReadXmlThroughReader(text, [&](XmlUtils::CXmlLiteReader& at) {
+                written = paragraph ? NSCommon::MakeFrom<COMathPara>(at)->toXML()
+                                    : NSCommon::MakeFrom<COMath>(at)->toXML();
+            });
+            return written;
+        };
+        const std::wstring written = write(element);
+        if (schemaOrder) {
+            EXPECT_TRUE(DorvexTest::XmlEquivalent(CanonicalOnOff(element), written));
+        }
+        EXPECT_EQ(write(written), written);
     });
     return count;
 }
 
+// pandoc writes m:endChr before m:sepChr, against the schema: the written
+// order differs (LibreOffice's reading of both is compared with the
+// structure fixtures).
 TEST(MathDocuments, PandocEquationsRoundTrip)
 {
     const std::wstring document = PartOf("pandoc-math.docx", L"word/document.xml");
     ASSERT_FALSE(document.empty());
-    EXPECT_EQ(ExpectMathRoundTrips(document), 4); // two inline zones, two display paragraphs
+    EXPECT_EQ(ExpectMathRoundTrips(document, false), 4); // two inline zones, two display paragraphs
 }
 
 TEST(MathDocuments, HandWrittenRunsRoundTrip)
 {
     const std::wstring document = FileText("math-runs.xml");
     ASSERT_FALSE(document.empty());
-    EXPECT_EQ(ExpectMathRoundTrips(document), 2);
+    EXPECT_EQ(ExpectMathRoundTrips(document, true), 2);
 }
 
 TEST(MathDocuments, PandocMathSettingsAreModelled)
