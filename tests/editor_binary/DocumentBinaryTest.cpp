@@ -308,12 +308,17 @@ TEST_F(DocumentBinaryRun, NestedContentRecordsGiveASoundPackage)
         << body;
 }
 
-TEST_F(DocumentBinaryRun, FootnoteReferencesAreRefused)
+// The format has no notes: the reference goes, the paragraph's text stays.
+TEST_F(DocumentBinaryRun, FootnoteReferencesAreLeftOut)
 {
-    const auto run = Run({Data("footnote.docx"), "Editor.bin"});
-    EXPECT_EQ(run.status, 80);
-    EXPECT_NE(run.err.find("footnoteReference"), std::string::npos) << run.err;
-    EXPECT_FALSE(fs::exists(m_dir / "Editor.bin"));
+    ASSERT_EQ(Run({Data("footnote.docx"), "Editor.bin"}).status, 0);
+    ASSERT_EQ(Run({"Editor.bin", "back.docx"}).status, 0);
+    const auto entries = EndToEndSupport::PackageEntries(m_dir / "back.docx", m_dir / "unpacked");
+    const std::string body =
+        entries.count("word/document.xml") ? entries.at("word/document.xml") : std::string();
+    EXPECT_EQ(body.find("footnoteReference"), std::string::npos) << body;
+    EXPECT_NE(body.find("Text with a note."), std::string::npos) << body;
+    EXPECT_NE(body.find("More."), std::string::npos) << body;
 }
 
 // python3-docx's paragraph texts of a package, one per line, with the runs of

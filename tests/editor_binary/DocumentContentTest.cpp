@@ -196,7 +196,6 @@ TEST(DocumentContent, ContentWithoutWriterIsRefusedAndNothingWritten)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "w:tbl"},
-        {"<w:p><w:r><w:footnoteReference w:id=\"1\"/></w:r></w:p>", "w:footnoteReference"},
         {"<w:p><w:r><w:drawing/></w:r></w:p>", "drawing"},
         {"<w:p><w:sdt><w:sdtContent><w:r><w:object/></w:r></w:sdtContent></w:sdt></w:p>", "object"},
     };

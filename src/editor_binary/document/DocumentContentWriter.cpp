@@ -68,9 +68,13 @@ bool IsTextlessMark(EElementType type)
 
 // Run content that shows nothing the format keeps: annotation and note marks
 // inside notes, layout hints, positional tabs and the date parts of headers.
+// The format has no notes, so a note reference in the body is left out like
+// the notes themselves; refusing would turn away every document with one.
 bool IsDroppedRunContent(EElementType type)
 {
     switch (type) {
+    case et_Logic_FootnoteReference:
+    case et_Logic_EndnoteReference:
     case et_Logic_AnnotationRef:
     case et_Logic_FootnoteRef:
     case et_Logic_EndnoteRef:
