@@ -16,7 +16,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-crosextra-caladea
   fonts-noto-cjk fonts-opensymbol
   # LibreOffice opens our outputs in a few oracle tests.
-  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+  libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui libreoffice-math-nogui
 )
 if [[ "${DORVEX_SETUP_RUNTIME_ONLY:-0}" == 1 ]]; then
   packages=(g++ cmake make pkg-config ccache libxml2-dev zlib1g-dev libminizip-dev

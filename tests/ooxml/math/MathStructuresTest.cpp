@@ -388,7 +388,7 @@ TEST(MathDocuments, LibreOfficeReadsTheWrittenFormulasAlike)
             command += " '" + reading + "'";
         const int status = std::system(command.c_str());
         if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
-            GTEST_SKIP() << "soffice is missing";
+            GTEST_SKIP() << "soffice or its math module is missing";
         EXPECT_EQ(status, 0);
     }
     NSCommon::DeleteDirectory(work, true);
