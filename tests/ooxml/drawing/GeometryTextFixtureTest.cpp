@@ -208,4 +208,36 @@ TEST(GeometryTextFixtures, SubtreesReadAndWriteBackUnchanged)
     }
 }
 
+// The model's XML in place of the source's: LibreOffice reads the same
+// shapes, geometry kinds and text.
+TEST(GeometryTextFixtures, LibreOfficeReadsTheWrittenSubtreesAlike)
+{
+    if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "soffice is not installed";
+    const std::wstring work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"geom-reimport-");
+    ASSERT_FALSE(work.empty());
+    const std::string w = NSCommon::WideToUtf8(work);
+    for (const Fixture& fixture : kFixtures) {
+        SCOPED_TRACE(fixture.name);
+        const char* part = fixture.parts.front();
+        std::wstring written = L"<root";
+        OOX::AppendNamespaceDeclarations(written);
+        written += L'>';
+        for (const Subtree& subtree : SubtreesOf(PathOf(fixture), part))
+            written += subtree.row->write(subtree.xml);
+        written += L"</root>";
+        const std::string bytes = NSCommon::WideToUtf8(written);
+        const std::string file = w + "/" + fixture.name + ".written.xml";
+        ASSERT_TRUE(NSCommon::WriteAllBytes(NSCommon::Utf8ToWide(file), bytes.data(), bytes.size()));
+        const std::string command = "/usr/bin/python3 '" + std::string(DORVEX_SOURCE_DIR) +
+                                    "/tests/ooxml/drawing/geom_reimport.py' '" + PathOf(fixture) + "' '" +
+                                    part + "' '" + file + "' '" + w + "/" + fixture.name + "'";
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            GTEST_SKIP() << "python3-lxml or soffice is missing";
+        EXPECT_EQ(0, status);
+    }
+    NSCommon::DeleteDirectory(work, true);
+}
+
 } // namespace
