@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 #include <sys/stat.h>
@@ -27,9 +28,18 @@ std::string ToUtf8(const xmlChar* text)
     return text ? std::string(AsChars(text)) : std::string();
 }
 
+std::wstring ToWide(std::string_view text)
+{
+    // Names and most values are ASCII: those need no decoding.
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return NSCommon::Utf8ToWide(text);
+    return std::wstring(text.begin(), text.end());
+}
+
 std::wstring ToWide(const xmlChar* text)
 {
-    return text ? NSCommon::Utf8ToWide(std::string_view(AsChars(text))) : std::wstring();
+    return text ? ToWide(std::string_view(AsChars(text))) : std::wstring();
 }
 
 struct FileDescriptor
@@ -320,24 +330,34 @@ std::wstring CXmlLiteReader::GetNodeLocalName() const
 
 std::wstring CXmlLiteReader::GetNamespaceURI() const
 {
-    return m_reader ? ToWide(xmlTextReaderConstNamespaceUri(m_reader.get())) : std::wstring();
+    return ToWide(GetNamespaceUriView());
 }
 
 std::string_view CXmlLiteReader::GetNamespaceUriView() const
 {
-    const xmlChar* uri = m_reader ? xmlTextReaderConstNamespaceUri(m_reader.get()) : nullptr;
-    return uri ? std::string_view(AsChars(uri)) : std::string_view();
+    // What xmlTextReaderConstNamespaceUri answers, read from the node itself:
+    // that function looks every URI up in the reader's dictionary, which
+    // costs a hash of the whole URI on each call, and names are matched for
+    // every element and attribute read.
+    const xmlNode* node = m_reader ? xmlTextReaderCurrentNode(m_reader.get()) : nullptr;
+    if (!node)
+        return std::string_view();
+    if (node->type == XML_NAMESPACE_DECL)
+        return "http://www.w3.org/2000/xmlns/";
+    if ((node->type != XML_ELEMENT_NODE && node->type != XML_ATTRIBUTE_NODE) || !node->ns || !node->ns->href)
+        return std::string_view();
+    return std::string_view(AsChars(node->ns->href));
+}
+
+std::string_view CXmlLiteReader::GetLocalNameView() const
+{
+    const xmlChar* local = m_reader ? xmlTextReaderConstLocalName(m_reader.get()) : nullptr;
+    return local ? std::string_view(AsChars(local)) : std::string_view();
 }
 
 bool CXmlLiteReader::IsNode(std::string_view namespaceUri, std::string_view localName) const
 {
-    if (!m_reader)
-        return false;
-    const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader.get());
-    const xmlChar* local = xmlTextReaderConstLocalName(m_reader.get());
-    const std::string_view uriText = uri ? std::string_view(AsChars(uri)) : std::string_view();
-    const std::string_view localText = local ? std::string_view(AsChars(local)) : std::string_view();
-    return uriText == namespaceUri && localText == localName;
+    return m_reader && GetLocalNameView() == localName && GetNamespaceUriView() == namespaceUri;
 }
 
 std::wstring CXmlLiteReader::GetElementText()

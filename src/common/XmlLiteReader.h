@@ -115,6 +115,9 @@ public:
     // The same URI as libxml2 holds it (UTF-8), without a copy: valid until
     // the reader moves on.
     std::string_view GetNamespaceUriView() const;
+    // The local name as libxml2 holds it (UTF-8), without a copy: valid until
+    // the reader moves on.
+    std::string_view GetLocalNameView() const;
     // True when the current node's namespace URI and local name are these
     // (UTF-8), without converting anything.
     bool IsNode(std::string_view namespaceUri, std::string_view localName) const;

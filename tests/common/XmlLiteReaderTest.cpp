@@ -414,3 +414,44 @@ TEST(XmlLiteReader, UndecodableInputPrintsNothing)
     ::unlink(path);
     EXPECT_EQ(written, 0);
 }
+
+// The namespace URI and local name as the reader holds them, for every kind
+// of node and attribute the element readers meet.
+TEST(XmlLiteReader, NameViewsOfEveryNode)
+{
+    CXmlLiteReader r;
+    ASSERT_TRUE(
+        r.FromString(L"<w:p xmlns:w=\"urn:w\" xmlns=\"urn:d\" w:a=\"1\" b=\"2\" xml:space=\"preserve\">"
+                     L"<c>text</c><w:e/></w:p>"));
+    std::vector<std::string> seen;
+    auto note = [&](const char* kind) {
+        seen.push_back(std::string(kind) + " {" + std::string(r.GetNamespaceUriView()) + "}" +
+                       std::string(r.GetLocalNameView()));
+    };
+    while (r.ReadNextNode()) {
+        note(r.GetNodeType() == XmlUtils::XmlNodeType_EndElement ? "end"
+             : r.GetNodeType() == XmlUtils::XmlNodeType_Text     ? "text"
+                                                                 : "element");
+        if (r.GetNodeType() == XmlUtils::XmlNodeType_Element && r.MoveToFirstAttribute()) {
+            do
+                note("attribute");
+            while (r.MoveToNextAttribute());
+            r.MoveToElement();
+        }
+    }
+    const std::vector<std::string> expected = {
+        "element {urn:w}p",
+        "attribute {http://www.w3.org/2000/xmlns/}w",
+        "attribute {http://www.w3.org/2000/xmlns/}xmlns",
+        "attribute {urn:w}a",
+        "attribute {}b",
+        "attribute {http://www.w3.org/XML/1998/namespace}space",
+        "element {urn:d}c",
+        "text {}#text",
+        "end {urn:d}c",
+        "element {urn:w}e",
+        "end {urn:w}p",
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(r.HasError());
+}
