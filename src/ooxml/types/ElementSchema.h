@@ -192,11 +192,13 @@ template <class M> const auto& Held(const M& item)
         return item;
 }
 
+// Reads the attribute the reader stands on into the row of its name; only
+// that row's value is decoded.
 template <class C> class AttributeReader
 {
 public:
-    AttributeReader(C& self, const XmlName& name, const std::wstring& value)
-        : m_self(self), m_name(name), m_value(value)
+    AttributeReader(C& self, const XmlUtils::CXmlLiteReader& reader, const XmlNameView& name)
+        : m_self(self), m_reader(reader), m_name(name)
     {
     }
     template <class M> void Attribute(ENamespace ns, const wchar_t* local, M C::*member, unsigned flags = 0)
@@ -207,7 +209,7 @@ public:
         if constexpr (IsNullable<M>::value)
             if ((flags & kIfUnset) != 0 && (m_self.*member).IsInit())
                 return;
-        ComplexTypes::SetFromText(m_self.*member, m_value);
+        ComplexTypes::SetFromText(m_self.*member, m_reader.GetNodeValue());
     }
     template <class... A> void Child(A&&...) {}
     template <class... A> void Children(A&&...) {}
@@ -216,15 +218,27 @@ public:
 
 private:
     C& m_self;
-    const XmlName& m_name;
-    const std::wstring& m_value;
+    const XmlUtils::CXmlLiteReader& m_reader;
+    const XmlNameView& m_name;
     bool m_done = false;
 };
 
-template <class C> class ChildReader
+// Reads the child the reader stands on into the row of its name. The name
+// is the reader's own text, which reading the child invalidates: a row looks
+// at it only while no row has claimed the child.
+inline XmlName DecodedName(const XmlName& name)
+{
+    return name;
+}
+inline XmlName DecodedName(const XmlNameView& name)
+{
+    return name.Decoded();
+}
+
+template <class C, class Name = XmlName> class ChildReader
 {
 public:
-    ChildReader(C& self, XmlUtils::CXmlLiteReader& reader, const XmlName& name)
+    ChildReader(C& self, XmlUtils::CXmlLiteReader& reader, const Name& name)
         : m_self(self), m_reader(reader), m_name(name)
     {
     }
@@ -267,7 +281,7 @@ public:
         if (m_claimed || m_unknown == nullptr)
             return;
         Logic::CRawElement element;
-        element.m_oName = m_name;
+        element.m_oName = DecodedName(m_name);
         element.m_sXml = Logic::CaptureOuterXml(m_reader);
         if (!element.m_sXml.empty()) // a prefix nothing binds could not be written back
             (m_self.*m_unknown).push_back(std::move(element));
@@ -276,7 +290,7 @@ public:
 private:
     C& m_self;
     XmlUtils::CXmlLiteReader& m_reader;
-    const XmlName& m_name;
+    const Name& m_name;
     std::vector<Logic::CRawElement> C::*m_unknown = nullptr;
     bool m_claimed = false;
     bool m_keepFirst = false;
@@ -457,10 +471,19 @@ private:
 // the schema does not name are ignored.
 template <class C> void ReadSchemaAttributes(XmlUtils::CXmlLiteReader& reader, C& self)
 {
-    ForEachAttribute(reader, [&self](const XmlName& name, const std::wstring& value) {
-        SchemaDetail::AttributeReader<C> visitor(self, name, value);
+    // ForEachAttribute's walk, with names matched as the reader holds them.
+    if (!reader.IsOpen() || reader.GetAttributesCount() <= 0 || !reader.MoveToFirstAttribute())
+        return;
+    do {
+        if (IsNamespaceDeclaration(reader))
+            continue;
+        const XmlNameView name = ReaderNameView(reader);
+        if (name.local.empty())
+            break;
+        SchemaDetail::AttributeReader<C> visitor(self, reader, name);
         C::Schema(visitor);
-    });
+    } while (reader.MoveToNextAttribute());
+    reader.MoveToElement();
 }
 
 // Reads the children of the element the reader stands on into the child
@@ -468,8 +491,9 @@ template <class C> void ReadSchemaAttributes(XmlUtils::CXmlLiteReader& reader, C
 // ends on the element's end tag, or stays on the start tag of an empty one.
 template <class C> void ReadSchemaChildren(XmlUtils::CXmlLiteReader& reader, C& self)
 {
-    Logic::ForEachChildElement(reader, [&](const XmlName& name) {
-        SchemaDetail::ChildReader<C> visitor(self, reader, name);
+    Logic::ForEachChildElementOnReader(reader, [&] {
+        const XmlNameView name = ReaderNameView(reader);
+        SchemaDetail::ChildReader<C, XmlNameView> visitor(self, reader, name);
         C::Schema(visitor);
         visitor.Finish();
     });

@@ -60,16 +60,20 @@ template <class T> void ReplaceThroughXml(T& self, const T& other)
 }
 
 // The one walker of the children of the element the reader stands on: calls
-// onChild(const XmlName&) for each child element; whatever a call leaves
-// unread is passed over by the walk, which stops at the end of the element or
-// at a reader fault.
-template <class F> void ForEachChildElement(XmlUtils::CXmlLiteReader& reader, F&& onChild)
+// onChild(const XmlName&) for each child element (or onChild() with the
+// reader on the child); whatever a call leaves unread is passed over by the
+// walk, which stops at the end of the element or at a reader fault.
+template <class F> void ForEachChildElementOnReader(XmlUtils::CXmlLiteReader& reader, F&& onChild)
 {
     if (!reader.IsOpen() || reader.IsEmptyElement())
         return;
     const int depth = reader.GetDepth();
     while (reader.ReadNextChildAtDepth(depth))
-        onChild(ReaderName(reader));
+        onChild();
+}
+template <class F> void ForEachChildElement(XmlUtils::CXmlLiteReader& reader, F&& onChild)
+{
+    ForEachChildElementOnReader(reader, [&] { onChild(ReaderName(reader)); });
 }
 
 // Calls onChild(const XmlName&, const CXmlNode&) for each child element node.

@@ -321,6 +321,33 @@ XmlName ReaderName(const XmlUtils::CXmlLiteReader& reader)
     return name;
 }
 
+XmlNameView ReaderNameView(const XmlUtils::CXmlLiteReader& reader)
+{
+    return XmlNameView{NamespaceFromUtf8Uri(reader.GetNamespaceUriView()), reader.GetLocalNameView()};
+}
+
+bool XmlNameView::SameLocalName(std::wstring_view name) const
+{
+    // Names of the schema are ASCII: up to a name's first other unit, the two
+    // texts are equal exactly when their units are.
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto unit = static_cast<std::uint32_t>(name[i]);
+        if (unit >= 0x80)
+            return NSCommon::Utf8ToWide(local) == name;
+        if (i >= local.size() || static_cast<unsigned char>(local[i]) != unit)
+            return false;
+    }
+    return local.size() == name.size();
+}
+
+XmlName XmlNameView::Decoded() const
+{
+    XmlName name;
+    name.ns = ns;
+    name.local = NSCommon::Utf8ToWide(local);
+    return name;
+}
+
 bool IsNamespaceDeclaration(const XmlUtils::CXmlLiteReader& reader)
 {
     return SameUri(reader.GetNamespaceUriView(), kXmlnsUri);

@@ -183,6 +183,20 @@ struct XmlName
 // The name of the reader's current element or attribute.
 XmlName ReaderName(const XmlUtils::CXmlLiteReader& reader);
 
+// The same name as the reader holds it, compared without decoding: the local
+// name is libxml2's UTF-8 text, valid until the reader moves on. For the
+// readers that match every element and attribute against a list of names.
+struct XmlNameView
+{
+    ENamespace ns = ENamespace::None;
+    std::string_view local;
+
+    bool Is(ENamespace space, std::wstring_view name) const { return ns == space && SameLocalName(name); }
+    bool SameLocalName(std::wstring_view name) const;
+    XmlName Decoded() const;
+};
+XmlNameView ReaderNameView(const XmlUtils::CXmlLiteReader& reader);
+
 // True when the reader stands on an xmlns or xmlns:p attribute.
 bool IsNamespaceDeclaration(const XmlUtils::CXmlLiteReader& reader);
 

@@ -273,3 +273,43 @@ TEST(WritingElement, BaseReadFromReaderReadsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The name as the reader holds it matches a schema name exactly when its
+// decoded form would.
+TEST(WritingElement, NameViewsMatchLikeDecodedNames)
+{
+    struct Case
+    {
+        const wchar_t* xml;
+        ENamespace ns;
+        const wchar_t* local;
+        bool same;
+    };
+    const Case cases[] = {
+        {L"<w:rPr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"/>", ENamespace::W,
+         L"rPr", true},
+        {L"<q:rPr xmlns:q=\"http://purl.oclc.org/ooxml/wordprocessingml/main\"/>", ENamespace::W, L"rPr",
+         true},
+        {L"<rPr/>", ENamespace::None, L"rPr", true},
+        {L"<rPr/>", ENamespace::W, L"rPr", false},
+        {L"<rPr/>", ENamespace::None, L"rP", false},
+        {L"<rP/>", ENamespace::None, L"rPr", false},
+        {L"<r\x00E9/>", ENamespace::None, L"r\x00E9", true},
+        {L"<r\x00E9/>", ENamespace::None, L"r\x00E8", false},
+        {L"<r\x00E9x/>", ENamespace::None, L"r\x00E9", false},
+        {L"<\x65E5\xD840\xDC0B/>", ENamespace::None, L"\x65E5\xD840\xDC0B", true},
+    };
+    for (const Case& c : cases) {
+        XmlUtils::CXmlLiteReader reader;
+        ASSERT_TRUE(reader.FromString(c.xml));
+        ASSERT_TRUE(reader.ReadNextElement()) << c.xml;
+        const OOX::XmlNameView view = OOX::ReaderNameView(reader);
+        EXPECT_EQ(view.Is(c.ns, c.local), c.same) << c.xml;
+        EXPECT_EQ(OOX::ReaderName(reader).Is(c.ns, c.local), c.same) << c.xml;
+        EXPECT_EQ(view.Decoded().local, OOX::ReaderName(reader).local) << c.xml;
+    }
+}
+
+} // namespace
