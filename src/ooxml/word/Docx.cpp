@@ -1,6 +1,7 @@
 #include "ooxml/word/Docx.h"
 
 #include "common/Directory.h"
+#include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
@@ -43,6 +44,7 @@ void CDocx::ClearMembers()
     m_pComments = nullptr;
     m_pCommentsExt = nullptr;
     m_pPeople = nullptr;
+    m_pTheme = nullptr;
 }
 
 bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
@@ -69,6 +71,7 @@ bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
         m_pComments = ModelPart<Word::CComments>(main, FileTypes::Comments);
         m_pCommentsExt = ModelPart<Word::CCommentsExt>(main, FileTypes::CommentsExt);
         m_pPeople = ModelPart<Word::CPeople>(main, FileTypes::People);
+        m_pTheme = ModelPart<CTheme>(main, FileTypes::Theme);
     }
     m_pApp = ModelPart<CApp>(*this, FileTypes::App);
     m_pCore = ModelPart<CCore>(*this, FileTypes::Core);

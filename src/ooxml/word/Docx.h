@@ -15,6 +15,7 @@ namespace OOX {
 class CDocument;
 class CSettings;
 class CFontTable;
+class CTheme;
 
 namespace Word {
 class CNumbering;
@@ -68,6 +69,7 @@ public:
     Word::CComments* m_pComments = nullptr;
     Word::CCommentsExt* m_pCommentsExt = nullptr;
     Word::CPeople* m_pPeople = nullptr;
+    CTheme* m_pTheme = nullptr;
 
 private:
     void ClearMembers();

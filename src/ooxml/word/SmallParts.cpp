@@ -63,38 +63,6 @@ void CBibliography::WriteXml(XmlUtils::CXmlSink& out) const
     out += L"</b:Sources>";
 }
 
-// ----------------------------------------------------------- theme override
-
-bool CThemeOverride::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const
-{
-    return ReaderIs(reader, ENamespace::A, L"themeOverride");
-}
-
-void CThemeOverride::ClearPart()
-{
-    ClearSchema(*this);
-}
-
-void CThemeOverride::ReadRoot(XmlUtils::CXmlLiteReader& reader)
-{
-    ReadSchemaChildren(reader, *this);
-}
-
-std::wstring CThemeOverride::ContentType() const
-{
-    return L"application/vnd.openxmlformats-officedocument.themeOverride+xml";
-}
-
-void CThemeOverride::WriteXml(XmlUtils::CXmlSink& out) const
-{
-    out += kXmlDeclaration;
-    out += L"<a:themeOverride";
-    m_oRootNamespaces.Write(out, {L"a"});
-    out += L">";
-    WriteSchemaChildren(out, *this);
-    out += L"</a:themeOverride>";
-}
-
 // ---------------------------------------------------------- diagram drawing
 
 bool CDiagramDrawing::IsRootElement(const XmlUtils::CXmlLiteReader& reader) const

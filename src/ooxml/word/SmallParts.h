@@ -1,10 +1,11 @@
 #pragma once
 // The smaller parts of a word-processing package: web settings, the
-// bibliography sources, theme overrides and the cached drawings of diagrams.
-// Each is read into what the model knows and written back whole: what it
-// does not model (the bibliography's sources, the schemes of a theme
-// override, the shape trees of a diagram drawing, unknown web settings) is
+// bibliography sources and the cached drawings of diagrams (theme overrides
+// are the drawing library's, ThemePart.h). Each is read into what the model
+// knows and written back whole: what it does not model (the bibliography's
+// sources, the shape trees of a diagram drawing, unknown web settings) is
 // kept as XML, so nothing a relationship points at goes missing or empty.
+#include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementSchema.h"
@@ -119,36 +120,6 @@ protected:
     void ReadRoot(XmlUtils::CXmlLiteReader& reader) override;
     // A custom XML item: its extension's default (application/xml).
     std::wstring ContentType() const override { return std::wstring(); }
-};
-
-// A theme override of a chart or diagram (root a:themeOverride).
-class CThemeOverride : public CWordPartFile
-{
-public:
-    CThemeOverride() = default;
-    explicit CThemeOverride(const CFilePath& path) { CThemeOverride::read(path); }
-
-    FileType type() const override { return FileTypes::ThemeOverride; }
-    void WriteXml(XmlUtils::CXmlSink& out) const override;
-    void ClearPart() override;
-
-    // No Unknown row: a theme override holds the three schemes only, and any
-    // other child is passed over.
-    template <class V> static void Schema(V& v)
-    {
-        v.Child(ENamespace::A, L"clrScheme", &CThemeOverride::m_oClrScheme);
-        v.Child(ENamespace::A, L"fontScheme", &CThemeOverride::m_oFontScheme);
-        v.Child(ENamespace::A, L"fmtScheme", &CThemeOverride::m_oFmtScheme);
-    }
-
-    NSCommon::nullable<Logic::CRawElement> m_oClrScheme;
-    NSCommon::nullable<Logic::CRawElement> m_oFontScheme;
-    NSCommon::nullable<Logic::CRawElement> m_oFmtScheme;
-
-protected:
-    bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
-    void ReadRoot(XmlUtils::CXmlLiteReader& reader) override;
-    std::wstring ContentType() const override;
 };
 
 // The cached shapes of a diagram (diagrams/drawingN.xml, root dsp:drawing).

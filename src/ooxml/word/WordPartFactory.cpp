@@ -1,6 +1,7 @@
 #include "ooxml/word/WordPartFactory.h"
 
 #include "common/XmlLiteReader.h"
+#include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
@@ -99,6 +100,8 @@ NSCommon::smart_ptr<File> CWordPartFactory::CreatePart(const Rels::CRelationShip
         return ReadPart<CWebSettings>(path, "web settings", problem);
     if (RelationTypeMatches(type, FileTypes::Bibliography))
         return ReadPart<CBibliography>(path, "bibliography", problem);
+    if (RelationTypeMatches(type, FileTypes::Theme))
+        return ReadPart<CTheme>(path, "theme", problem);
     if (RelationTypeMatches(type, FileTypes::ThemeOverride))
         return ReadPart<CThemeOverride>(path, "theme override", problem);
     if (RelationTypeMatches(type, FileTypes::DiagramDrawing))
