@@ -1,5 +1,7 @@
 #include "ooxml/vml/VmlShapes.h"
 
+#include "ooxml/vml/VmlOffice.h"
+
 namespace OOX {
 namespace Vml {
 namespace {
@@ -52,7 +54,9 @@ std::unique_ptr<WritingElement> CreateGroupChild(XmlUtils::CXmlLiteReader& reade
 {
     if (auto child = Create(kSubElements, reader, name))
         return child;
-    return Create(kShapes, reader, name);
+    if (auto child = Create(kShapes, reader, name))
+        return child;
+    return VmlOffice::CreateOfficeElement(reader, name);
 }
 
 } // namespace
@@ -60,7 +64,9 @@ std::unique_ptr<WritingElement> CreateGroupChild(XmlUtils::CXmlLiteReader& reade
 std::unique_ptr<WritingElement> CVmlCommonElements::CreateChild(XmlUtils::CXmlLiteReader& reader,
                                                                 const XmlName& name)
 {
-    return Create(kSubElements, reader, name);
+    if (auto child = Create(kSubElements, reader, name))
+        return child;
+    return VmlOffice::CreateOfficeElement(reader, name);
 }
 
 SimpleTypes::Vml::CVml_Vector2D_Units CLine::GetFrom() const
@@ -85,6 +91,13 @@ void CGroup::fromXML(XmlUtils::CXmlLiteReader& reader)
 std::unique_ptr<WritingElement> CreateVmlShape(XmlUtils::CXmlLiteReader& reader)
 {
     return Create(kShapes, reader, ReaderName(reader));
+}
+
+std::unique_ptr<WritingElement> CreateVmlElement(XmlUtils::CXmlLiteReader& reader, const XmlName& name)
+{
+    if (auto child = CreateGroupChild(reader, name))
+        return child;
+    return name.Is(ENamespace::V, L"background") ? Make<CBackground>(reader) : nullptr;
 }
 
 } // namespace Vml

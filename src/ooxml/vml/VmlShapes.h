@@ -5,9 +5,9 @@
 // Every attribute is optional and keeps its text (VmlValue.h): nothing that
 // was absent is written, and what was read is written back as read.
 // Attributes the classes do not name are kept too. The children form one
-// list in document order: the sub-elements the model knows become their
-// classes, every other child (the o:, w10: and x: extension elements among
-// them) is kept as its XML, in its place.
+// list in document order: the sub-elements and the o:, w10: and x:
+// extension elements the model knows become their classes, every other
+// child is kept as its XML, in its place.
 #include "ooxml/vml/VmlSubElements.h"
 
 #include <memory>
@@ -17,8 +17,36 @@
 namespace OOX {
 namespace Vml {
 
+// An element whose children form one list in document order (a shape, a
+// group, and the run's w:pict and w:object that hold them), with the
+// attributes its schema does not name.
+class CVmlChildList : public WritingElementWithChilds<WritingElement>
+{
+public:
+    // The first child of a class, or null.
+    template <class T> const T* Find() const
+    {
+        for (const auto& item : items)
+            if (const auto* found = dynamic_cast<const T*>(item.get()))
+                return found;
+        return nullptr;
+    }
+
+    std::vector<CKeptAttribute> m_arrUnknownAttributes;
+
+protected:
+    // Reads the attributes (Derived's schema, then the others), then the
+    // children: createChild makes the object of a child the reader stands
+    // on, or null for a child kept as XML.
+    template <class Derived>
+    void ReadVml(XmlUtils::CXmlLiteReader& reader,
+                 std::unique_ptr<WritingElement> (*createChild)(XmlUtils::CXmlLiteReader&, const XmlName&));
+    // <name attributes>children</name>
+    template <class Derived> void WriteVml(XmlUtils::CXmlSink& out) const;
+};
+
 // The attributes a shape and a group share, and the list of children.
-class CVmlElementWithChilds : public WritingElementWithChilds<WritingElement>
+class CVmlElementWithChilds : public CVmlChildList
 {
 public:
     static constexpr ENamespace kNamespace = ENamespace::V;
@@ -60,18 +88,6 @@ public:
     nullable_string m_sDgmNodeKind;
     Kept<SimpleTypes::CDecimalNumber<0>> m_oDgmLayoutMru;
     Kept<SimpleTypes::CInsetMode<>> m_oInsetMode;
-
-    std::vector<CKeptAttribute> m_arrUnknownAttributes;
-
-protected:
-    // Reads the attributes (Derived's schema, then the others), then the
-    // children: createChild makes the object of a child the reader stands
-    // on, or null for a child kept as XML.
-    template <class Derived>
-    void ReadVml(XmlUtils::CXmlLiteReader& reader,
-                 std::unique_ptr<WritingElement> (*createChild)(XmlUtils::CXmlLiteReader&, const XmlName&));
-    // <name attributes>children</name>
-    template <class Derived> void WriteVml(XmlUtils::CXmlSink& out) const;
 };
 
 // The attributes every shape has: the shared ones and the shape's fill and
@@ -333,6 +349,11 @@ public:
 // element is none of them.
 std::unique_ptr<WritingElement> CreateVmlShape(XmlUtils::CXmlLiteReader& reader);
 
+// The object for any VML element the model knows (a shape, a group, a
+// sub-element, an o:, w10: or x: extension, the page background) the reader
+// stands on; null for any other.
+std::unique_ptr<WritingElement> CreateVmlElement(XmlUtils::CXmlLiteReader& reader, const XmlName& name);
+
 // ------------------------------------------------------------------ rows
 
 template <class D, class V> void CVmlElementWithChilds::CoreAttributes(V& v)
@@ -400,9 +421,9 @@ template <class D, class V> void CVmlCommonElements::CommonAttributes(V& v)
 }
 
 template <class Derived>
-void CVmlElementWithChilds::ReadVml(XmlUtils::CXmlLiteReader& reader,
-                                    std::unique_ptr<WritingElement> (*createChild)(XmlUtils::CXmlLiteReader&,
-                                                                                   const XmlName&))
+void CVmlChildList::ReadVml(XmlUtils::CXmlLiteReader& reader,
+                            std::unique_ptr<WritingElement> (*createChild)(XmlUtils::CXmlLiteReader&,
+                                                                           const XmlName&))
 {
     Derived& self = static_cast<Derived&>(*this);
     ReadSchemaAttributes(reader, self);
@@ -419,18 +440,19 @@ void CVmlElementWithChilds::ReadVml(XmlUtils::CXmlLiteReader& reader,
     });
 }
 
-template <class Derived> void CVmlElementWithChilds::WriteVml(XmlUtils::CXmlSink& out) const
+template <class Derived> void CVmlChildList::WriteVml(XmlUtils::CXmlSink& out) const
 {
-    out += L"<v:";
-    out += Derived::kLocalName;
+    const std::wstring name = Logic::QualifiedName(Derived::kNamespace, Derived::kLocalName);
+    out += L'<';
+    out += name;
     WriteSchemaAttributes(out, static_cast<const Derived&>(*this));
     WordPart::WriteKeptAttributes(out, m_arrUnknownAttributes);
     out += L'>';
     for (const auto& item : items)
         if (item)
             item->WriteXml(out);
-    out += L"</v:";
-    out += Derived::kLocalName;
+    out += L"</";
+    out += name;
     out += L'>';
 }
 

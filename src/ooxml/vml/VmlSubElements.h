@@ -2,8 +2,8 @@
 // The sub-elements of a VML shape: fill, stroke, shadow, path, formulas and
 // handles of a shape type, picture data, text path and text box, and the
 // page background that holds a fill. Every attribute is optional and keeps
-// its text (VmlValue.h); children the classes do not model (the o: and w10:
-// extension elements) are kept in document order.
+// its text (VmlValue.h); children the classes do not model are kept in
+// document order.
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/Measures.h"
 #include "ooxml/types/Numbers.h"
@@ -13,6 +13,7 @@
 #include "ooxml/types/VmlVectors.h"
 #include "ooxml/vml/TxbxContent.h"
 #include "ooxml/vml/VmlElement.h"
+#include "ooxml/vml/VmlOfficeElements.h"
 #include "ooxml/vml/VmlValue.h"
 
 #include <string>
@@ -64,6 +65,7 @@ public:
         v.Attribute(ENamespace::None, L"rotate", &CFill::m_oRotate);
         v.Attribute(ENamespace::R, L"id", &CFill::m_sRId);
         v.Attribute(ENamespace::O, L"relid", &CFill::m_sRelId);
+        v.Child(ENamespace::O, L"fill", &CFill::m_oOfficeFill);
         v.Unknown(&CFill::m_arrItems);
     }
 
@@ -94,7 +96,8 @@ public:
     Kept<TrueFalse> m_oRotate;
     nullable_string m_sRId;
     nullable_string m_sRelId;
-    std::vector<Logic::CRawElement> m_arrItems; // o:fill and other extensions
+    nullable<VmlOffice::CFill> m_oOfficeFill;
+    std::vector<Logic::CRawElement> m_arrItems; // later extensions
 };
 
 // v:stroke
@@ -135,6 +138,11 @@ public:
         v.Attribute(ENamespace::R, L"id", &CStroke::m_sRId);
         v.Attribute(ENamespace::None, L"insetpen", &CStroke::m_oInsetPen);
         v.Attribute(ENamespace::O, L"relid", &CStroke::m_sRelId);
+        v.Child(ENamespace::O, L"left", &CStroke::m_oLeft);
+        v.Child(ENamespace::O, L"top", &CStroke::m_oTop);
+        v.Child(ENamespace::O, L"right", &CStroke::m_oRight);
+        v.Child(ENamespace::O, L"bottom", &CStroke::m_oBottom);
+        v.Child(ENamespace::O, L"column", &CStroke::m_oColumn);
         v.Unknown(&CStroke::m_arrItems);
     }
 
@@ -167,7 +175,12 @@ public:
     nullable_string m_sRId;
     Kept<TrueFalse> m_oInsetPen;
     nullable_string m_sRelId;
-    std::vector<Logic::CRawElement> m_arrItems; // o:left, o:top, ... and other extensions
+    nullable<VmlOffice::CStrokeLeft> m_oLeft;
+    nullable<VmlOffice::CStrokeTop> m_oTop;
+    nullable<VmlOffice::CStrokeRight> m_oRight;
+    nullable<VmlOffice::CStrokeBottom> m_oBottom;
+    nullable<VmlOffice::CStrokeColumn> m_oColumn;
+    std::vector<Logic::CRawElement> m_arrItems; // later extensions
 };
 
 // v:shadow

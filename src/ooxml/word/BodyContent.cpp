@@ -7,6 +7,7 @@
 #include "ooxml/word/RangeMarkers.h"
 #include "ooxml/word/Revision.h"
 #include "ooxml/word/Run.h"
+#include "ooxml/word/RunObjects.h"
 #include "ooxml/word/Sdt.h"
 #include "ooxml/word/Table.h"
 
@@ -30,8 +31,8 @@ template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader
     return NSCommon::MakeFrom<T>(reader);
 }
 
-// Run content. w:drawing, w:pict, w:object, w:ruby and w:contentPart are not
-// modelled here and are kept as raw XML.
+// Run content. w:drawing and w:ruby are not modelled here and are kept as
+// raw XML.
 constexpr ContentRow kRunContent[] = {
     {L"t", Make<CText>},
     {L"tab", Make<CTab>},
@@ -61,6 +62,9 @@ constexpr ContentRow kRunContent[] = {
     {L"monthShort", Make<CMonthShort>},
     {L"yearLong", Make<CYearLong>},
     {L"yearShort", Make<CYearShort>},
+    {L"pict", Make<CPicture>},
+    {L"object", Make<CObject>},
+    {L"contentPart", Make<CContentPart>},
 };
 
 // Paragraph, inline-container and block content; table rows and cells too,

@@ -2,8 +2,8 @@
 // The content of a run (w:r): text, deleted text and field instructions,
 // breaks, tabs, symbols, note and comment references and the empty marker
 // elements. Field characters and form fields are in Field.h; what a run holds
-// that the flow model does not model (drawings, VML pictures, objects, ruby)
-// is kept as raw XML (ElementXml.h).
+// that the flow model does not model (drawings, ruby) is kept as raw XML
+// (ElementXml.h); VML pictures, objects and content parts are RunObjects.h.
 //
 // The attribute-only elements are their schema (ElementSchema.h); children
 // the schema does not allow are kept and written back all the same. Text is

@@ -3,8 +3,8 @@
 // any order and written in the order of the schema's sequence, which Schema
 // lists once. Settings the model does not know (extension elements such as
 // w14:docId or w15:chartTrackingRefBased) are kept as XML and written after
-// the known ones, where later versions put them; shape defaults, the
-// mail-merge settings and the schema library are kept as XML in their place.
+// the known ones, where later versions put them; the mail-merge settings
+// and the schema library are kept as XML in their place.
 #include "ooxml/math/MathProperty.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
@@ -13,6 +13,7 @@
 #include "ooxml/types/WordComplexTypes.h"
 #include "ooxml/word/PartFile.h"
 #include "ooxml/word/SettingsElements.h"
+#include "ooxml/word/ShapeDefaults.h"
 
 #include <string>
 #include <vector>
@@ -215,7 +216,7 @@ public:
     opt<COnOff2> m_oShowXMLTags;
     opt<COnOff2> m_oAlwaysMergeEmptyNamespace;
     opt<COnOff2> m_oUpdateFields;
-    opt<Logic::CRawElement> m_oHdrShapeDefaults; // VML shape defaults
+    opt<Settings::CShapeDefaults> m_oHdrShapeDefaults;
     opt<Settings::CFtnDocProps> m_oFootnotePr;
     opt<Settings::CEdnDocProps> m_oEndnotePr;
     opt<Settings::CCompat> m_oCompat;
@@ -232,7 +233,7 @@ public:
     opt<Settings::CReadingModeInkLockDown> m_oReadModeInkLockDown;
     std::vector<Settings::CSmartTagType> m_arrSmartTagType;
     opt<Logic::CRawElement> m_oSchemaLibrary;
-    opt<Logic::CRawElement> m_oShapeDefaults; // VML shape defaults
+    opt<Settings::CShapeDefaults> m_oShapeDefaults;
     opt<COnOff2> m_oDoNotEmbedSmartTags;
     opt<Settings::CTextVal> m_oDecimalSymbol;
     opt<Settings::CTextVal> m_oListSeparator;

@@ -127,14 +127,6 @@ std::wstring RoundTripPart(const Part& part, std::vector<std::unique_ptr<OOX::Wr
     return written;
 }
 
-template <class T> const T* Find(const OOX::Vml::CVmlElementWithChilds& parent)
-{
-    for (const auto& item : parent.items)
-        if (const auto* found = dynamic_cast<const T*>(item.get()))
-            return found;
-    return nullptr;
-}
-
 std::wstring ParagraphText(const OOX::WritingElement& element)
 {
     // The text of the runs, from the written XML: what a reader of the part sees.
@@ -164,29 +156,29 @@ TEST(VmlFixtures, LibreOfficeShapesRoundTrip)
     // What the model holds of them.
     const auto& rect = dynamic_cast<const CRect&>(*shapes[0]);
     EXPECT_EQ(rect.m_oFillColor->GetRgb(), 0xFF0000u);
-    ASSERT_NE(Find<CStroke>(rect), nullptr);
-    EXPECT_NEAR(Find<CStroke>(rect)->m_oWeight->Get().ToPoints(), 36360 / 12700.0, 1e-9);
+    ASSERT_NE(rect.Find<CStroke>(), nullptr);
+    EXPECT_NEAR(rect.Find<CStroke>()->m_oWeight->Get().ToPoints(), 36360 / 12700.0, 1e-9);
 
     const auto& smiley = dynamic_cast<const CShapeType&>(*shapes[1]);
-    ASSERT_NE(Find<CFormulas>(smiley), nullptr);
-    EXPECT_EQ(Find<CFormulas>(smiley)->m_arrItems.size(), 51u);
-    for (const CF& formula : Find<CFormulas>(smiley)->m_arrItems)
+    ASSERT_NE(smiley.Find<CFormulas>(), nullptr);
+    EXPECT_EQ(smiley.Find<CFormulas>()->m_arrItems.size(), 51u);
+    for (const CF& formula : smiley.Find<CFormulas>()->m_arrItems)
         EXPECT_TRUE(formula.m_oEqn.IsInit() && formula.m_oEqn->Get().IsValid());
-    ASSERT_NE(Find<CHandles>(smiley), nullptr);
-    EXPECT_EQ(Find<CHandles>(smiley)->m_arrItems.size(), 1u);
+    ASSERT_NE(smiley.Find<CHandles>(), nullptr);
+    EXPECT_EQ(smiley.Find<CHandles>()->m_arrItems.size(), 1u);
     EXPECT_FALSE(smiley.m_oPath->Get().GetCommands().empty());
     EXPECT_EQ(dynamic_cast<const CShape&>(*shapes[2]).m_sType.get_value_or(L""),
               smiley.m_sId.get_value_or(L"-"));
 
-    const auto* textbox = Find<CTextbox>(dynamic_cast<const CShape&>(*shapes[4]));
+    const auto* textbox = dynamic_cast<const CShape&>(*shapes[4]).Find<CTextbox>();
     ASSERT_TRUE(textbox != nullptr && textbox->m_oTxtbxContent.IsInit());
     EXPECT_EQ(ParagraphText(*textbox->m_oTxtbxContent), L"Hello box text");
 
-    const auto* imagedata = Find<CImageData>(dynamic_cast<const CRect&>(*shapes[5]));
+    const auto* imagedata = dynamic_cast<const CRect&>(*shapes[5]).Find<CImageData>();
     ASSERT_NE(imagedata, nullptr);
     EXPECT_TRUE(imagedata->m_sRId.IsInit());
 
-    const auto* textpath = Find<CTextPath>(dynamic_cast<const CShape&>(*shapes[7]));
+    const auto* textpath = dynamic_cast<const CShape&>(*shapes[7]).Find<CTextPath>();
     ASSERT_NE(textpath, nullptr);
     EXPECT_EQ(textpath->m_sString.get_value_or(L""), L"DRAFT");
 

@@ -140,10 +140,10 @@ TEST(VmlShapes, ChildrenAreTheirClasses)
     const auto shape = ReadShape(L"<v:shape><v:fill/><v:stroke/><v:textbox/><v:imagedata/><o:lock/><v:path/>"
                                  L"<v:shadow/><v:textpath/><v:formulas/><v:handles/><w10:wrap/></v:shape>");
     ASSERT_NE(shape, nullptr);
-    const OOX::EElementType expected[] = {
-        OOX::et_Vml_Fill,         OOX::et_Vml_Stroke,  OOX::et_Vml_Textbox,     OOX::et_Vml_ImageData,
-        OOX::et_Logic_RawElement, OOX::et_Vml_Path,    OOX::et_Vml_Shadow,      OOX::et_Vml_TextPath,
-        OOX::et_Vml_Formulas,     OOX::et_Vml_Handles, OOX::et_Logic_RawElement};
+    const OOX::EElementType expected[] = {OOX::et_Vml_Fill,      OOX::et_Vml_Stroke,     OOX::et_Vml_Textbox,
+                                          OOX::et_Vml_ImageData, OOX::et_VmlOffice_Lock, OOX::et_Vml_Path,
+                                          OOX::et_Vml_Shadow,    OOX::et_Vml_TextPath,   OOX::et_Vml_Formulas,
+                                          OOX::et_Vml_Handles,   OOX::et_VmlWord_Wrap};
     const auto& items = static_cast<CShape&>(*shape).items;
     ASSERT_EQ(items.size(), std::size(expected));
     for (std::size_t i = 0; i < items.size(); ++i)
