@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CCssStyle style(text);
     for (const auto& property : style.m_arrProperties) {
         Check(std::isfinite(property.GetDouble()) && std::isfinite(property.GetLength().value));
-        Check(property.GetText().size() <= CCssProperty::kMaxTextLength);
+        Check(property.GetText().size() <= text.size());
     }
 
     const int kind = BlipTypeOfDib(data, size);

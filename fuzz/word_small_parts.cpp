@@ -7,6 +7,7 @@
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/WideString.h"
+#include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/word/FontTable.h"
 #include "ooxml/word/Settings.h"
@@ -48,6 +49,8 @@ std::wstring Written(const OOX::File& part)
 {
     if (const auto* word = dynamic_cast<const OOX::CWordPartFile*>(&part))
         return word->toXML();
+    if (const auto* theme = dynamic_cast<const OOX::CThemePartBase*>(&part))
+        return theme->toXML();
     if (const auto* app = dynamic_cast<const OOX::CApp*>(&part))
         return app->toXML();
     return static_cast<const OOX::CCore&>(part).toXML();

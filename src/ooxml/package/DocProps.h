@@ -94,8 +94,4 @@ public:
     std::optional<std::wstring> m_sVersion;
 };
 
-// The fixed theme part that new packages carry; false when the file could
-// not be written.
-bool WriteDefaultTheme(const CFilePath& path);
-
 } // namespace OOX

@@ -4,6 +4,7 @@
 #include "common/File.h"
 #include "common/NativePath.h"
 #include "common/XmlLiteReader.h"
+#include "ooxml/drawing/ThemeColors.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/sheet/SheetModel.h"
@@ -53,7 +54,7 @@ public:
     bool read(const CFilePath&) override { return true; }
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override
     {
-        if (!NSCommon::FileExists(FilePathText(path)) && !WriteDefaultTheme(path))
+        if (!NSCommon::FileExists(FilePathText(path)) && !Drawing::WriteDefaultTheme(path))
             return false;
         content.Registration(type().OverrideType(), directory, CFilePath(PartNameFile(path.GetPath())));
         return true;

@@ -5,6 +5,7 @@
 #include "common/FilePath.h"
 #include "common/NativePath.h"
 #include "common/WideString.h"
+#include "ooxml/drawing/ThemeColors.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/package/PackageFile.h"
@@ -487,18 +488,6 @@ bool CDocumentWriter::Write() const
     return output.Append(Head()) && output.Append(m_body) && output.Append(Tail()) && output.Commit();
 }
 
-bool CDocumentWriter::WriteStreamed(
-    const std::function<bool(const std::function<bool(std::wstring_view)>&)>& writeBody) const
-{
-    CPartFileOutput output(Join(m_folder, L"word/document.xml"));
-    if (!output.Append(Head()))
-        return false;
-    const std::function<bool(std::wstring_view)> append = [&output](std::wstring_view text) {
-        return output.Append(text);
-    };
-    return writeBody(append) && output.Append(Tail()) && output.Commit();
-}
-
 // ------------------------------------------------------------ styles
 
 std::wstring CStylesWriter::ToXml() const
@@ -707,7 +696,7 @@ bool CDocxPackageWriter::WriteWebSettings() const
 bool CDocxPackageWriter::WriteTheme() const
 {
     return NSCommon::EnsureDirectory(Join(m_folder, L"word/theme")) &&
-           OOX::WriteDefaultTheme(OOX::CFilePath(Join(m_folder, L"word/theme/theme1.xml")));
+           OOX::Drawing::WriteDefaultTheme(OOX::CFilePath(Join(m_folder, L"word/theme/theme1.xml")));
 }
 
 bool CDocxPackageWriter::WriteDocumentProperties() const

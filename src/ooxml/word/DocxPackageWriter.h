@@ -13,7 +13,6 @@
 // AddRelationship, file names and font names are plain text: they are escaped
 // here, once, when written.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -143,11 +142,6 @@ public:
 
     // Writes word/document.xml with the body text.
     bool Write() const;
-    // The same with a body produced piece by piece: writeBody gets an
-    // appender for body text and returns false to give up (the part is then
-    // not written). For bodies too large to collect first.
-    bool
-    WriteStreamed(const std::function<bool(const std::function<bool(std::wstring_view)>&)>& writeBody) const;
 
     std::wstring Head() const;
     std::wstring Tail() const;

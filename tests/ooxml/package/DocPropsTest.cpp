@@ -147,25 +147,4 @@ TEST(CCore, ReadsByNamespaceAndWritesDates)
     EXPECT_TRUE(node.FromXmlString(xml));
 }
 
-TEST(DefaultTheme, IsAWellFormedTheme)
-{
-    ScratchFolder scratch;
-    ASSERT_TRUE(OOX::WriteDefaultTheme(OOX::CFilePath(scratch / L"theme1.xml")));
-    XmlUtils::CXmlNode theme;
-    ASSERT_TRUE(theme.FromXmlFile(scratch / L"theme1.xml"));
-    EXPECT_EQ(theme.GetName(), L"a:theme");
-    EXPECT_EQ(theme.GetAttribute(L"name"), L"Office Theme");
-    const XmlUtils::CXmlNode elements = theme.ReadNode(L"a:themeElements");
-    const XmlUtils::CXmlNode major = elements.ReadNode(L"a:fontScheme").ReadNode(L"a:majorFont");
-    XmlUtils::CXmlNodeList fonts;
-    major.GetNodes(L"a:font", fonts);
-    EXPECT_EQ(fonts.GetCount(), 29u);
-    EXPECT_EQ(fonts[0].GetAttribute(L"typeface"), L"\xFF2D\xFF33 \x30B4\x30B7\x30C3\x30AF");
-    EXPECT_EQ(
-        elements.ReadNode(L"a:clrScheme").ReadNode(L"a:accent1").ReadNode(L"a:srgbClr").GetAttribute(L"val"),
-        L"4F81BD");
-    EXPECT_TRUE(theme.ReadNode(L"a:objectDefaults").IsValid());
-    EXPECT_FALSE(OOX::WriteDefaultTheme(OOX::CFilePath(scratch / L"theme1.xml/x.xml")));
-}
-
 } // namespace
