@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/WideString.h"
+#include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/stream/RevisionItems.h"
@@ -85,10 +86,9 @@ int CDocumentContentReader::ReadParagraphContent(uint8_t type, int32_t length)
         return result;
     }
     case ParagraphContentType::CommentStart:
+        return ReadCommentMarker(m_oReader, m_pComments, L"w:commentRangeStart", length, Current());
     case ParagraphContentType::CommentEnd:
-        // Markers of comments the comments section holds; this build reads
-        // no comments, so there is nothing to mark.
-        return kRecordSkip;
+        return ReadCommentMarker(m_oReader, m_pComments, L"w:commentRangeEnd", length, Current());
     case ParagraphContentType::Hyperlink:
         return ReadHyperlink(length);
     case ParagraphContentType::FldSimple:
@@ -190,7 +190,7 @@ int CDocumentContentReader::ReadRunContent(uint8_t type, int32_t length)
         empty = L"<w:continuationSeparator/>";
         break;
     case RunContentType::CommentReference:
-        return kRecordSkip; // no comments are read, see the markers above
+        return ReadCommentMarker(m_oReader, m_pComments, L"w:commentReference", length, Current());
     case RunContentType::Image:
     case RunContentType::TableInRun:
     case RunContentType::Drawing:

@@ -23,6 +23,8 @@ class CDocxPackageWriter;
 namespace NSEditorBinary {
 namespace Document {
 
+class CCommentsStore;
+
 class CDocumentContentReader
 {
 public:
@@ -31,6 +33,10 @@ public:
         : m_oReader(reader), m_oPackage(package), m_sOutput(output)
     {
     }
+
+    // The comments that marks and references name; without them none are
+    // written.
+    void SetComments(CCommentsStore* comments) { m_pComments = comments; }
 
     // The callback of a story's blocks (a section's items).
     int ReadDocumentContent(uint8_t type, int32_t length);
@@ -56,6 +62,7 @@ private:
     OOX::Word::CDocxPackageWriter& m_oPackage;
     std::wstring& m_sOutput;
     std::wstring* m_pNested = nullptr;
+    CCommentsStore* m_pComments = nullptr;
     // The run properties element of the current run, repeated by the runs a
     // field record opens; empty until run properties are read.
     std::wstring m_sRunProperties;

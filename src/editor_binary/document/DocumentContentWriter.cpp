@@ -169,7 +169,7 @@ void WriteRevision(CDocumentContentWriter& writer, ParagraphContentType type, co
 template <class Marker>
 void WriteCommentMarker(CDocumentContentWriter& writer, uint8_t type, const Marker& marker)
 {
-    if (!marker.m_oId.IsInit())
+    if (!marker.m_oId.IsInit() || writer.SkipsComment(marker.m_oId->GetValue()))
         return;
     const int32_t at = writer.WriteItemStart(type);
     WriteLongItem(writer.Stream(), kCommentId, marker.m_oId->GetValue());

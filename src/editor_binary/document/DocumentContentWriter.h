@@ -17,6 +17,7 @@
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ public:
     void WriteParagraphContent(const OOX::Logic::ElementList& items);
     void WriteRun(const OOX::Logic::CRun& run);
 
+    // Comments whose marks and references are not written (replies, which
+    // travel inside the comment they answer); may be null.
+    void SetSkippedComments(const std::set<int32_t>* ids) { m_pSkippedComments = ids; }
+    bool SkipsComment(int32_t id) const
+    {
+        return m_pSkippedComments != nullptr && m_pSkippedComments->count(id) != 0;
+    }
+
     // Ok, or Unsupported naming the first element that was refused.
     const NSCommon::Status& GetStatus() const { return m_oStatus; }
 
@@ -67,6 +76,7 @@ private:
     void Refuse(const std::wstring& element);
 
     const OOX::IFileContainer* m_pPart;
+    const std::set<int32_t>* m_pSkippedComments = nullptr;
     // Open complex fields, innermost last.
     std::vector<FieldKind> m_arrFields;
     // The instruction gathered between a field's begin and separate characters.

@@ -3,6 +3,7 @@
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/WideString.h"
+#include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentContentReader.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/word/DocxPackageWriter.h"
@@ -101,8 +102,16 @@ int CBinaryFileReader::ReadMainTable()
     }
     if (styles >= 0 && (result = ReadSectionAt(styles, NotReadYet)) != kRecordRead)
         return result;
-    if (comments >= 0 && (result = ReadSectionAt(comments, NotReadYet)) != kRecordRead)
-        return result;
+    // Comments come before any content that marks them.
+    CCommentsStore store;
+    if (comments >= 0) {
+        CBinaryCommentsTableReader commentsReader(m_oReader, store);
+        result = ReadSectionAt(comments, [&commentsReader](uint8_t type, int32_t length) {
+            return commentsReader.ReadItem(type, length);
+        });
+        if (result != kRecordRead)
+            return result;
+    }
     for (const auto& entry : listed) {
         const auto type = static_cast<MainTableType>(entry.first);
         if (type != MainTableType::Numbering && type != MainTableType::HdrFtr)
@@ -110,14 +119,25 @@ int CBinaryFileReader::ReadMainTable()
         if ((result = ReadSectionAt(entry.second, NotReadYet)) != kRecordRead)
             return result;
     }
-    if (document < 0)
-        return kRecordRead;
-    // The package writer holds the fixed relationships of the main document;
-    // numbering, headers, footers and comments add theirs when they have
-    // content, hyperlinks as the body is read.
-    CDocumentContentReader body(m_oReader, m_oPackage, m_oPackage.m_document.m_body);
-    return ReadSectionAt(
-        document, [&body](uint8_t type, int32_t length) { return body.ReadDocumentContent(type, length); });
+    if (document >= 0) {
+        // The package writer holds the fixed relationships of the main
+        // document; numbering, headers, footers and comments add theirs when
+        // they have content, hyperlinks as the body is read.
+        CDocumentContentReader body(m_oReader, m_oPackage, m_oPackage.m_document.m_body);
+        if (!store.Empty())
+            body.SetComments(&store);
+        result = ReadSectionAt(document, [&body](uint8_t type, int32_t length) {
+            return body.ReadDocumentContent(type, length);
+        });
+        if (result != kRecordRead)
+            return result;
+    }
+    // In this order: writing the comments numbers the paragraphs the
+    // extended entries refer to.
+    m_oPackage.m_comments.m_comments = store.WriteComments();
+    m_oPackage.m_comments.m_commentsExtended = store.WriteCommentsExtended();
+    m_oPackage.m_comments.m_people = store.WritePeople();
+    return kRecordRead;
 }
 
 int CBinaryFileReader::ReadOther(uint8_t type, int32_t)

@@ -1,12 +1,15 @@
 #include "editor_binary/document/DocumentWriter.h"
 
 #include "common/WideString.h"
+#include "editor_binary/document/CommentsWriter.h"
 #include "editor_binary/document/DocumentContentWriter.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
+
+#include <set>
 
 namespace NSEditorBinary {
 namespace Document {
@@ -25,8 +28,6 @@ NSCommon::Status RefuseUnwrittenStories(const OOX::CDocx& docx)
         return NSCommon::Status(NSCommon::StatusCode::Unsupported, where,
                                 std::string(what) + " this build does not write to the document binary");
     };
-    if (docx.m_pComments != nullptr && !docx.m_pComments->m_arrComments.empty())
-        return refuse("word/comments.xml", "comments");
     for (const auto& entry : docx.m_pDocument->GetContainer()) {
         if (!entry.second.IsInit())
             continue;
@@ -58,12 +59,21 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
         return refused;
 
     CDocumentContentWriter body(m_oStream, docx.m_pDocument);
+    // Replies travel inside their comment: the body marks only the comment.
+    std::set<int32_t> replyIds;
+    body.SetSkippedComments(&replyIds);
     WriteMainTableStart();
     if (docx.m_pSettings != nullptr)
         WriteSection(MainTableType::Settings, EmptyBody);
-    // Comments (refused above) and numbering get their sections with their
-    // writers: an empty section reads back as nothing, and leaving it out
-    // keeps a converted document converting to the same binary.
+    // A comments part without comments gets no section, as numbering until
+    // its writer comes: an empty section reads back as nothing, and leaving
+    // it out keeps a converted document converting to the same binary.
+    if (docx.m_pComments != nullptr && !docx.m_pComments->m_arrComments.empty()) {
+        CCommentsWriter comments(m_oStream);
+        WriteSection(MainTableType::Comments, [&] {
+            comments.Write(*docx.m_pComments, docx.m_pCommentsExt, docx.m_pPeople, replyIds);
+        });
+    }
     if (docx.m_pStyles != nullptr)
         WriteSection(MainTableType::Style, EmptyBody);
     // The final section's properties join the body with their writer.

@@ -4,9 +4,9 @@
 // present part, in the order the reader expects (settings, comments, styles,
 // numbering, document, headers and footers, other). Each section's body comes
 // from the writer of that part; settings and styles, whose writers are not
-// there yet, get an empty body, which reads back as no records. Comments,
-// headers and footers have no writer yet and are refused; numbering has no
-// section until its writer comes.
+// there yet, get an empty body, which reads back as no records. Headers and
+// footers have no writer yet and are refused; numbering has no section until
+// its writer comes.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
 

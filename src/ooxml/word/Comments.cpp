@@ -1,5 +1,10 @@
 #include "ooxml/word/Comments.h"
 
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/RunContent.h"
+#include "ooxml/word/Sdt.h"
+#include "ooxml/word/Table.h"
+
 namespace OOX {
 
 // ----------------------------------------------------------------- comment
@@ -19,6 +24,80 @@ void CComment::WriteXml(XmlUtils::CXmlSink& out) const
     out += L'>';
     Logic::WriteContent(out, items);
     out += L"</w:comment>";
+}
+
+namespace {
+
+// A symbol's character: a code of the symbol-font area (F000 to F0FF) stands
+// for its low byte, any other code for itself.
+wchar_t SymbolCharacter(int32_t code)
+{
+    return static_cast<wchar_t>(code >= 0xF000 && code <= 0xF0FF ? code & 0xFF : code);
+}
+
+// first is shared by the whole walk, so only the first paragraph met, at any
+// depth, goes without a line feed before it.
+void AppendPlainText(const Logic::ElementList& items, bool& first, std::wstring& text)
+{
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        switch (item->getType()) {
+        case et_Logic_Paragraph:
+            if (!first)
+                text += L'\n';
+            first = false;
+            [[fallthrough]];
+        case et_Logic_Bdo:
+        case et_Logic_Dir:
+        case et_Logic_Hyperlink:
+        case et_Logic_Run:
+        case et_Logic_SmartTag:
+        case et_Logic_Tbl:
+        case et_Logic_Tr:
+        case et_Logic_Tc:
+            AppendPlainText(static_cast<const WritingElementWithChilds<WritingElement>&>(*item).items, first,
+                            text);
+            break;
+        case et_Logic_Sdt: {
+            const auto& sdt = static_cast<const Logic::CSdt&>(*item);
+            if (sdt.m_oSdtContent.IsInit())
+                AppendPlainText(sdt.m_oSdtContent->items, first, text);
+            break;
+        }
+        case et_Logic_Br:
+        case et_Logic_Cr:
+            text += L'\n';
+            break;
+        case et_Logic_Tab:
+            text += L' ';
+            break;
+        case et_Logic_NoBreakHyphen:
+            text += L'\u2011';
+            break;
+        case et_Logic_Sym: {
+            const auto& symbol = static_cast<const Logic::CSym&>(*item);
+            if (symbol.m_oChar.IsInit())
+                text += SymbolCharacter(symbol.m_oChar->GetValue());
+            break;
+        }
+        case et_Logic_Text:
+            text += static_cast<const Logic::CText&>(*item).m_sText;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+std::wstring CComment::GetPlainText() const
+{
+    std::wstring text;
+    bool first = true;
+    AppendPlainText(items, first, text);
+    return text;
 }
 
 void CComment::CopyFrom(const CComment& other)

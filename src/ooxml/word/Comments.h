@@ -47,6 +47,12 @@ public:
     void WriteXml(XmlUtils::CXmlSink& out) const override;
     EElementType getType() const override { return kType; }
 
+    // The content as plain text: paragraphs at any depth (in tables too)
+    // joined by line feeds, breaks as line feeds, tabs as blanks, symbols as
+    // their characters; deleted text, field instructions and drawings give
+    // nothing.
+    std::wstring GetPlainText() const;
+
     NSCommon::nullable_string m_oAuthor;
     NSCommon::nullable<SimpleTypes::CDateTime> m_oDate; // the text as read
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
