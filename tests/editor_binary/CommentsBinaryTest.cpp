@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -460,6 +461,24 @@ TEST_F(CommentsRun, DocumentsKeepTheirComments)
                   std::string::npos)
             << part;
     }
+
+    // LibreOffice as the reader of the result: four comments, with their
+    // done flags, in thread order.
+    const std::string command = "cd " + EndToEndSupport::Quote(m_dir.string()) +
+                                " && timeout 120 soffice --headless -env:UserInstallation=file://" +
+                                (m_dir / "profile").string() +
+                                " --convert-to odt threads-1.docx >/dev/null 2>&1";
+    std::system(command.c_str());
+    ASSERT_TRUE(fs::exists(m_dir / "threads-1.odt"));
+    const auto odt = EndToEndSupport::PackageEntries(m_dir / "threads-1.odt", m_dir / "unpacked-odt");
+    const std::string content = odt.count("content.xml") ? odt.at("content.xml") : std::string();
+    std::string resolved;
+    for (std::size_t at = content.find("<office:annotation "); at != std::string::npos;
+         at = content.find("<office:annotation ", at + 1)) {
+        const std::size_t flag = content.find("loext:resolved=\"", at);
+        resolved += flag < content.find('>', at) ? content.substr(flag + 16, 1) : "?";
+    }
+    EXPECT_EQ(resolved, "ftft") << content;
 }
 
 } // namespace
