@@ -58,8 +58,27 @@ using CComplexScriptFont = CTextFontT<et_a_cs, DrawingName::kCs>;
 using CSymbolFont = CTextFontT<et_a_sym, DrawingName::kSym>;
 using CBulletFont = CTextFontT<et_a_buFont, DrawingName::kBuFont>;
 
+// a:snd: a sound kept in the package (r:embed) under its name.
+class CEmbeddedWAVAudioFile : public CSchemaElement<CEmbeddedWAVAudioFile>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"snd";
+    static constexpr EElementType kType = et_Drawing_EmbeddedWAVAudioFile;
+    template <class V> static void Schema(V& v)
+    {
+        v.Attribute(ENamespace::R, L"embed", &CEmbeddedWAVAudioFile::m_sEmbed);
+        v.Attribute(ENamespace::None, L"name", &CEmbeddedWAVAudioFile::m_sName);
+        v.Attribute(ENamespace::None, L"builtIn", &CEmbeddedWAVAudioFile::m_oBuiltIn);
+        v.Unknown(&CEmbeddedWAVAudioFile::m_arrUnknown);
+    }
+    NSCommon::nullable_string m_sEmbed, m_sName;
+    NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oBuiltIn;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
 // a:hlinkClick, a:hlinkHover and a:hlinkMouseOver: the target is a
-// relationship of the part; a sound (a:snd) is kept as its XML.
+// relationship of the part.
 template <EElementType Type, const wchar_t* Name>
 class CHyperlinkT : public CSchemaElement<CHyperlinkT<Type, Name>>, public CDrawingName<Type, Name>
 {
@@ -81,7 +100,7 @@ public:
     }
     NSCommon::nullable_string m_sId, m_sInvalidUrl, m_sAction, m_sTgtFrame, m_sTooltip;
     NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oHistory, m_oHighlightClick, m_oEndSnd;
-    NSCommon::nullable<Logic::CRawElement> m_oSnd;
+    NSCommon::nullable<CEmbeddedWAVAudioFile> m_oSnd;
     NSCommon::nullable<COfficeArtExtensionList> m_oExtLst;
     std::vector<Logic::CRawElement> m_arrUnknown;
 };

@@ -651,6 +651,15 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_wps_bodyPr, "OOX::Drawing::CTextBodyProperties"},
     {et_a_chOff, "OOX::Drawing::CPoint2D"},
     {et_a_chExt, "OOX::Drawing::CPositiveSize2D"},
+    {et_Drawing_WrapPolygon, "OOX::Drawing::CWrapPath"},
+    {et_Drawing_GraphicData, "OOX::Drawing::CGraphicData"},
+    {et_wp_posOffset, "OOX::Drawing::CFrameText"},
+    {et_wp_align, "OOX::Drawing::CFrameText"},
+    {et_wp14_pctPosHOffset, "OOX::Drawing::CFrameText"},
+    {et_wp14_pctPosVOffset, "OOX::Drawing::CFrameText"},
+    {et_wp14_pctWidth, "OOX::Drawing::CFrameText"},
+    {et_wp14_pctHeight, "OOX::Drawing::CFrameText"},
+    {et_a_cNvPr, "OOX::Drawing::CNonVisualDrawingProps"},
 };
 
 constexpr bool StrictlyAscending()

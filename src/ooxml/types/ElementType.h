@@ -662,6 +662,17 @@ enum EElementType : int {
     et_wps_bodyPr = 1793,                    // OOX::Drawing::CTextBodyProperties read as wps:bodyPr
     et_a_chOff = 1794,                       // OOX::Drawing::CPoint2D read as a:chOff
     et_a_chExt = 1795,                       // OOX::Drawing::CPositiveSize2D read as a:chExt
+
+    // Drawings in documents: frames, their positions and wraps, pictures.
+    et_Drawing_WrapPolygon = 1825, // OOX::Drawing::CWrapPath
+    et_Drawing_GraphicData = 1826, // OOX::Drawing::CGraphicData
+    et_wp_posOffset = 1827,        // OOX::Drawing::CFrameText read as wp:posOffset
+    et_wp_align = 1828,            // OOX::Drawing::CFrameText read as wp:align
+    et_wp14_pctPosHOffset = 1829,  // OOX::Drawing::CFrameText read as wp14:pctPosHOffset
+    et_wp14_pctPosVOffset = 1830,  // OOX::Drawing::CFrameText read as wp14:pctPosVOffset
+    et_wp14_pctWidth = 1831,       // OOX::Drawing::CFrameText read as wp14:pctWidth
+    et_wp14_pctHeight = 1832,      // OOX::Drawing::CFrameText read as wp14:pctHeight
+    et_a_cNvPr = 1833,             // OOX::Drawing::CNonVisualDrawingProps read as a:cNvPr
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");

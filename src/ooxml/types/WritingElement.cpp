@@ -76,6 +76,8 @@ constexpr NamespaceInfo kNamespaces[] = {
     {ENamespace::Dgm, L"dgm", L"http://schemas.openxmlformats.org/drawingml/2006/diagram",
      L"http://purl.oclc.org/ooxml/drawingml/diagram", false},
     {ENamespace::Dsp, L"dsp", L"http://schemas.microsoft.com/office/drawing/2008/diagram", L"", false},
+    {ENamespace::Lc, L"lc", L"http://schemas.openxmlformats.org/drawingml/2006/lockedCanvas",
+     L"http://purl.oclc.org/ooxml/drawingml/lockedCanvas", false},
     {ENamespace::B, L"b", L"http://schemas.openxmlformats.org/officeDocument/2006/bibliography",
      L"http://purl.oclc.org/ooxml/officeDocument/bibliography", false},
     {ENamespace::Sl, L"sl", L"http://schemas.openxmlformats.org/schemaLibrary/2006/main",

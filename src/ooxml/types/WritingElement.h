@@ -120,6 +120,7 @@ enum class ENamespace : int {
     C,        // DrawingML chart
     Dgm,      // DrawingML diagram
     Dsp,      // diagram drawing (2008)
+    Lc,       // DrawingML locked canvas
     B,        // bibliography
     Sl,       // schema library
     Ds,       // custom XML data properties
