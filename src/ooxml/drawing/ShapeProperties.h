@@ -1,7 +1,9 @@
 #pragma once
 // The shape-property container of DrawingML (a:spPr, and the spPr of
-// word-processing shapes and pictures): the transform (a:xfrm), the
-// geometry, the fill, the outline, the effects and the 3-D properties.
+// word-processing shapes, pictures and diagram drawings): the transform
+// (a:xfrm), the geometry, the fill, the outline, the effects and the 3-D
+// properties; the group-property container (a:grpSpPr and its twins) with
+// the group transform; a canvas's background and outline.
 // Attributes are kept only when read and written as read.
 #include "ooxml/drawing/Effects.h"
 #include "ooxml/drawing/Extensions.h"
@@ -62,21 +64,22 @@ public:
 using CPositiveSize2D = CPositiveSize2DT<et_a_ext, DrawingName::kExt>;
 using CChildExtent = CPositiveSize2DT<et_a_chExt, DrawingName::kChExt>;
 
-// a:xfrm (of a shape)
-class CTransform2D : public CSchemaElement<CTransform2D>
+// a:xfrm (of a shape), and dsp:txXfrm (where a diagram shape's text sits)
+template <ENamespace Ns, const wchar_t* Name, EElementType Type>
+class CTransform2DT : public CSchemaElement<CTransform2DT<Ns, Name, Type>>
 {
 public:
-    static constexpr ENamespace kNamespace = ENamespace::A;
-    static constexpr const wchar_t* kLocalName = L"xfrm";
-    static constexpr EElementType kType = et_Drawing_Transform2D;
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = Name;
+    static constexpr EElementType kType = Type;
     template <class V> static void Schema(V& v)
     {
-        v.Attribute(ENamespace::None, L"rot", &CTransform2D::m_oRot);
-        v.Attribute(ENamespace::None, L"flipH", &CTransform2D::m_oFlipH);
-        v.Attribute(ENamespace::None, L"flipV", &CTransform2D::m_oFlipV);
-        v.Child(ENamespace::A, L"off", &CTransform2D::m_oOff);
-        v.Child(ENamespace::A, L"ext", &CTransform2D::m_oExt);
-        v.Unknown(&CTransform2D::m_arrUnknown);
+        v.Attribute(ENamespace::None, L"rot", &CTransform2DT::m_oRot);
+        v.Attribute(ENamespace::None, L"flipH", &CTransform2DT::m_oFlipH);
+        v.Attribute(ENamespace::None, L"flipV", &CTransform2DT::m_oFlipV);
+        v.Child(ENamespace::A, L"off", &CTransform2DT::m_oOff);
+        v.Child(ENamespace::A, L"ext", &CTransform2DT::m_oExt);
+        v.Unknown(&CTransform2DT::m_arrUnknown);
     }
     NSCommon::nullable<SimpleTypes::CAngle> m_oRot;
     NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oFlipH, m_oFlipV;
@@ -84,6 +87,14 @@ public:
     NSCommon::nullable<CPositiveSize2D> m_oExt;
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
+
+namespace DrawingName {
+inline constexpr wchar_t kXfrm[] = L"xfrm";
+inline constexpr wchar_t kTxXfrm[] = L"txXfrm";
+} // namespace DrawingName
+
+using CTransform2D = CTransform2DT<ENamespace::A, DrawingName::kXfrm, et_Drawing_Transform2D>;
+using CDiagramTextTransform = CTransform2DT<ENamespace::Dsp, DrawingName::kTxXfrm, et_dsp_txXfrm>;
 
 // a:xfrm (of a group): its own place and size, and those of its children.
 class CGroupTransform2D : public CSchemaElement<CGroupTransform2D>
@@ -152,6 +163,88 @@ public:
 using CShapeProperties = CShapePropertiesT<ENamespace::A, et_a_spPr>;
 using CWpsShapeProperties = CShapePropertiesT<ENamespace::Wps, et_wps_spPr>;
 using CPictureShapeProperties = CShapePropertiesT<ENamespace::Pic, et_pic_spPr>;
+using CDiagramShapeProperties = CShapePropertiesT<ENamespace::Dsp, et_dsp_spPr>;
+
+// a:grpSpPr, wpg:grpSpPr and dsp:grpSpPr: what a group gives all its
+// members; no geometry and no outline of its own.
+template <ENamespace Ns, EElementType Type>
+class CGroupShapePropertiesT : public CSchemaElement<CGroupShapePropertiesT<Ns, Type>>, public CFillChoice
+{
+public:
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = L"grpSpPr";
+    static constexpr EElementType kType = Type;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CGroupShapePropertiesT;
+        v.Attribute(ENamespace::None, L"bwMode", &C::m_oBwMode);
+        v.Child(ENamespace::A, L"xfrm", &C::m_oXfrm);
+        FillChoiceRows<C>(v);
+        v.Child(ENamespace::A, L"effectLst", &C::m_oEffectLst);
+        v.Child(ENamespace::A, L"effectDag", &C::m_oEffectDag);
+        v.Child(ENamespace::A, L"scene3d", &C::m_oScene3d);
+        v.Child(ENamespace::A, L"extLst", &C::m_oExtLst);
+        v.Unknown(&C::m_arrUnknown);
+    }
+    NSCommon::nullable<SimpleTypes::CBlackWhiteMode> m_oBwMode;
+    NSCommon::nullable<CGroupTransform2D> m_oXfrm;
+    NSCommon::nullable<CEffectList> m_oEffectLst;
+    NSCommon::nullable<CEffectDag> m_oEffectDag;
+    NSCommon::nullable<CScene3D> m_oScene3d;
+    NSCommon::nullable<COfficeArtExtensionList> m_oExtLst;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+using CGroupShapeProperties = CGroupShapePropertiesT<ENamespace::A, et_a_grpSpPr>;
+using CWpgGroupShapeProperties = CGroupShapePropertiesT<ENamespace::Wpg, et_wpg_grpSpPr>;
+using CDiagramGroupShapeProperties = CGroupShapePropertiesT<ENamespace::Dsp, et_dsp_grpSpPr>;
+
+// wpc:bg: the fill and effects of a canvas's background.
+template <ENamespace Ns, EElementType Type>
+class CBackgroundFormattingT : public CSchemaElement<CBackgroundFormattingT<Ns, Type>>, public CFillChoice
+{
+public:
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = L"bg";
+    static constexpr EElementType kType = Type;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CBackgroundFormattingT;
+        FillChoiceRows<C>(v);
+        v.Child(ENamespace::A, L"effectLst", &C::m_oEffectLst);
+        v.Child(ENamespace::A, L"effectDag", &C::m_oEffectDag);
+        v.Unknown(&C::m_arrUnknown);
+    }
+    NSCommon::nullable<CEffectList> m_oEffectLst;
+    NSCommon::nullable<CEffectDag> m_oEffectDag;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+using CBackgroundFormatting = CBackgroundFormattingT<ENamespace::Wpc, et_wpc_bg>;
+
+// wpc:whole: the outline and effects of a canvas as a whole.
+template <ENamespace Ns, EElementType Type>
+class CWholeE2oFormattingT : public CSchemaElement<CWholeE2oFormattingT<Ns, Type>>
+{
+public:
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = L"whole";
+    static constexpr EElementType kType = Type;
+    template <class V> static void Schema(V& v)
+    {
+        using C = CWholeE2oFormattingT;
+        v.Child(ENamespace::A, L"ln", &C::m_oLn);
+        v.Child(ENamespace::A, L"effectLst", &C::m_oEffectLst);
+        v.Child(ENamespace::A, L"effectDag", &C::m_oEffectDag);
+        v.Unknown(&C::m_arrUnknown);
+    }
+    NSCommon::nullable<CLineProperties> m_oLn;
+    NSCommon::nullable<CEffectList> m_oEffectLst;
+    NSCommon::nullable<CEffectDag> m_oEffectDag;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+using CWholeE2oFormatting = CWholeE2oFormattingT<ENamespace::Wpc, et_wpc_whole>;
 
 } // namespace Drawing
 } // namespace OOX

@@ -660,6 +660,18 @@ constexpr ElementTypeRow kElementTypes[] = {
     {et_wp14_pctWidth, "OOX::Drawing::CFrameText"},
     {et_wp14_pctHeight, "OOX::Drawing::CFrameText"},
     {et_a_cNvPr, "OOX::Drawing::CNonVisualDrawingProps"},
+    {et_wps_style, "OOX::Drawing::CShapeStyle"},
+    {et_dsp_style, "OOX::Drawing::CShapeStyle"},
+    {et_wpg_grpSp, "OOX::Logic::CGroupShape"},
+    {et_wps_linkedTxbx, "OOX::Logic::CLinkedTextBox"},
+    {et_wpc_bg, "OOX::Drawing::CBackgroundFormatting"},
+    {et_wpc_whole, "OOX::Drawing::CWholeE2oFormatting"},
+    {et_dsp_txBody, "OOX::Drawing::CTxBody"},
+    {et_dsp_txXfrm, "OOX::Drawing::CTransform2D"},
+    {et_dsp_grpSp, "OOX::Diagram::CShapeTree"},
+    {et_dsp_nvSpPr, "OOX::Diagram::CShapeNonVisual"},
+    {et_dsp_nvGrpSpPr, "OOX::Diagram::CGroupShapeNonVisual"},
+    {et_wpg_cNvPr, "OOX::Drawing::CNonVisualDrawingProps"},
 };
 
 constexpr bool StrictlyAscending()

@@ -673,6 +673,21 @@ enum EElementType : int {
     et_wp14_pctWidth = 1831,       // OOX::Drawing::CFrameText read as wp14:pctWidth
     et_wp14_pctHeight = 1832,      // OOX::Drawing::CFrameText read as wp14:pctHeight
     et_a_cNvPr = 1833,             // OOX::Drawing::CNonVisualDrawingProps read as a:cNvPr
+
+    // Word-processing shapes, groups, canvases, shape styles and the shape
+    // trees of diagram drawings.
+    et_wps_style = 1880,      // OOX::Drawing::CShapeStyle read as wps:style
+    et_dsp_style = 1881,      // OOX::Drawing::CShapeStyle read as dsp:style
+    et_wpg_grpSp = 1882,      // OOX::Logic::CGroupShape read as wpg:grpSp
+    et_wps_linkedTxbx = 1883, // OOX::Logic::CLinkedTextBox
+    et_wpc_bg = 1884,         // OOX::Drawing::CBackgroundFormatting read as wpc:bg
+    et_wpc_whole = 1885,      // OOX::Drawing::CWholeE2oFormatting read as wpc:whole
+    et_dsp_txBody = 1886,     // OOX::Drawing::CTxBody read as dsp:txBody
+    et_dsp_txXfrm = 1887,     // OOX::Drawing::CTransform2D read as dsp:txXfrm
+    et_dsp_grpSp = 1888,      // OOX::Diagram::CShapeTree read as dsp:grpSp
+    et_dsp_nvSpPr = 1889,     // OOX::Diagram::CShapeNonVisual
+    et_dsp_nvGrpSpPr = 1890,  // OOX::Diagram::CGroupShapeNonVisual
+    et_wpg_cNvPr = 1891,      // OOX::Drawing::CNonVisualDrawingProps read as wpg:cNvPr
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");
