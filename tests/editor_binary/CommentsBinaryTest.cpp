@@ -341,6 +341,7 @@ TEST(CommentsStore, WritesTheThreeParts)
     EXPECT_EQ(store.RangeMarkersToXml(5, L"w:commentRangeEnd").substr(0, 32),
               L"<w:commentRangeEnd w:id=\"1\"/><w:");
     EXPECT_EQ(store.RangeMarkersToXml(99, L"w:commentRangeStart"), L"");
+    EXPECT_EQ(store.RangeMarkersToXml(2, L"w:commentRangeStart"), L""); // once
 
     const std::string comments = NSCommon::WideToUtf8(store.WriteComments());
     const std::string paragraph =

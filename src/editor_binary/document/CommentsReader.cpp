@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <cwctype>
 #include <string_view>
 
@@ -57,6 +58,8 @@ void WriteCommentParagraph(std::wstring_view line, const std::wstring& paraId, s
     out += EscapeXmlText(line, kInText);
     out += L"</w:t></w:r></w:p>";
 }
+
+constexpr const wchar_t* kMarkNames[] = {L"w:commentRangeStart", L"w:commentRangeEnd", L"w:commentReference"};
 
 // A LONG item body, or nothing when the item is too short for one.
 std::optional<int32_t> ReadLong(CRecordReader& reader, int32_t length)
@@ -136,6 +139,15 @@ std::wstring CCommentsStore::RangeMarkersToXml(int32_t id, const wchar_t* name)
     std::wstring marks;
     if (found == m_mapById.end())
         return marks;
+    // Each kind of mark once per comment: a stream repeating a mark cannot
+    // make the body grow with the square of its size.
+    uint8_t kind = 8;
+    for (uint8_t bit = 0; bit < 3; ++bit)
+        if (std::wcscmp(name, kMarkNames[bit]) == 0)
+            kind = uint8_t(1u << bit);
+    if ((found->second->m_nMarksWritten & kind) != 0)
+        return marks;
+    found->second->m_nMarksWritten |= kind;
     found->second->ForThread([&](CCommentRecord& record) {
         if (!record.m_oOutputId)
             record.m_oOutputId = NextOutputId();

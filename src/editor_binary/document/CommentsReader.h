@@ -52,6 +52,7 @@ public:
     std::vector<std::unique_ptr<CCommentRecord>> m_arrReplies;
 
     std::optional<int32_t> m_oOutputId;
+    uint8_t m_nMarksWritten = 0; // one bit per kind of mark
     std::wstring m_sParaId;
     std::wstring m_sParentParaId;
 };
@@ -66,7 +67,8 @@ public:
 
     // The marks of the comment with binary identifier id and of its replies
     // (element name "w:commentRangeStart", "w:commentRangeEnd" or
-    // "w:commentReference"); empty for an identifier the store does not hold.
+    // "w:commentReference"); empty for an identifier the store does not hold
+    // and for a kind of mark already written for that comment.
     std::wstring RangeMarkersToXml(int32_t id, const wchar_t* name);
 
     // The texts inside each part's root element; call them in this order

@@ -66,12 +66,15 @@ void CCommentsWriter::Write(const OOX::Word::CComments& comments, const OOX::Wor
         const auto found = paragraphs.find(paraId->GetValue());
         return found == paragraphs.end() ? std::nullopt : std::optional<std::size_t>(found->second);
     };
-    // True when ancestor is index or above it.
-    const auto isAbove = [&](std::size_t ancestor, std::size_t index) {
-        for (std::optional<std::size_t> at = index; at; at = m_arrData[*at].parent)
-            if (*at == ancestor)
-                return true;
-        return false;
+    // The top of each comment's thread, shortened as it is followed, so
+    // that a long chain of answers costs no more than a short one.
+    std::vector<std::size_t> top(m_arrData.size());
+    for (std::size_t index = 0; index < top.size(); ++index)
+        top[index] = index;
+    const auto topOf = [&top](std::size_t index) {
+        while (top[index] != index)
+            index = top[index] = top[top[index]];
+        return index;
     };
     if (extended != nullptr) {
         for (const auto& entry : extended->m_arrComments) {
@@ -86,10 +89,13 @@ void CCommentsWriter::Write(const OOX::Word::CComments& comments, const OOX::Wor
             const std::optional<std::size_t> parent = find(entry->m_oParaIdParent);
             // A comment answers one comment, never itself or its own answers,
             // and only one that is written: the parent needs an identifier.
-            if (!parent || data.parent || isAbove(*index, *parent) ||
+            // A comment without a parent tops its thread, so the parent is in
+            // that thread exactly when the thread's top is the comment.
+            if (!parent || data.parent || topOf(*parent) == *index ||
                 !m_arrData[*parent].comment->m_oId.IsInit())
                 continue;
             data.parent = parent;
+            top[*index] = topOf(*parent);
             m_arrData[*parent].replies.push_back(*index);
             if (data.comment->m_oId.IsInit())
                 replyIds.insert(data.comment->m_oId->GetValue());
