@@ -115,8 +115,9 @@ void CAlternateContent::WriteXml(XmlUtils::CXmlSink& out) const
         out += L"<mc:Choice";
         WriteDeclarations(out, choice.m_arrNamespaces);
         if (choice.m_sRequires.IsInit()) {
-            WriteAttributeAfterBlank(out, L"Requires", *choice.m_sRequires);
-            // The prefixes named must be bound where the choice stands.
+            // The prefixes named must be bound where the choice stands; the
+            // declarations come first, as they do when read back, so a second
+            // pass writes the same text.
             for (const std::wstring& prefix : SplitPrefixes(*choice.m_sRequires)) {
                 if (prefix == L"mc" || Declares(choice.m_arrNamespaces, prefix) ||
                     Declares(m_arrNamespaces, prefix))
@@ -125,6 +126,7 @@ void CAlternateContent::WriteXml(XmlUtils::CXmlSink& out) const
                 if (!uri.empty())
                     WriteAttributeAfterBlank(out, L"xmlns:" + prefix, uri);
             }
+            WriteAttributeAfterBlank(out, L"Requires", *choice.m_sRequires);
         }
         out += L'>';
         WriteContent(out, choice.m_arrItems);

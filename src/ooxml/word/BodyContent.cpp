@@ -2,6 +2,7 @@
 
 #include "ooxml/math/MathContent.h"
 #include "ooxml/word/AlternateContent.h"
+#include "ooxml/word/Drawing.h"
 #include "ooxml/word/Field.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/RangeMarkers.h"
@@ -31,8 +32,7 @@ template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader
     return NSCommon::MakeFrom<T>(reader);
 }
 
-// Run content. w:drawing and w:ruby are not modelled here and are kept as
-// raw XML.
+// Run content. w:ruby is not modelled here and is kept as raw XML.
 constexpr ContentRow kRunContent[] = {
     {L"t", Make<CText>},
     {L"tab", Make<CTab>},
@@ -65,6 +65,7 @@ constexpr ContentRow kRunContent[] = {
     {L"pict", Make<CPicture>},
     {L"object", Make<CObject>},
     {L"contentPart", Make<CContentPart>},
+    {L"drawing", Make<CDrawing>},
 };
 
 // Paragraph, inline-container and block content; table rows and cells too,

@@ -15,6 +15,7 @@
 #include "ooxml/types/ColorTypes.h"
 #include "ooxml/types/SectionTypes.h"
 #include "ooxml/word/BodyContent.h"
+#include "ooxml/word/Drawing.h"
 #include "ooxml/word/SectPr.h"
 
 #include <string>
@@ -47,7 +48,7 @@ public:
     NSCommon::nullable<SimpleTypes::CThemeColor> m_oThemeColor;
     NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeShade;
     NSCommon::nullable<SimpleTypes::CUcharHexNumber> m_oThemeTint;
-    NSCommon::nullable<CRawElement> m_oDrawing; // w:drawing
+    NSCommon::nullable<CDrawing> m_oDrawing; // w:drawing
     // Every other child (the VML page background v:background, with the
     // r:id of its fill), as read; written before w:drawing as in the schema.
     std::vector<CRawElement> m_arrOther;

@@ -5,6 +5,7 @@
 #include "ooxml/package/PartName.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
+#include "ooxml/word/Drawing.h"
 #include "ooxml/word/FontTable.h"
 #include "ooxml/word/Notes.h"
 #include "ooxml/word/Numbering.h"
@@ -56,6 +57,7 @@ bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
     m_readStatus = NSCommon::Status();
 
     CLoadContext context(folder, limits, &WordPartFactory());
+    const Logic::CDrawingIdScope drawingIds; // every part's drawings, one id each
     context.LoadRelationships(*this, L"");
     m_sourceContentTypes.AddKnownDefaults(context.ContentTypes());
 

@@ -6,10 +6,11 @@
 //
 // Children are written in schema order: picture bullets first, then the
 // definitions, the instances and w:numIdMacAtCleanup; inside a level w:start
-// comes first and w:pPr, w:rPr last. The pictures of picture bullets are
-// kept as their XML (w:drawing, w:pict) and their images are the part's own
-// related parts, written back with it.
+// comes first and w:pPr, w:rPr last. A picture bullet drawn in DrawingML
+// (w:drawing) is modelled, one in VML (w:pict) kept as its XML; their images
+// are the part's own related parts, written back with it.
 #include "ooxml/types/ElementType.h"
+#include "ooxml/word/Drawing.h"
 #include "ooxml/word/ParagraphProperty.h"
 #include "ooxml/word/ParagraphValues.h"
 #include "ooxml/word/PartFile.h"
@@ -219,8 +220,8 @@ public:
     }
 
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oNumPicBulletId;
-    NSCommon::nullable<Logic::CRawElement> m_oDrawing; // w:drawing
-    NSCommon::nullable<Logic::CRawElement> m_oPict;    // w:pict
+    NSCommon::nullable<Logic::CDrawing> m_oDrawing; // w:drawing
+    NSCommon::nullable<Logic::CRawElement> m_oPict; // w:pict
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
