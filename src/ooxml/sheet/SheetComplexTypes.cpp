@@ -1,5 +1,7 @@
 #include "ooxml/sheet/SheetComplexTypes.h"
 
+#include "common/NumberText.h"
+
 namespace ComplexTypes {
 namespace Spreadsheet {
 
@@ -13,7 +15,8 @@ std::wstring CString_::ToString() const
 std::wstring CDouble::ToString() const
 {
     std::wstring out;
-    WriteValue(out, L"val", m_oVal);
+    if (m_oVal.IsInit())
+        OOX::WriteAttribute(out, L"val", NSCommon::DoubleToWideShortest(m_oVal->GetValue()));
     return out;
 }
 

@@ -23,7 +23,7 @@ public:
 };
 
 // Optional number; unset when "val" is absent, and then nothing is written.
-// Written with six decimals ("11.000000").
+// Written in its shortest exact form ("11", "10.5").
 class CDouble : public CAttributeSet<CDouble>
 {
 public:
@@ -33,6 +33,18 @@ public:
     std::wstring ToString() const override;
 
     NSCommon::nullable<SimpleTypes::CDouble> m_oVal;
+};
+
+// One optional "val" of value class V (a font's charset, family, scheme,
+// underline or vertical alignment); unset when "val" is absent.
+template <class V> class CVal : public CAttributeSet<CVal<V>>
+{
+public:
+    DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CVal)
+
+    template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::None, L"val", m_oVal); }
+
+    NSCommon::nullable<V> m_oVal;
 };
 
 // On/off property: an element without "val" means DefValue (true for <b/>);

@@ -5,6 +5,7 @@
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
 #include "ooxml/sheet/SheetSchemaOrder.h"
+#include "ooxml/sheet/Styles.h"
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdlib>
@@ -795,6 +796,19 @@ void CWorksheet::PrepareComments()
         item.text = comment.text;
         comments[std::to_wstring(position.row) + L"-" + std::to_wstring(position.column)] = std::move(item);
     }
+}
+
+// ---------------------------------------------------------------------------
+
+bool CStyles::ReadModel(CCellBudget&, NSCommon::Status&)
+{
+    CXmlLiteReader reader;
+    if (!OpenRoot(Bytes(), reader, L"styleSheet"))
+        return true;
+    m_rootRead = true;
+    rootNamespaces = ReadRootNamespaces(reader);
+    ReadSchemaChildren(reader, *this);
+    return true;
 }
 
 } // namespace Spreadsheet

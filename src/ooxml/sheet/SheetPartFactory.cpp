@@ -1,6 +1,7 @@
 #include "ooxml/sheet/SheetPartFactory.h"
 
 #include "ooxml/sheet/SheetModel.h"
+#include "ooxml/sheet/Styles.h"
 
 #include <memory>
 
@@ -29,6 +30,8 @@ std::shared_ptr<CSheetPart> MakePart(const FileType& kind)
         return std::make_shared<CWorksheet>(kind);
     if (kind == FileTypes::SharedStrings)
         return std::make_shared<CSharedStrings>();
+    if (kind == FileTypes::Styles)
+        return std::make_shared<CStyles>();
     if (kind == FileTypes::CalcChain)
         return std::make_shared<CCalcChain>();
     if (kind == FileTypes::Comments)

@@ -11,6 +11,7 @@
 #include "common/XmlWriter.h"
 #include "ooxml/package/PartName.h"
 #include "ooxml/sheet/SheetSchemaOrder.h"
+#include "ooxml/sheet/Styles.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -522,6 +523,22 @@ void CWorksheet::WriteCell(CXmlSink& out, const CCell& cell) const
         out += L"</is>";
     }
     out += L"</c>";
+}
+
+// ---------------------------------------------------------------------------
+
+void CStyles::WriteXml(CXmlSink& out) const
+{
+    out += kXmlHead;
+    // The element classes write the "x" prefix; the root declares it.
+    out += L"<x:styleSheet";
+    WriteRootNamespaces(out, {{L"x", kMainNamespace}}, L"", rootNamespaces);
+    out += L'>';
+    const bool customPalette = m_oColors.IsInit() && m_oColors->m_oIndexedColors.IsInit() &&
+                               !m_oColors->m_oIndexedColors->m_arrItems.empty();
+    const CCustomPaletteScope palette(customPalette);
+    WriteSchemaChildren(out, *this);
+    out += L"</x:styleSheet>";
 }
 
 } // namespace Spreadsheet

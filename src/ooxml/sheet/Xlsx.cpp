@@ -9,6 +9,7 @@
 #include "ooxml/package/PartName.h"
 #include "ooxml/sheet/SheetModel.h"
 #include "ooxml/sheet/SheetPartFactory.h"
+#include "ooxml/sheet/Styles.h"
 #include "ooxml/types/ElementXml.h"
 
 #include <algorithm>
@@ -274,6 +275,9 @@ void CXlsx::PrepareToWrite()
 {
     if (auto* book = dynamic_cast<CWorkbook*>(workbook.GetPointer()))
         book->PrepareToWrite();
+    if (auto* part = dynamic_cast<CStyles*>(styles.GetPointer()))
+        if (part->WritesModel())
+            part->PrepareToWrite();
     for (const auto& entry : worksheets)
         if (auto* sheet = dynamic_cast<CWorksheet*>(entry.second.GetPointer()))
             if (sheet->WritesModel())

@@ -688,6 +688,35 @@ enum EElementType : int {
     et_dsp_nvSpPr = 1889,     // OOX::Diagram::CShapeNonVisual
     et_dsp_nvGrpSpPr = 1890,  // OOX::Diagram::CGroupShapeNonVisual
     et_wpg_cNvPr = 1891,      // OOX::Drawing::CNonVisualDrawingProps read as wpg:cNvPr
+
+    // The styles part of SpreadsheetML.
+    et_x_Borders = 1900,           // OOX::Spreadsheet::CBorders
+    et_x_Border = 1901,            // OOX::Spreadsheet::CBorder
+    et_x_CellStyles = 1902,        // OOX::Spreadsheet::CCellStyles
+    et_x_CellStyle = 1903,         // OOX::Spreadsheet::CCellStyle
+    et_x_CellStyleXfs = 1904,      // OOX::Spreadsheet::CCellStyleXfs
+    et_x_CellXfs = 1905,           // OOX::Spreadsheet::CCellXfs
+    et_x_Xfs = 1906,               // OOX::Spreadsheet::CXfs
+    et_x_Aligment = 1907,          // OOX::Spreadsheet::CAligment
+    et_x_Protection = 1908,        // OOX::Spreadsheet::CProtection
+    et_x_Colors = 1909,            // OOX::Spreadsheet::CColors
+    et_x_RgbColor = 1910,          // OOX::Spreadsheet::CRgbColor
+    et_x_IndexedColors = 1911,     // OOX::Spreadsheet::CIndexedColors
+    et_x_MruColors = 1912,         // OOX::Spreadsheet::CMruColors
+    et_x_Dxfs = 1913,              // OOX::Spreadsheet::CDxfs
+    et_x_Dxf = 1914,               // OOX::Spreadsheet::CDxf
+    et_x_Fills = 1915,             // OOX::Spreadsheet::CFills
+    et_x_Fill = 1916,              // OOX::Spreadsheet::CFill
+    et_x_GradientFill = 1917,      // OOX::Spreadsheet::CGradientFill
+    et_x_GradientStop = 1918,      // OOX::Spreadsheet::CGradientStop
+    et_x_PatternFill = 1919,       // OOX::Spreadsheet::CPatternFill
+    et_x_Fonts = 1920,             // OOX::Spreadsheet::CFonts
+    et_x_Font = 1921,              // OOX::Spreadsheet::CFont
+    et_x_NumFmts = 1922,           // OOX::Spreadsheet::CNumFmts
+    et_x_NumFmt = 1923,            // OOX::Spreadsheet::CNumFmt
+    et_x_TableStyles = 1924,       // OOX::Spreadsheet::CTableStyles
+    et_x_TableStyle = 1925,        // OOX::Spreadsheet::CTableStyle
+    et_x_TableStyleElement = 1926, // OOX::Spreadsheet::CTableStyleElement
 };
 
 // The qualified name of the class that reports a code ("OOX::Drawing::CBevel");

@@ -154,9 +154,9 @@ TEST(SheetComplexTypes, OneValAttribute)
                              {L"<name val=\"A &amp; &quot;B&quot;\"/>", L"val=\"A &amp; &quot;B&quot;\" "},
                              {L"<name val=\"Calibri\"><x/>text</name>", L"val=\"Calibri\" "}});
     ExpectWritten<CDouble>({{L"<sz/>", L""},
-                            {L"<sz val=\"11\"/>", L"val=\"11.000000\" "},
-                            {L"<sz val=\"10.5\"></sz>", L"val=\"10.500000\" "},
-                            {L"<sz val=\"big\"/>", L"val=\"0.000000\" "}});
+                            {L"<sz val=\"11\"/>", L"val=\"11\" "},
+                            {L"<sz val=\"10.5\"></sz>", L"val=\"10.5\" "},
+                            {L"<sz val=\"big\"/>", L"val=\"0\" "}});
 
     EXPECT_TRUE(ViaReader<COnOff2<>>(L"<b/>").m_oVal.ToBool());
     EXPECT_FALSE(ViaReader<CString_>(L"<name/>").m_sVal.IsInit());
