@@ -3,15 +3,17 @@
 // bibliography sources and the cached drawings of diagrams (theme overrides
 // are the drawing library's, ThemePart.h). Each is read into what the model
 // knows and written back whole: what it does not model (the bibliography's
-// sources, the shape trees of a diagram drawing, unknown web settings) is
-// kept as XML, so nothing a relationship points at goes missing or empty.
+// sources, unknown web settings) is kept as XML, so nothing a relationship
+// points at goes missing or empty.
 #include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/types/ComplexTypes.h"
 #include "ooxml/types/ElementSchema.h"
 #include "ooxml/types/ElementXml.h"
+#include "ooxml/word/DiagramDrawing.h"
 #include "ooxml/word/PartFile.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,11 +133,16 @@ public:
 
     FileType type() const override { return FileTypes::DiagramDrawing; }
     void WriteXml(XmlUtils::CXmlSink& out) const override;
-    void ClearPart() override { m_arrItems.clear(); }
+    void ClearPart() override { ClearSchema(*this); }
 
-    template <class V> static void Schema(V& v) { v.Unknown(&CDiagramDrawing::m_arrItems); }
+    template <class V> static void Schema(V& v)
+    {
+        v.Children(ENamespace::Dsp, L"spTree", &CDiagramDrawing::m_arrShapeTrees);
+        v.Unknown(&CDiagramDrawing::m_arrUnknown);
+    }
 
-    std::vector<Logic::CRawElement> m_arrItems; // dsp:spTree and any sibling, as read
+    std::vector<std::unique_ptr<Diagram::CShapeTree>> m_arrShapeTrees;
+    std::vector<Logic::CRawElement> m_arrUnknown; // any other child, as read
 
 protected:
     bool IsRootElement(const XmlUtils::CXmlLiteReader& reader) const override;
