@@ -1,6 +1,7 @@
 #include "converter/Driver.h"
 #include "converter/ResultCodes.h"
 
+#include "common/HeapPages.h"
 #include "common/Status.h"
 #include "common/WideString.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    NSCommon::PlaceHeapOnLargePages();
     // The driver catches what its run throws; this catches what happens
     // before the run and while the arguments are read. Unwinding removes the
     // work folder of a run that has one.

@@ -17,6 +17,7 @@
 // Exit status 0 on success, 1 with one line on standard error otherwise.
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
+#include "common/HeapPages.h"
 #include "common/WideString.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/sheet/Xlsx.h"
@@ -88,6 +89,7 @@ int RoundTripSpreadsheet(const std::wstring& unpacked, const std::wstring& writt
 
 int main(int argc, char** argv)
 {
+    NSCommon::PlaceHeapOnLargePages();
     const bool append = argc == 5 && std::string(argv[1]) == "--append-paragraph";
     if (argc != 3 && !append)
         return Fail("usage: ooxml-roundtrip [--append-paragraph TEXT] SOURCE.docx DESTINATION.docx");
