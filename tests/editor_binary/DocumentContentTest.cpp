@@ -1,6 +1,6 @@
 // Document content both ways: bodies written to the binary and read back,
 // content the binary cannot carry yet refused, and hostile content records.
-#include "EditorTestFiles.h"
+#include "DocumentTestPackage.h"
 
 #include "common/File.h"
 #include "editor_binary/document/DocumentContentWriter.h"
@@ -19,41 +19,10 @@ namespace {
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 
-const char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-const char kR[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-
-void Put(const std::wstring& path, const std::string& text)
-{
-    ASSERT_TRUE(NSCommon::WriteAllBytes(path, text.data(), text.size())) << text;
-}
-
-// An unpacked package whose document body is body; relationships are added
-// to the document's own.
-std::wstring WritePackage(const EditorTest::WorkFolder& work, const std::string& body,
-                          const std::string& relationships = std::string())
-{
-    const std::wstring folder = work.Sub(L"package");
-    NSCommon::CreateDirectories(folder + L"/_rels");
-    NSCommon::CreateDirectories(folder + L"/word/_rels");
-    Put(folder + L"/[Content_Types].xml",
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>");
-    Put(folder + L"/_rels/.rels",
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"" +
-            std::string(kR) + "/officeDocument\" Target=\"word/document.xml\"/></Relationships>");
-    Put(folder + L"/word/_rels/document.xml.rels",
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" +
-            relationships + "</Relationships>");
-    Put(folder + L"/word/document.xml",
-        "<w:document xmlns:w=\"" + std::string(kW) + "\" xmlns:r=\"" + kR +
-            "\" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\"><w:body>" + body +
-            "</w:body></w:document>");
-    return folder;
-}
+using EditorTest::Cat;
+using EditorTest::Item;
+using EditorTest::Long;
+using EditorTest::WritePackage;
 
 std::string Utf8(const std::wstring& text)
 {
@@ -139,9 +108,10 @@ TEST(DocumentContent, BodiesComeBackThroughTheBinary)
          "</w:ins></w:p>",
          "<w:p><w:ins w:id=\"1\" w:author=\"A&amp;B\" w:date=\"2024-01-02T03:04:05Z\"><w:r><w:t "
          "xml:space=\"preserve\">i</w:t></w:r><w:del w:id=\"2\" w:author=\"C\"><w:r><w:delText "
-         "xml:space=\"preserve\">d</w:delText></w:r></w:del></w:ins><w:del w:id=\"3\" w:author=\"M\"><w:r>"
-         "<w:delText xml:space=\"preserve\">m</w:delText></w:r></w:del><w:ins w:id=\"4\" w:author=\"M\"><w:r>"
-         "<w:t xml:space=\"preserve\">m</w:t></w:r></w:ins><w:r><w:t "
+         "xml:space=\"preserve\">d</w:delText></w:r></w:del ></w:ins ><w:del w:id=\"3\" w:author=\"M\"><w:r>"
+         "<w:delText xml:space=\"preserve\">m</w:delText></w:r></w:del ><w:ins w:id=\"4\" "
+         "w:author=\"M\"><w:r>"
+         "<w:t xml:space=\"preserve\">m</w:t></w:r></w:ins ><w:r><w:t "
          "xml:space=\"preserve\">n</w:t></w:r></w:p>"},
         {"comment marks without comments leave nothing",
          "<w:p><w:commentRangeStart w:id=\"0\"/><w:r><w:t>c</w:t></w:r><w:commentRangeEnd w:id=\"0\"/>"
@@ -171,7 +141,7 @@ TEST(DocumentContent, ExternalHyperlinkKeepsItsTargetOnce)
     const std::wstring folder = WritePackage(
         work,
         "<w:p>" + link + link + "<w:hyperlink r:id=\"rId8\"><w:r><w:t>u</w:t></w:r></w:hyperlink></w:p>",
-        "<Relationship Id=\"rId7\" Type=\"" + std::string(kR) +
+        "<Relationship Id=\"rId7\" Type=\"" + std::string(EditorTest::kRelationshipsNamespace) +
             "/hyperlink\" Target=\"http://a.example/x y?p=1&amp;q=2\" TargetMode=\"External\"/>");
     CBinaryStreamWriter stream;
     CBinaryDocumentWriter writer(stream);
@@ -185,7 +155,7 @@ TEST(DocumentContent, ExternalHyperlinkKeepsItsTargetOnce)
     EXPECT_EQ(Utf8(package.m_document.m_body),
               "<w:p>" + hyperlink + hyperlink + "<w:r><w:t xml:space=\"preserve\">u</w:t></w:r></w:p>");
     const std::string rels = Utf8(package.m_documentRels.ToXml());
-    EXPECT_NE(rels.find("Id=\"rId6\" Type=\"" + std::string(kR) +
+    EXPECT_NE(rels.find("Id=\"rId6\" Type=\"" + std::string(EditorTest::kRelationshipsNamespace) +
                         "/hyperlink\" Target=\"http://a.example/x y?p=1&amp;q=2\" TargetMode=\"External\""),
               std::string::npos)
         << rels;
@@ -211,37 +181,9 @@ TEST(DocumentContent, ContentWithoutWriterIsRefusedAndNothingWritten)
     }
 }
 
-std::vector<uint8_t> Long(int32_t value)
-{
-    const auto u = static_cast<uint32_t>(value);
-    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
-
-std::vector<uint8_t> Item(uint8_t type, const std::vector<uint8_t>& body)
-{
-    std::vector<uint8_t> all{type};
-    const std::vector<uint8_t> length = Long(static_cast<int32_t>(body.size()));
-    all.insert(all.end(), length.begin(), length.end());
-    all.insert(all.end(), body.begin(), body.end());
-    return all;
-}
-
 std::vector<uint8_t> Text(uint8_t type, const std::u16string& text)
 {
-    std::vector<uint8_t> bytes;
-    for (char16_t unit : text) {
-        bytes.push_back(uint8_t(unit));
-        bytes.push_back(uint8_t(unit >> 8));
-    }
-    return Item(type, bytes);
-}
-
-std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
+    return Item(type, EditorTest::Utf16(text));
 }
 
 // A paragraph holding one run with this run content.
@@ -277,16 +219,16 @@ TEST(DocumentContent, HostileRecordsReadSafely)
         {"revision without attributes keeps its content", Item(0, Item(2, Item(12, Item(4, Item(5, {}))))),
          true, "<w:p><w:r></w:r></w:p>"},
         {"revision without content closes itself", Item(0, Item(2, Item(13, Item(0, {'A', 0})))), true,
-         "<w:p><w:ins w:author=\"A\"/></w:p>"},
+         "<w:p><w:ins w:author=\"A\" /></w:p>"},
         {"nesting beyond the limit", Item(0, Item(2, deep)), false, ""},
         {"a length past its record", Item(0, Cat({{2}, Long(50)})), false, ""},
-        {"paragraph properties not read yet", Item(0, Item(1, {})), false, ""},
+        {"section properties in a paragraph not read yet", Item(0, Item(1, EditorTest::Variable(31, {}))),
+         false, ""},
         {"table not read yet", Item(3, {}), false, ""},
     };
     for (const ReadCase& c : cases) {
         // One table entry: the document section right after the table.
-        const std::vector<uint8_t> raw =
-            Cat({{1, 6}, Long(6), Long(static_cast<int32_t>(c.section.size())), c.section});
+        const std::vector<uint8_t> raw = EditorTest::DocumentSection(c.section);
         OOX::Word::CDocxPackageWriter package(L"/nonexistent");
         const NSCommon::Status status =
             ReadDocumentBinary(raw.data(), static_cast<int32_t>(raw.size()), package);

@@ -5,6 +5,7 @@
 #include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/RevisionElementWriter.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/word/DocxPackageWriter.h"
@@ -28,6 +29,39 @@ std::wstring EscapedAttribute(std::wstring_view text)
 
 } // namespace
 
+CDocumentContentReader::CDocumentContentReader(CRecordReader& reader, OOX::Word::CDocxPackageWriter& package,
+                                               std::wstring& output)
+    : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader)
+{
+    m_oProperties.m_pUsedFonts = &package.m_fontTable.m_fonts;
+}
+
+int CDocumentContentReader::ReadParagraphPropertiesAt(std::size_t position, int32_t length)
+{
+    if (position == std::wstring::npos || position > Current().size())
+        return kRecordSkip;
+    m_nParagraphPropertiesAt = std::wstring::npos;
+    std::wstring children;
+    const int result = m_oProperties.ReadParagraphProperties(length, children);
+    if (!children.empty())
+        Current().insert(position, L"<w:pPr>" + children + L"</w:pPr>");
+    return result;
+}
+
+int CDocumentContentReader::ReadRunPropertiesAt(std::size_t position, int32_t length)
+{
+    if (position == std::wstring::npos || position > Current().size())
+        return kRecordSkip;
+    m_nRunPropertiesAt = std::wstring::npos;
+    CRunPropertiesRecord record;
+    const int result = m_oProperties.ReadRunProperties(length, record);
+    m_sRunProperties.clear();
+    if (record.HasProperties())
+        record.Write(m_sRunProperties, m_oProperties.m_pUsedFonts);
+    Current().insert(position, m_sRunProperties);
+    return result;
+}
+
 std::wstring CDocumentContentReader::ReadEscapedString(int32_t length)
 {
     return EscapedText(m_oReader.Stream().GetStringBytes(length));
@@ -38,6 +72,7 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
     switch (static_cast<BlockType>(type)) {
     case BlockType::Paragraph: {
         m_sOutput += L"<w:p>";
+        m_nParagraphPropertiesAt = m_sOutput.size();
         const int result =
             m_oReader.ReadRecordsLoop(length, [this](uint8_t t, int32_t l) { return ReadParagraph(t, l); });
         m_sOutput += L"</w:p>";
@@ -55,7 +90,7 @@ int CDocumentContentReader::ReadParagraph(uint8_t type, int32_t length)
 {
     switch (static_cast<ParagraphType>(type)) {
     case ParagraphType::Properties:
-        return kReadUnsupported;
+        return ReadParagraphPropertiesAt(m_nParagraphPropertiesAt, length);
     case ParagraphType::Content:
         return m_oReader.ReadRecordsLoop(length,
                                          [this](uint8_t t, int32_t l) { return ReadParagraphContent(t, l); });
@@ -80,6 +115,7 @@ int CDocumentContentReader::ReadParagraphContent(uint8_t type, int32_t length)
     case ParagraphContentType::Run: {
         m_sRunProperties.clear();
         Current() += L"<w:r>";
+        m_nRunPropertiesAt = Current().size();
         const int result =
             m_oReader.ReadRecordsLoop(length, [this](uint8_t t, int32_t l) { return ReadRun(t, l); });
         Current() += L"</w:r>";
@@ -109,7 +145,7 @@ int CDocumentContentReader::ReadRun(uint8_t type, int32_t length)
 {
     switch (static_cast<RunType>(type)) {
     case RunType::Properties:
-        return kReadUnsupported;
+        return ReadRunPropertiesAt(m_nRunPropertiesAt, length);
     case RunType::Content:
         return m_oReader.ReadRecordsLoop(length,
                                          [this](uint8_t t, int32_t l) { return ReadRunContent(t, l); });
@@ -298,27 +334,15 @@ int CDocumentContentReader::ReadRevision(const wchar_t* element, int32_t length)
         hasContent = true;
         return ReadContentInto(content, size);
     });
-    std::wstring& out = Current();
+    CRevisionRecord revision(attributes);
     // A change nobody made is no change; its content stays as it is.
-    if (attributes.author.empty() && attributes.date.empty() && !attributes.id.has_value()) {
-        out += content;
+    if (!revision.HasAttributes()) {
+        Current() += content;
         return result;
     }
-    out += L"<";
-    out += element;
-    if (attributes.id.has_value())
-        out += L" w:id=\"" + NSCommon::IntToWide(*attributes.id) + L"\"";
-    if (!attributes.author.empty())
-        out += L" w:author=\"" + EscapedAttribute(attributes.author) + L"\"";
-    if (!attributes.date.empty())
-        out += L" w:date=\"" + EscapedAttribute(attributes.date) + L"\"";
-    if (!attributes.userId.empty())
-        out += L" qxuserid=\"" + EscapedAttribute(attributes.userId) + L"\"";
-    if (!hasContent) {
-        out += L"/>";
-        return result;
-    }
-    out += L">" + content + L"</" + element + L">";
+    if (hasContent)
+        revision.paragraphContent = std::move(content);
+    revision.Write(Current(), element);
     return result;
 }
 

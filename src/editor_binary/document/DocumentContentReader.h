@@ -7,10 +7,13 @@
 // ends; they nest, bounded by the record reader's one depth counter.
 //
 // Every text from the stream is escaped once, here, by the common escaper;
-// characters XML 1.0 forbids become blanks. Records whose readers this build
-// does not have yet (properties, tables, section properties, math, drawings,
-// objects) are refused as unsupported rather than dropped.
+// characters XML 1.0 forbids become blanks. Paragraph and run properties go
+// through the property readers and stand first in their element whatever
+// their place in the stream. Records whose readers this build does not have
+// yet (tables, section properties, math, drawings, objects) are refused as
+// unsupported rather than dropped.
 #include "editor_binary/document/DocumentFraming.h"
+#include "editor_binary/document/PropertyRecordsReader.h"
 
 #include <string>
 
@@ -29,10 +32,7 @@ class CDocumentContentReader
 {
 public:
     CDocumentContentReader(CRecordReader& reader, OOX::Word::CDocxPackageWriter& package,
-                           std::wstring& output)
-        : m_oReader(reader), m_oPackage(package), m_sOutput(output)
-    {
-    }
+                           std::wstring& output);
 
     // The comments that marks and references name; without them none are
     // written.
@@ -58,10 +58,20 @@ private:
     std::wstring ReadEscapedString(int32_t length);
     void WriteFieldRun(const wchar_t* fieldCharType);
 
+    // Properties of length bytes inserted at position of the current output
+    // (right after the start tag); only the first record of a kind counts.
+    int ReadParagraphPropertiesAt(std::size_t position, int32_t length);
+    int ReadRunPropertiesAt(std::size_t position, int32_t length);
+
     CRecordReader& m_oReader;
     OOX::Word::CDocxPackageWriter& m_oPackage;
+    // Where the properties of the open paragraph and run go; npos once
+    // they were read.
+    std::size_t m_nParagraphPropertiesAt = std::wstring::npos;
+    std::size_t m_nRunPropertiesAt = std::wstring::npos;
     std::wstring& m_sOutput;
     std::wstring* m_pNested = nullptr;
+    CPropertyRecordsReader m_oProperties;
     CCommentsStore* m_pComments = nullptr;
     // The run properties element of the current run, repeated by the runs a
     // field record opens; empty until run properties are read.

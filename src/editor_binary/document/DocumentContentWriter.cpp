@@ -3,6 +3,7 @@
 #include "common/WideString.h"
 #include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/stream/RevisionItems.h"
+#include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/FileContainer.h"
 #include "ooxml/package/PackageFile.h"
 #include "ooxml/package/Rels.h"
@@ -178,6 +179,23 @@ void WriteCommentMarker(CDocumentContentWriter& writer, uint8_t type, const Mark
 
 } // namespace
 
+CDocumentContentWriter::CDocumentContentWriter(CBinaryStreamWriter& stream, const IFileContainer* part)
+    : CBinaryItemWriter(stream), m_pPart(part), m_oParagraphProperties(stream)
+{
+    if (part == nullptr)
+        return;
+    const auto theme = part->Find(FileTypes::Theme).smart_dynamic_cast<CTheme>();
+    const Drawing::CFontScheme* scheme = theme.IsInit() ? theme->FontScheme() : nullptr;
+    if (scheme == nullptr)
+        return;
+    CThemeFonts fonts;
+    if (scheme->m_oMajorFont.IsInit() && scheme->m_oMajorFont->m_oLatin.IsInit())
+        fonts.major = scheme->m_oMajorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
+    if (scheme->m_oMinorFont.IsInit() && scheme->m_oMinorFont->m_oLatin.IsInit())
+        fonts.minor = scheme->m_oMinorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
+    m_oParagraphProperties.RunWriter().SetThemeFonts(fonts);
+}
+
 FieldKind FieldKindOf(const std::wstring& instruction)
 {
     const std::wstring upper = TrimmedUpper(instruction);
@@ -220,7 +238,14 @@ void CDocumentContentWriter::WriteDocumentContent(const ElementList& blocks)
 
 void CDocumentContentWriter::WriteParagraph(const CParagraph& paragraph)
 {
-    // The paragraph's properties join here with their writer.
+    if (paragraph.m_oParagraphProperty.IsInit()) {
+        const CParagraphProperty& properties = *paragraph.m_oParagraphProperty;
+        if (properties.m_oSectPr.IsInit())
+            Refuse(L"w:sectPr");
+        const int32_t at = WriteItemStart(Type(ParagraphType::Properties));
+        m_oParagraphProperties.Write(properties);
+        WriteItemEnd(at);
+    }
     const int32_t at = WriteItemStart(Type(ParagraphType::Content));
     WriteParagraphContent(paragraph.items);
     WriteItemEnd(at);
@@ -330,7 +355,7 @@ void CDocumentContentWriter::WriteRun(const CRun& run)
     if (items.empty()) {
         // A run of properties alone keeps them in an empty run.
         if (run.m_oRunProperty.IsInit())
-            WriteRunPiece(items, 0, 0);
+            WriteRunPiece(run, 0, 0);
         return;
     }
     // Each symbol is a run of its own, as it takes the symbol's font.
@@ -339,20 +364,24 @@ void CDocumentContentWriter::WriteRun(const CRun& run)
         if (!items[i] || items[i]->getType() != et_Logic_Sym)
             continue;
         if (i > start)
-            WriteRunPiece(items, start, i);
-        WriteRunPiece(items, i, i + 1);
+            WriteRunPiece(run, start, i);
+        WriteRunPiece(run, i, i + 1);
         start = i + 1;
     }
     if (start < items.size())
-        WriteRunPiece(items, start, items.size());
+        WriteRunPiece(run, start, items.size());
 }
 
-void CDocumentContentWriter::WriteRunPiece(const ElementList& items, std::size_t start, std::size_t end)
+void CDocumentContentWriter::WriteRunPiece(const CRun& run, std::size_t start, std::size_t end)
 {
-    // The run's properties join here with their writer.
     const int32_t at = WriteItemStart(Type(ParagraphContentType::Run));
+    if (run.m_oRunProperty.IsInit()) {
+        const int32_t properties = WriteItemStart(Type(RunType::Properties));
+        m_oParagraphProperties.RunWriter().Write(*run.m_oRunProperty);
+        WriteItemEnd(properties);
+    }
     const int32_t content = WriteItemStart(Type(RunType::Content));
-    WriteRunContent(items, start, end);
+    WriteRunContent(run.items, start, end);
     WriteItemEnd(content);
     WriteItemEnd(at);
 }

@@ -10,10 +10,11 @@
 // first such element and the caller fails the conversion, so nothing is
 // dropped behind a success. Marks without text (bookmarks, proofing and
 // permission marks, range markers) are left out, as the format has no
-// records for them; formatting (paragraph and run properties) comes with its
-// own writer.
+// records for them. Paragraph and run properties go through their writers;
+// section properties inside a paragraph are refused until theirs comes.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
+#include "editor_binary/document/ParagraphPropertiesWriter.h"
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
@@ -43,10 +44,8 @@ class CDocumentContentWriter : public CBinaryItemWriter
 {
 public:
     // part holds the story's relationships (hyperlink targets); may be null.
-    CDocumentContentWriter(CBinaryStreamWriter& stream, const OOX::IFileContainer* part)
-        : CBinaryItemWriter(stream), m_pPart(part)
-    {
-    }
+    // Run fonts given by theme take the fonts of the part's theme.
+    CDocumentContentWriter(CBinaryStreamWriter& stream, const OOX::IFileContainer* part);
 
     void WriteDocumentContent(const OOX::Logic::ElementList& blocks);
     void WriteParagraph(const OOX::Logic::CParagraph& paragraph);
@@ -65,7 +64,7 @@ public:
     const NSCommon::Status& GetStatus() const { return m_oStatus; }
 
 private:
-    void WriteRunPiece(const OOX::Logic::ElementList& items, std::size_t start, std::size_t end);
+    void WriteRunPiece(const OOX::Logic::CRun& run, std::size_t start, std::size_t end);
     void WriteRunContent(const OOX::Logic::ElementList& items, std::size_t start, std::size_t end);
     void WriteRunElement(const OOX::WritingElement& element);
     void WriteHyperlink(const OOX::Logic::CHyperlink& hyperlink);
@@ -76,6 +75,7 @@ private:
     void Refuse(const std::wstring& element);
 
     const OOX::IFileContainer* m_pPart;
+    CParagraphPropertiesWriter m_oParagraphProperties;
     const std::set<int32_t>* m_pSkippedComments = nullptr;
     // Open complex fields, innermost last.
     std::vector<FieldKind> m_arrFields;

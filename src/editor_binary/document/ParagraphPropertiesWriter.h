@@ -1,0 +1,47 @@
+#pragma once
+// Paragraph properties (w:pPr) of the model into a paragraph-properties
+// list: for paragraphs, styles, numbering levels and table styles. The
+// paragraph mark's run properties go through the run-properties writer.
+// Section properties inside paragraph properties are not written here: the
+// caller refuses them until the section writer joins (see HasSection).
+#include "editor_binary/document/PropertyValueWriter.h"
+#include "editor_binary/document/RunPropertiesWriter.h"
+
+namespace ComplexTypes {
+namespace Word {
+class CFramePr;
+class CSpacing;
+} // namespace Word
+} // namespace ComplexTypes
+
+namespace OOX {
+namespace Logic {
+class CParagraphProperty;
+}
+} // namespace OOX
+
+namespace NSEditorBinary {
+namespace Document {
+
+class CParagraphPropertiesWriter
+{
+public:
+    explicit CParagraphPropertiesWriter(CBinaryStreamWriter& stream) : m_oWriter(stream), m_oRunWriter(stream)
+    {
+    }
+
+    // The properties of one list, without the enclosing header.
+    void Write(const OOX::Logic::CParagraphProperty& properties);
+    // The run-properties writer it uses, for runs of the same story.
+    CRunPropertiesWriter& RunWriter() { return m_oRunWriter; }
+
+private:
+    void WriteSpacing(const ComplexTypes::Word::CSpacing& spacing);
+    void WriteFrame(const ComplexTypes::Word::CFramePr& frame);
+
+    CPropertyWriter m_oWriter;
+    CRunPropertiesWriter m_oRunWriter;
+};
+
+} // namespace Document
+} // namespace NSEditorBinary
