@@ -8,7 +8,7 @@
 //
 // Every text from the stream is escaped once, here, by the common escaper;
 // characters XML 1.0 forbids become blanks. Records whose readers this build
-// does not have yet (properties, tables, section properties, math, drawings,
+// does not have yet (properties, tables, section properties, drawings,
 // objects) are refused as unsupported rather than dropped.
 #include "editor_binary/document/DocumentFraming.h"
 
