@@ -175,6 +175,26 @@ TEST(MathRecords, FormulasComeBackThroughTheBinary)
     }
 }
 
+// Math that holds text the records have no place for is refused, and no
+// binary is written.
+TEST(MathRecords, MathTheRecordsCannotCarryIsRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<m:oMath><w:r><w:t>x</w:t></w:r></m:oMath>", "w:r"},
+        {"<m:oMath><m:f><m:num><m:r><w:tab/></m:r></m:num></m:f></m:oMath>", "w:tab"},
+        {"<m:oMathPara><m:unknown>x</m:unknown></m:oMathPara>", "unknown"},
+    };
+    for (const auto& [math, element] : cases) {
+        EditorTest::WorkFolder work;
+        const std::wstring folder = WritePackage(work, std::string("<w:p>") + math + "</w:p>");
+        const std::wstring binary = work.Path() + L"/Editor.bin";
+        const NSCommon::Status status = ConvertDocxToBinary(binary, folder);
+        EXPECT_EQ(status.code(), NSCommon::StatusCode::Unsupported) << math;
+        EXPECT_NE(status.Message().find(element), std::string::npos) << status.Message();
+        EXPECT_FALSE(NSCommon::FileExists(binary)) << math;
+    }
+}
+
 std::vector<uint8_t> Long(int32_t value)
 {
     const auto u = static_cast<uint32_t>(value);
