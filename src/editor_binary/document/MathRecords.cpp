@@ -398,7 +398,7 @@ public:
     void Control(const NSCommon::nullable<CCtrlPr>& slot)
     {
         if (slot.IsInit())
-            m_oWriter.WriteElementAs(Type(MathPropertyType::CtrlPr), *slot);
+            m_oWriter.WriteControl(Type(MathPropertyType::CtrlPr), *slot);
     }
     void Count(MathPropertyType type)
     {
@@ -533,8 +533,10 @@ void CMathWriter::Refuse(const std::wstring& element)
 
 void CMathWriter::WriteRunProperties(uint8_t, const CRunProperty&)
 {
-    // Run properties join the math records with the run-properties writer;
-    // until then they are left out here, as for every other run.
+    // The one place where math hands run properties (of math runs, control
+    // properties and their revisions) to the run-properties writer, as an
+    // item of type. That writer is not in this build: they are left out
+    // here, as they are for every other run, and no item is written.
 }
 
 void CMathWriter::WriteParagraphMath(const WritingElement& math)
@@ -561,7 +563,7 @@ void CMathWriter::WriteMathPara(const ElementList& items)
         switch (item->getType()) {
         case et_m_oMath:
         case et_Logic_OMathParaPr:
-            WriteElementAs(0, *item);
+            WriteElement(*item);
             break;
         case et_Logic_Run:
             m_fRuns(Type(MathContentType::Run), static_cast<const CRun&>(*item));
@@ -578,7 +580,7 @@ void CMathWriter::WriteContent(const ElementList& items)
 {
     for (const auto& item : items)
         if (item)
-            WriteElementAs(0, *item);
+            WriteElement(*item);
 }
 
 void CMathWriter::WriteRunBody(const ElementList& items)
@@ -622,7 +624,19 @@ void CMathWriter::WriteRunBody(const ElementList& items)
     }
 }
 
-void CMathWriter::WriteElementAs(uint8_t propertyType, const WritingElement& element)
+void CMathWriter::WriteControl(uint8_t type, const CCtrlPr& control)
+{
+    const int32_t at = WriteItemStart(type);
+    if (control.m_oRPr.IsInit())
+        WriteRunProperties(Type(MathControlType::RunProperties), *control.m_oRPr);
+    if (control.m_oDel.IsInit())
+        WriteControlRevision(*this, MathControlType::Del, *control.m_oDel);
+    if (control.m_oIns.IsInit())
+        WriteControlRevision(*this, MathControlType::Ins, *control.m_oIns);
+    WriteItemEnd(at);
+}
+
+void CMathWriter::WriteElement(const WritingElement& element)
 {
     const EElementType type = element.getType();
     switch (type) {
@@ -637,20 +651,9 @@ void CMathWriter::WriteElementAs(uint8_t propertyType, const WritingElement& ele
         WriteItemEnd(at);
         return;
     }
-    case et_Logic_CtrlPr: {
-        // In math content a record of its own; in a property set, property
-        // 11 (propertyType).
-        const auto& control = static_cast<const CCtrlPr&>(element);
-        const int32_t at = WriteItemStart(propertyType != 0 ? propertyType : Type(MathContentType::CtrlPr));
-        if (control.m_oRPr.IsInit())
-            WriteRunProperties(Type(MathControlType::RunProperties), *control.m_oRPr);
-        if (control.m_oDel.IsInit())
-            WriteControlRevision(*this, MathControlType::Del, *control.m_oDel);
-        if (control.m_oIns.IsInit())
-            WriteControlRevision(*this, MathControlType::Ins, *control.m_oIns);
-        WriteItemEnd(at);
+    case et_Logic_CtrlPr:
+        WriteControl(Type(MathContentType::CtrlPr), static_cast<const CCtrlPr&>(element));
         return;
-    }
     case et_m_oMath: {
         const int32_t at = WriteItemStart(Type(MathContentType::OMath));
         WriteContent(static_cast<const COMath&>(element).items);

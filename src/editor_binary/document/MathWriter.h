@@ -17,6 +17,7 @@
 
 namespace OOX {
 namespace Logic {
+class CCtrlPr;
 class CMatrix;
 class CRun;
 class CRunProperty;
@@ -47,9 +48,10 @@ public:
 
     void WriteContent(const OOX::Logic::ElementList& items);
     void WriteMathPara(const OOX::Logic::ElementList& items);
-    // One element of math content; in a property set, propertyType gives
-    // the type of its control properties record (0 elsewhere).
-    void WriteElementAs(uint8_t propertyType, const OOX::WritingElement& element);
+    void WriteElement(const OOX::WritingElement& element);
+    // Control properties as a record of type (a record of math content, or
+    // property 11 of a property set).
+    void WriteControl(uint8_t type, const OOX::Logic::CCtrlPr& control);
     void WriteRunBody(const OOX::Logic::ElementList& items);
     // An item of type holding the run properties; the one place where the
     // math writers hand run properties on.
