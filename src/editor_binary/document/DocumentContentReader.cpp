@@ -5,6 +5,7 @@
 #include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/MathReader.h"
 #include "editor_binary/document/RevisionElementWriter.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/package/FileType.h"
@@ -135,7 +136,17 @@ int CDocumentContentReader::ReadParagraphContent(uint8_t type, int32_t length)
         return ReadRevision(L"w:ins", length);
     case ParagraphContentType::MathPara:
     case ParagraphContentType::Math:
-        return kReadUnsupported;
+        // The runs between the equations of a math paragraph are runs of
+        // paragraph content.
+        return ReadParagraphMath(m_oReader, type == static_cast<uint8_t>(ParagraphContentType::MathPara),
+                                 length, Current(), [this](int32_t size, std::wstring& out) {
+                                     std::wstring* const outer = m_pNested;
+                                     m_pNested = &out;
+                                     const int result = ReadParagraphContent(
+                                         static_cast<uint8_t>(ParagraphContentType::Run), size);
+                                     m_pNested = outer;
+                                     return result;
+                                 });
     default:
         return kRecordSkip;
     }

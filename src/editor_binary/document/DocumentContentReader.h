@@ -10,7 +10,7 @@
 // characters XML 1.0 forbids become blanks. Paragraph and run properties go
 // through the property readers and stand first in their element whatever
 // their place in the stream. Records whose readers this build does not have
-// yet (tables, section properties, math, drawings, objects) are refused as
+// yet (tables, section properties, drawings, objects) are refused as
 // unsupported rather than dropped.
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/PropertyRecordsReader.h"

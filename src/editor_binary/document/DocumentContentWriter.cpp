@@ -2,6 +2,7 @@
 
 #include "common/WideString.h"
 #include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/MathWriter.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/drawing/ThemePart.h"
 #include "ooxml/package/FileContainer.h"
@@ -286,6 +287,14 @@ void CDocumentContentWriter::WriteParagraphContent(const ElementList& items)
         case et_Logic_MoveFrom:
             WriteRevision(*this, ParagraphContentType::Del, static_cast<const CMoveFrom&>(*item));
             break;
+        case et_m_oMath:
+        case et_Logic_OMathPara: {
+            CMathWriter math(m_oStream, [this](uint8_t t, const CRun& run) { WriteRunAs(t, run); });
+            math.WriteParagraphMath(*item);
+            if (!math.Refused().empty())
+                Refuse(math.Refused());
+            break;
+        }
         case et_Logic_FldSimple: {
             const auto& field = static_cast<const CFldSimple&>(*item);
             if (!field.m_sInstr.IsInit() || field.m_sInstr->empty()) {
@@ -372,9 +381,16 @@ void CDocumentContentWriter::WriteRun(const CRun& run)
         WriteRunPiece(run, start, items.size());
 }
 
+void CDocumentContentWriter::WriteRunAs(uint8_t type, const CRun& run)
+{
+    m_nRunType = type;
+    WriteRun(run);
+    m_nRunType = Type(ParagraphContentType::Run);
+}
+
 void CDocumentContentWriter::WriteRunPiece(const CRun& run, std::size_t start, std::size_t end)
 {
-    const int32_t at = WriteItemStart(Type(ParagraphContentType::Run));
+    const int32_t at = WriteItemStart(m_nRunType);
     if (run.m_oRunProperty.IsInit()) {
         const int32_t properties = WriteItemStart(Type(RunType::Properties));
         m_oParagraphProperties.RunWriter().Write(*run.m_oRunProperty);

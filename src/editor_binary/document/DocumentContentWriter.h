@@ -5,7 +5,7 @@
 // paragraphs but never leave it.
 //
 // Content whose records come from writers this build does not have yet
-// (tables, math, drawings, objects) and content the format cannot carry
+// (tables, drawings, objects) and content the format cannot carry
 // (footnote and endnote references, ruby) is refused: the writer notes the
 // first such element and the caller fails the conversion, so nothing is
 // dropped behind a success. Marks without text (bookmarks, proofing and
@@ -14,6 +14,7 @@
 // section properties inside a paragraph are refused until theirs comes.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
+#include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/document/ParagraphPropertiesWriter.h"
 #include "ooxml/types/ElementXml.h"
 
@@ -51,6 +52,9 @@ public:
     void WriteParagraph(const OOX::Logic::CParagraph& paragraph);
     void WriteParagraphContent(const OOX::Logic::ElementList& items);
     void WriteRun(const OOX::Logic::CRun& run);
+    // A run as records of another type with the body of a run (the runs
+    // between the equations of a math paragraph).
+    void WriteRunAs(uint8_t type, const OOX::Logic::CRun& run);
 
     // Comments whose marks and references are not written (replies, which
     // travel inside the comment they answer); may be null.
@@ -83,6 +87,7 @@ private:
     std::wstring m_sInstruction;
     enum class FieldState { Begin, Separate, End };
     FieldState m_eFieldState = FieldState::End;
+    uint8_t m_nRunType = static_cast<uint8_t>(ParagraphContentType::Run);
     NSCommon::Status m_oStatus;
 };
 
