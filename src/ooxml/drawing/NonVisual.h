@@ -17,6 +17,26 @@
 namespace OOX {
 namespace Drawing {
 
+// Writes the element with the declaration of a prefix (by default its own)
+// on its start tag, as producers do: the roots of document parts do not
+// declare the DrawingML prefixes (a, pic, c, dgm), so a graphic, and the
+// DrawingML children of a frame's own elements, stand in any part.
+template <class C>
+void WriteDeclaringPrefix(XmlUtils::CXmlSink& out, const C& self, ENamespace declared = C::kNamespace)
+{
+    const std::wstring name = Logic::QualifiedName(C::kNamespace, C::kLocalName);
+    out += L'<';
+    out += name;
+    WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(ConventionalPrefix(declared)),
+                             NamespaceUri(declared));
+    WriteSchemaAttributes(out, self);
+    out += L'>';
+    WriteSchemaChildren(out, self);
+    out += L"</";
+    out += name;
+    out += L'>';
+}
+
 // wp:docPr, pic:cNvPr, wps:cNvPr, dsp:cNvPr and a:cNvPr. The id is what
 // other objects of the document refer to; a writer of a whole document
 // keeps ids unique.
@@ -39,6 +59,15 @@ public:
         v.Child(ENamespace::A, L"hlinkHover", &C::m_oHlinkHover);
         v.Child(ENamespace::A, L"extLst", &C::m_oExtLst);
         v.Unknown(&C::m_arrUnknown);
+    }
+    // wp:docPr stands outside the graphic, where no root declares a: its
+    // hyperlinks and extensions need the declaration.
+    void WriteXml(XmlUtils::CXmlSink& out) const override
+    {
+        if (Ns == ENamespace::WP && (m_oHlinkClick.IsInit() || m_oHlinkHover.IsInit() || m_oExtLst.IsInit()))
+            WriteDeclaringPrefix(out, *this, ENamespace::A);
+        else
+            CSchemaElement<CNonVisualDrawingPropsT>::WriteXml(out);
     }
     NSCommon::nullable<SimpleTypes::CDecimalNumber<>> m_oId;
     NSCommon::nullable_string m_sName, m_sDescr, m_sTitle;
@@ -130,6 +159,8 @@ public:
         v.Child(ENamespace::A, L"extLst", &C::m_oExtLst);
         v.Unknown(&C::m_arrUnknown);
     }
+    // It sits in wp:cNvGraphicFramePr, outside the graphic.
+    void WriteXml(XmlUtils::CXmlSink& out) const override { WriteDeclaringPrefix(out, *this); }
     NSCommon::nullable<SimpleTypes::CXsdBoolean> m_oNoGrp, m_oNoDrilldown, m_oNoSelect, m_oNoChangeAspect,
         m_oNoMove, m_oNoResize;
     NSCommon::nullable<COfficeArtExtensionList> m_oExtLst;

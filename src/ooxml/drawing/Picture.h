@@ -14,24 +14,6 @@
 namespace OOX {
 namespace Drawing {
 
-// Writes the element with the declaration of its own prefix on its start
-// tag, as producers do: the roots of document parts do not declare the
-// DrawingML prefixes (a, pic, c, dgm), so a graphic stands in any part.
-template <class C> void WriteDeclaringPrefix(XmlUtils::CXmlSink& out, const C& self)
-{
-    const std::wstring name = Logic::QualifiedName(C::kNamespace, C::kLocalName);
-    out += L'<';
-    out += name;
-    WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(ConventionalPrefix(C::kNamespace)),
-                             NamespaceUri(C::kNamespace));
-    WriteSchemaAttributes(out, self);
-    out += L'>';
-    WriteSchemaChildren(out, self);
-    out += L"</";
-    out += name;
-    out += L'>';
-}
-
 // pic:nvPicPr
 class CPictureNonVisual : public CSchemaElement<CPictureNonVisual>
 {

@@ -125,7 +125,7 @@ const ContentCase kRuns[] = {
      L"",
      {et_Logic_MText, et_Logic_MText}},
     {"run content the flow model keeps as XML",
-     L"<m:r><w:drawing><x:y xmlns:x=\"urn:x\"/></w:drawing></m:r>",
+     L"<m:r><w:ruby><x:y xmlns:x=\"urn:x\"/></w:ruby></m:r>",
      L"",
      {et_Logic_RawElement}},
 };
