@@ -34,7 +34,6 @@ static_assert(EnumRowsCountFromOne<SimpleTypes::Spreadsheet::EDynamicFilterType>
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::EFontScheme>());
 static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Spreadsheet::EFontScheme>());
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::EGradientType>());
-static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Spreadsheet::EGradientType>());
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::EHorizontalAlignment>());
 static_assert(NSCommon::EnumRowsInValueOrder<SimpleTypes::Spreadsheet::EHorizontalAlignment>());
 static_assert(NSCommon::EnumLiteralsUnique<SimpleTypes::Spreadsheet::EPatternType>());

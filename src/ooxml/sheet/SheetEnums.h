@@ -471,8 +471,10 @@ template <> struct EnumTable<SimpleTypes::Spreadsheet::EFontScheme>
 template <> struct EnumTable<SimpleTypes::Spreadsheet::EGradientType>
 {
     static constexpr EnumRow<SimpleTypes::Spreadsheet::EGradientType> rows[] = {
-        {SimpleTypes::Spreadsheet::gradienttypeLine, L"line"},
-        {SimpleTypes::Spreadsheet::gradienttypePath, L"path"}};
+        // "linear" is the schema's word; "line" is still read.
+        {SimpleTypes::Spreadsheet::gradienttypeLine, L"linear"},
+        {SimpleTypes::Spreadsheet::gradienttypePath, L"path"},
+        {SimpleTypes::Spreadsheet::gradienttypeLine, L"line"}};
 };
 
 template <> struct EnumTable<SimpleTypes::Spreadsheet::EHorizontalAlignment>

@@ -30,7 +30,7 @@ const std::vector<EnumProbe::ClassRow>& Classes()
         Row<CDateTimeGroup<>>(datetimegroupDay, L""),
         Row<CDynamicFilterType<>>(dynamicfiltertypeNull, L""),
         Row<CFontScheme<>>(fontschemeNone, L""),
-        Row<CGradientType<>>(gradienttypeLine, L"line"),
+        Row<CGradientType<>>(gradienttypeLine, L"linear"),
         Row<CHorizontalAlignment<>>(horizontalalignmentGeneral, L"general"),
         Row<CPatternType<>>(patterntypeNone, L"none"),
         Row<CPhoneticAlignment<>>(phoneticalignmentNoControl, L"noControl"),
@@ -105,6 +105,8 @@ TEST(SheetEnums, StoredNumbers)
         {{L"folHlink", 8, L"folHlink"}, {L"lt2", 11, L"lt2"}, {L"", 0, L"accent1"}});
     ExpectReads<CRectAlignment<>>({{L"", 1, L"bl"}, {L"ctr", 3, L"ctr"}});
     ExpectReads<CVmlClientDataObjectType<>>({{L"Note", 11, L"Note"}, {L"note", 0, L"Button"}});
+    // Writers of the shorter word exist; it reads, the schema's word is written.
+    ExpectReads<CGradientType<>>({{L"linear", 0, L"linear"}, {L"line", 0, L"linear"}, {L"path", 1, L"path"}});
 }
 
 // A conditional-format operator that is not understood keeps the one held.
