@@ -1,8 +1,8 @@
-// Reads arbitrary bytes as a word-processing shape, group or canvas, a shape
-// style, or a diagram drawing's shape tree or shape (the class chosen by the
-// root element's local name; a shape otherwise) through both reading
-// entries, writes it, and reads what was written again: the text must
-// settle after one more pass and copies must be deep.
+// Reads arbitrary bytes as a word-processing shape, group or canvas, a locked
+// canvas, a shape style, or a diagram drawing's shape tree or shape (the class
+// chosen by the root element's local name; a shape otherwise) through both
+// reading entries, writes it, and reads what was written again: the text
+// must settle after one more pass and copies must be deep.
 #include "common/Nullable.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
@@ -69,6 +69,7 @@ const Row kRows[] = {
     {"wgp", &ReadBothWays<OOX::Logic::CGroupShape>},
     {"grpSp", &ReadBothWays<OOX::Logic::CNestedGroupShape>},
     {"wpc", &ReadBothWays<OOX::Logic::CLockedCanvas>},
+    {"lockedCanvas", &ReadBothWays<OOX::Drawing::CLockedCanvas>},
     {"style", &ReadBothWays<OOX::Drawing::CWpsShapeStyle>},
     {"spTree", &ReadBothWays<OOX::Diagram::CShapeTree>},
     {"sp", &ReadBothWays<OOX::Diagram::CShape>},

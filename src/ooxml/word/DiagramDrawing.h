@@ -39,23 +39,9 @@ public:
     std::vector<Logic::CRawElement> m_arrUnknown;
 };
 
-// dsp:nvGrpSpPr. The group locks stay XML until modelled.
-class CGroupShapeNonVisual : public CSchemaElement<CGroupShapeNonVisual>
-{
-public:
-    static constexpr ENamespace kNamespace = ENamespace::Dsp;
-    static constexpr const wchar_t* kLocalName = L"nvGrpSpPr";
-    static constexpr EElementType kType = et_dsp_nvGrpSpPr;
-    template <class V> static void Schema(V& v)
-    {
-        v.Child(ENamespace::Dsp, L"cNvPr", &CGroupShapeNonVisual::m_oCNvPr);
-        v.Child(ENamespace::Dsp, L"cNvGrpSpPr", &CGroupShapeNonVisual::m_oCNvGrpSpPr);
-        v.Unknown(&CGroupShapeNonVisual::m_arrUnknown);
-    }
-    NSCommon::nullable<Drawing::CDiagramNonVisualDrawingProps> m_oCNvPr;
-    NSCommon::nullable<Logic::CRawElement> m_oCNvGrpSpPr;
-    std::vector<Logic::CRawElement> m_arrUnknown;
-};
+// dsp:nvGrpSpPr
+using CGroupShapeNonVisual =
+    Drawing::CGroupShapeNonVisualT<ENamespace::Dsp, et_dsp_nvGrpSpPr, Drawing::CDiagramNonVisualDrawingProps>;
 
 // dsp:sp: modelId ties the shape to its point in the diagram's data.
 class CShape : public CSchemaElement<CShape>

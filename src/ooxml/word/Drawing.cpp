@@ -1,5 +1,7 @@
 #include "ooxml/word/Drawing.h"
 
+#include "ooxml/word/WordShapes.h"
+
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -52,6 +54,10 @@ const GraphicObjectRow kGraphicObjects[] = {
     {ENamespace::Pic, L"pic", Make<CPicture>},
     {ENamespace::C, L"chart", Make<CChart>},
     {ENamespace::Dgm, L"relIds", Make<CDiagrammParts>},
+    {ENamespace::Wps, L"wsp", Make<Logic::CShape>},
+    {ENamespace::Wpg, L"wgp", Make<Logic::CGroupShape>},
+    {ENamespace::Wpc, L"wpc", Make<Logic::CLockedCanvas>},
+    {ENamespace::Lc, L"lockedCanvas", Make<CLockedCanvas>},
 };
 
 std::unique_ptr<WritingElement> CreateGraphicObject(XmlUtils::CXmlLiteReader& reader, const XmlName& name)

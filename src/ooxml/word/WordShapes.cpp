@@ -1,6 +1,7 @@
 #include "ooxml/word/WordShapes.h"
 
 #include "ooxml/drawing/ElementList.h"
+#include "ooxml/drawing/Picture.h"
 
 #include <iterator>
 
@@ -9,16 +10,27 @@ namespace Logic {
 
 namespace {
 
-// What a group holds besides shapes and nested groups (pictures, graphic
-// frames, content parts, alternate content) is kept as XML in its place.
+// What a group or canvas holds besides these (graphic frames, content
+// parts, alternate content) is kept as XML in its place.
 const ShapeMemberRow kGroupMembers[] = {
     {ENamespace::Wps, L"wsp", &Drawing::MakeChoice<CShape>},
+    {ENamespace::Pic, L"pic", &Drawing::MakeChoice<Drawing::CPicture>},
+    {ENamespace::C, L"chart", &Drawing::MakeChoice<Drawing::CChart>},
     {ENamespace::Wpg, L"grpSp", &Drawing::MakeChoice<CNestedGroupShape>},
 };
 
 const ShapeMemberRow kCanvasMembers[] = {
     {ENamespace::Wps, L"wsp", &Drawing::MakeChoice<CShape>},
+    {ENamespace::Pic, L"pic", &Drawing::MakeChoice<Drawing::CPicture>},
+    {ENamespace::C, L"chart", &Drawing::MakeChoice<Drawing::CChart>},
     {ENamespace::Wpg, L"wgp", &Drawing::MakeChoice<CGroupShape>},
+    {ENamespace::Wpg, L"grpSp", &Drawing::MakeChoice<CNestedGroupShape>},
+};
+
+const ShapeMemberRow kLockedCanvasMembers[] = {
+    {ENamespace::A, L"sp", &Drawing::MakeChoice<Drawing::CShape>},
+    {ENamespace::A, L"txSp", &Drawing::MakeChoice<Drawing::CTxSp>},
+    {ENamespace::Pic, L"pic", &Drawing::MakeChoice<Drawing::CPicture>},
 };
 
 } // namespace
@@ -62,4 +74,14 @@ const ShapeMemberRow* CanvasMemberRows(std::size_t& count)
 }
 
 } // namespace Logic
+
+namespace Drawing {
+
+const Logic::ShapeMemberRow* LockedCanvasMemberRows(std::size_t& count)
+{
+    count = std::size(Logic::kLockedCanvasMembers);
+    return Logic::kLockedCanvasMembers;
+}
+
+} // namespace Drawing
 } // namespace OOX

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace OOX {
@@ -167,6 +168,17 @@ ElementList CopyShapeMembers(const ElementList& members, const ShapeMemberRow* r
 const ShapeMemberRow* GroupMemberRows(std::size_t& count);
 const ShapeMemberRow* CanvasMemberRows(std::size_t& count);
 
+// Whether a container declares its own prefix on its start tag, for a
+// namespace the roots of parts do not declare (Derived::kDeclaresPrefix).
+template <class Derived, class = void> struct DeclaresOwnPrefix : std::false_type
+{
+};
+template <class Derived>
+struct DeclaresOwnPrefix<Derived, std::void_t<decltype(Derived::kDeclaresPrefix)>>
+    : std::bool_constant<Derived::kDeclaresPrefix>
+{
+};
+
 // A group or a canvas: the children Derived's schema names first (its
 // non-visual and group properties), then its members in document order,
 // then its own extension list (in Derived's namespace). Derived gives its
@@ -218,6 +230,9 @@ public:
         const std::wstring name = QualifiedName(Derived::kNamespace, Derived::kLocalName);
         out += L'<';
         out += name;
+        if constexpr (DeclaresOwnPrefix<Derived>::value)
+            WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(ConventionalPrefix(Derived::kNamespace)),
+                                     NamespaceUri(Derived::kNamespace));
         WriteSchemaAttributes(out, self);
         out += L'>';
         WriteSchemaChildren(out, self);
@@ -301,4 +316,99 @@ public:
 using CDrawingCanvas = CLockedCanvas;
 
 } // namespace Logic
+
+// A locked canvas (lc:lockedCanvas), the graphic object of a DrawingML
+// canvas: a group of plain DrawingML shapes (a:sp) and pictures.
+namespace Drawing {
+
+// a:nvGrpSpPr of a locked canvas and dsp:nvGrpSpPr of a diagram drawing:
+// the group's properties (CNvPr) and locks, which stay XML until modelled.
+template <ENamespace Ns, EElementType Type, class CNvPr>
+class CGroupShapeNonVisualT : public CSchemaElement<CGroupShapeNonVisualT<Ns, Type, CNvPr>>
+{
+public:
+    static constexpr ENamespace kNamespace = Ns;
+    static constexpr const wchar_t* kLocalName = L"nvGrpSpPr";
+    static constexpr EElementType kType = Type;
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(Ns, L"cNvPr", &CGroupShapeNonVisualT::m_oCNvPr);
+        v.Child(Ns, L"cNvGrpSpPr", &CGroupShapeNonVisualT::m_oCNvGrpSpPr);
+        v.Unknown(&CGroupShapeNonVisualT::m_arrUnknown);
+    }
+    NSCommon::nullable<CNvPr> m_oCNvPr;
+    NSCommon::nullable<Logic::CRawElement> m_oCNvGrpSpPr;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+using CGroupShapeNonVisual =
+    CGroupShapeNonVisualT<ENamespace::A, et_Drawing_GroupShapeNonVisual, CShapeNonVisualDrawingProps>;
+
+// a:txSp: the text of a shape in a locked canvas.
+class CTxSp : public CSchemaElement<CTxSp>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"txSp";
+    static constexpr EElementType kType = et_Drawing_TxSp;
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::A, L"txBody", &CTxSp::m_oTxBody);
+        v.Unknown(&CTxSp::m_arrUnknown); // a:useSpRect or a:xfrm, a:extLst
+    }
+    NSCommon::nullable<CTxBody> m_oTxBody;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// a:sp of a locked canvas. Its non-visual properties stay XML until
+// modelled.
+class CShape : public CSchemaElement<CShape>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::A;
+    static constexpr const wchar_t* kLocalName = L"sp";
+    static constexpr EElementType kType = et_Drawing_Shape;
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::A, L"nvSpPr", &CShape::m_oNvSpPr);
+        v.Child(ENamespace::A, L"spPr", &CShape::m_oSpPr);
+        v.Child(ENamespace::A, L"txSp", &CShape::m_oTxSp);
+        v.Child(ENamespace::A, L"style", &CShape::m_oStyle);
+        v.Unknown(&CShape::m_arrUnknown); // a:extLst
+    }
+    NSCommon::nullable<Logic::CRawElement> m_oNvSpPr;
+    NSCommon::nullable<CShapeProperties> m_oSpPr;
+    NSCommon::nullable<CTxSp> m_oTxSp;
+    NSCommon::nullable<CShapeStyle> m_oStyle;
+    std::vector<Logic::CRawElement> m_arrUnknown;
+};
+
+// The members of a locked canvas.
+const Logic::ShapeMemberRow* LockedCanvasMemberRows(std::size_t& count);
+
+// lc:lockedCanvas, written with the declaration of its prefix, which the
+// roots of parts do not declare. Connectors, graphic frames and nested
+// groups stay XML in their place.
+class CLockedCanvas : public Logic::CShapeContainer<CLockedCanvas>
+{
+public:
+    static constexpr ENamespace kNamespace = ENamespace::Lc;
+    static constexpr const wchar_t* kLocalName = L"lockedCanvas";
+    static constexpr EElementType kType = et_Drawing_LockedCanvas;
+    static constexpr bool kDeclaresPrefix = true;
+    template <class V> static void Schema(V& v)
+    {
+        v.Child(ENamespace::A, L"nvGrpSpPr", &CLockedCanvas::m_oNvGrpSpPr);
+        v.Child(ENamespace::A, L"grpSpPr", &CLockedCanvas::m_oGrpSpPr);
+    }
+    static const Logic::ShapeMemberRow* MemberRows(std::size_t& count)
+    {
+        return LockedCanvasMemberRows(count);
+    }
+
+    NSCommon::nullable<CGroupShapeNonVisual> m_oNvGrpSpPr;
+    NSCommon::nullable<CGroupShapeProperties> m_oGrpSpPr;
+};
+
+} // namespace Drawing
 } // namespace OOX

@@ -7,12 +7,15 @@
 // and the same text-box text as from the source.
 #include "PackageTestSupport.h"
 #include "ooxml/word/Docx.h"
+#include "ooxml/word/Drawing.h"
 
+#include "../OnOffSpelling.h"
 #include "../RoundTrip.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,7 +104,9 @@ TEST(DrawingFixtures, DrawingsComeBackWhole)
         ASSERT_FALSE(before.empty());
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < before.size(); ++i)
-            EXPECT_TRUE(DorvexTest::XmlEquivalent(before[i], after[i])) << "drawing " << i;
+            EXPECT_TRUE(DorvexTest::XmlEquivalent(DorvexTest::OnOffAsDigits(before[i]),
+                                                  DorvexTest::OnOffAsDigits(after[i])))
+                << "drawing " << i;
 
         const std::vector<std::string> ids = AttributeValues(xml, "<wp:docPr ", "id");
         EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << "a drawing id repeats";
@@ -121,6 +126,49 @@ TEST(DrawingFixtures, DrawingsComeBackWhole)
         }
     }
     NSCommon::DeleteDirectory(work, true);
+}
+
+void ReadDrawings(XmlUtils::CXmlLiteReader& reader, std::vector<std::unique_ptr<OOX::Logic::CDrawing>>& out)
+{
+    OOX::Logic::ForEachChildElement(reader, [&](const OOX::XmlName& name) {
+        if (name.Is(OOX::ENamespace::W, L"drawing"))
+            out.push_back(NSCommon::MakeFrom<OOX::Logic::CDrawing>(reader));
+        else
+            ReadDrawings(reader, out);
+    });
+}
+
+// Every drawing of the fixtures is modelled: a frame with its graphic, each
+// object of the graphic as its class, nothing kept as XML at these levels.
+TEST(DrawingFixtures, EveryDrawingIsModelled)
+{
+    for (const char* name : kFixtures) {
+        SCOPED_TRACE(name);
+        const std::string xml = DorvexTest::DocumentXmlOf(Fixture(name));
+        XmlUtils::CXmlLiteReader reader;
+        ASSERT_TRUE(reader.FromBytes(xml.data(), xml.size()) && reader.ReadNextElement());
+        std::vector<std::unique_ptr<OOX::Logic::CDrawing>> drawings;
+        ReadDrawings(reader, drawings);
+        ASSERT_FALSE(drawings.empty());
+        std::set<OOX::EElementType> kinds;
+        for (const auto& drawing : drawings) {
+            EXPECT_TRUE(drawing->m_arrUnknown.empty());
+            const auto& graphic =
+                drawing->IsAnchor() ? drawing->m_oAnchor->m_oGraphic : drawing->m_oInline->m_oGraphic;
+            ASSERT_TRUE(graphic.IsInit() && graphic->m_oGraphicData.IsInit() &&
+                        graphic->m_arrUnknown.empty());
+            ASSERT_FALSE(graphic->m_oGraphicData->items.empty());
+            for (const auto& item : graphic->m_oGraphicData->items)
+                kinds.insert(item->getType());
+        }
+        EXPECT_EQ(0u, kinds.count(OOX::et_Logic_RawElement));
+        if (std::string(name) == "drawings-libreoffice") {
+            EXPECT_EQ((std::set<OOX::EElementType>{OOX::et_Drawing_Picture, OOX::et_Drawing_Chart,
+                                                   OOX::et_Logic_Shape, OOX::et_Logic_GroupShape,
+                                                   OOX::et_Logic_LockedCanvas}),
+                      kinds);
+        }
+    }
 }
 
 // A picture whose file is missing, or whose target leaves the package,

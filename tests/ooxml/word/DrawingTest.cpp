@@ -118,6 +118,40 @@ TEST_P(DrawingRows, ReadAndWriteBack)
 
 INSTANTIATE_TEST_SUITE_P(WordDrawing, DrawingRows, ::testing::ValuesIn(kRows));
 
+// Each kind of object a graphic's data holds is read as its class and
+// written back as read.
+TEST(WordDrawing, GraphicObjectsAreReadAsTheirClasses)
+{
+    const struct
+    {
+        std::wstring object;
+        OOX::EElementType type;
+    } objects[] = {
+        {kPicture, OOX::et_Drawing_Picture},
+        {L"<c:chart r:id=\"rId7\"/>", OOX::et_Drawing_Chart},
+        {L"<dgm:relIds r:dm=\"rId1\" r:lo=\"rId2\" r:qs=\"rId3\" r:cs=\"rId4\"/>",
+         OOX::et_Drawing_DiagrammParts},
+        {L"<wps:wsp><wps:cNvSpPr/><wps:spPr/><wps:bodyPr/></wps:wsp>", OOX::et_Logic_Shape},
+        {L"<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr/><wps:wsp><wps:cNvSpPr/><wps:spPr/><wps:bodyPr/></wps:wsp>"
+         L"</wpg:wgp>",
+         OOX::et_Logic_GroupShape},
+        {L"<wpc:wpc><wpc:bg/><wpc:whole/><wps:wsp><wps:cNvSpPr/><wps:spPr/><wps:bodyPr/></wps:wsp></wpc:wpc>",
+         OOX::et_Logic_LockedCanvas},
+        {L"<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id=\"1\" name=\"\"/><a:cNvGrpSpPr/></a:nvGrpSpPr>"
+         L"<a:grpSpPr/><a:sp><a:spPr/></a:sp></lc:lockedCanvas>",
+         OOX::et_Drawing_LockedCanvas},
+    };
+    for (const auto& row : objects) {
+        const std::wstring data = L"<a:graphicData uri=\"u\">" + row.object + L"</a:graphicData>";
+        SCOPED_TRACE(DorvexTest::Detail::Narrow(data));
+        std::unique_ptr<CGraphicData> read;
+        ASSERT_TRUE(DorvexTest::ReadFromPullReader(data, read));
+        ASSERT_EQ(1u, read->items.size());
+        EXPECT_EQ(row.type, read->items[0]->getType());
+        EXPECT_TRUE(DorvexTest::XmlEquivalent(data, read->toXML()));
+    }
+}
+
 TEST(WordDrawing, RelativeSizesHaveTheirOwnCodes)
 {
     EXPECT_NE(CSizeRelH().getType(), CSizeRelV().getType());

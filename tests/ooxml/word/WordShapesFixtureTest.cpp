@@ -10,17 +10,18 @@
 #include "ooxml/word/SmallParts.h"
 #include "ooxml/word/WordShapes.h"
 
+#include "../OnOffSpelling.h"
 #include "../RoundTrip.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
+using DorvexTest::OnOffAsDigits;
 using OOX::ENamespace;
 using OOX::XmlName;
 
@@ -31,18 +32,6 @@ template <class T> std::wstring ThroughModel(const std::wstring& xml)
         written = NSCommon::MakeFrom<T>(reader)->toXML();
     });
     return written;
-}
-
-// The word model writes on/off values as words ("false" where a producer
-// wrote "0"); both spellings compare as one.
-std::wstring OnOffAsDigits(std::wstring xml)
-{
-    const std::pair<std::wstring, std::wstring> words[] = {{L"w:val=\"false\"", L"w:val=\"0\""},
-                                                           {L"w:val=\"true\"", L"w:val=\"1\""}};
-    for (const auto& [word, digit] : words)
-        for (std::size_t at = xml.find(word); at != std::wstring::npos; at = xml.find(word, at))
-            xml.replace(at, word.size(), digit);
-    return xml;
 }
 
 // The root element alone, without the declaration and the line break after it.

@@ -17,6 +17,8 @@ TEST(SchemaClasses, WordShapes)
     DorvexTest::ExpectSchemaRoundTrips<CConnectionNonVisualShapeProps, CConnectionNonVisualConnShapeProps,
                                        CTextBody, CLinkedTextBox, CShape, CNonVisualGroupShapeDrawingProps,
                                        CGroupShape, CNestedGroupShape, CLockedCanvas>();
+    DorvexTest::ExpectSchemaRoundTrips<OOX::Drawing::CGroupShapeNonVisual, OOX::Drawing::CTxSp,
+                                       OOX::Drawing::CShape, OOX::Drawing::CLockedCanvas>();
 }
 
 template <class T> std::unique_ptr<T> Read(const std::wstring& xml)
@@ -88,7 +90,7 @@ TEST(WordShapes, GroupKeepsItsMembersInOrder)
     EXPECT_TRUE(DorvexTest::XmlEquivalent(kGroup, group->toXML()));
     ASSERT_EQ(4u, group->items.size());
     EXPECT_EQ(OOX::et_Logic_Shape, group->items[0]->getType());
-    EXPECT_EQ(OOX::et_Logic_RawElement, group->items[1]->getType()); // a picture, kept as XML
+    EXPECT_EQ(OOX::et_Drawing_Picture, group->items[1]->getType());
     ASSERT_EQ(OOX::et_wpg_grpSp, group->items[2]->getType());
     const auto& nested = static_cast<const CNestedGroupShape&>(*group->items[2]);
     ASSERT_EQ(2u, nested.items.size());
@@ -105,12 +107,53 @@ TEST(WordShapes, CanvasKeepsBackgroundWholeAndMembers)
         L"<wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val=\"EEEEEE\"/></a:solidFill></wpc:bg><wpc:whole><a:ln>"
         L"<a:noFill/></a:ln></wpc:whole><wps:wsp><wps:cNvSpPr/><wps:spPr/><wps:bodyPr/></wps:wsp>"
         L"<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr/></wpg:wgp>"
+        L"<pic:pic><pic:nvPicPr><pic:cNvPr id=\"4\" name=\"p\"/><pic:cNvPicPr/></pic:nvPicPr></pic:pic>"
         L"<wpc:extLst><a:ext uri=\"{0}\"/></wpc:extLst></wpc:wpc>";
     const auto canvas = Read<CLockedCanvas>(source);
     ASSERT_TRUE(canvas && canvas->m_oBg.IsInit() && canvas->m_oWhole.IsInit());
-    ASSERT_EQ(2u, canvas->items.size());
+    ASSERT_EQ(3u, canvas->items.size());
     EXPECT_EQ(OOX::et_Logic_GroupShape, canvas->items[1]->getType());
+    EXPECT_EQ(OOX::et_Drawing_Picture, canvas->items[2]->getType());
     EXPECT_TRUE(DorvexTest::XmlEquivalent(source, canvas->toXML()));
+}
+
+// A locked canvas: plain DrawingML shapes with their text and pictures in
+// document order; a nested group and the extension list stay XML in their
+// place; the canvas declares its own prefix, which part roots do not.
+TEST(WordShapes, LockedCanvasKeepsShapesPicturesAndTheRest)
+{
+    const std::wstring source =
+        L"<lc:lockedCanvas><a:nvGrpSpPr><a:cNvPr id=\"0\" name=\"\"/><a:cNvGrpSpPr/></a:nvGrpSpPr>"
+        L"<a:grpSpPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"200\" cy=\"100\"/><a:chOff x=\"0\" "
+        L"y=\"0\"/><a:chExt cx=\"200\" cy=\"100\"/></a:xfrm></a:grpSpPr>"
+        L"<a:sp><a:nvSpPr><a:cNvPr id=\"2\" name=\"Rectangle 2\"/><a:cNvSpPr/></a:nvSpPr><a:spPr><a:xfrm>"
+        L"<a:off x=\"0\" y=\"0\"/><a:ext cx=\"100\" cy=\"100\"/></a:xfrm><a:prstGeom prst=\"rect\">"
+        L"<a:avLst/></a:prstGeom></a:spPr><a:txSp><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:t>A &amp; "
+        L"B</a:t></a:r></a:p></a:txBody><a:useSpRect/></a:txSp><a:style><a:lnRef idx=\"1\"><a:schemeClr "
+        L"val=\"accent1\"/></a:lnRef><a:fillRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:fillRef>"
+        L"<a:effectRef idx=\"0\"><a:schemeClr val=\"accent1\"/></a:effectRef><a:fontRef idx=\"minor\">"
+        L"<a:schemeClr val=\"tx1\"/></a:fontRef></a:style></a:sp>"
+        L"<a:grpSp><a:nvGrpSpPr><a:cNvPr id=\"3\" name=\"g\"/><a:cNvGrpSpPr/></a:nvGrpSpPr><a:grpSpPr/>"
+        L"</a:grpSp>"
+        L"<pic:pic><pic:nvPicPr><pic:cNvPr id=\"4\" name=\"p\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
+        L"<a:blip r:embed=\"rId9\"/></pic:blipFill><pic:spPr/></pic:pic>"
+        L"<a:extLst><a:ext uri=\"{0}\"/></a:extLst></lc:lockedCanvas>";
+    const auto canvas = Read<OOX::Drawing::CLockedCanvas>(source);
+    ASSERT_TRUE(canvas && canvas->m_oNvGrpSpPr.IsInit() && canvas->m_oGrpSpPr.IsInit());
+    ASSERT_EQ(4u, canvas->items.size());
+    EXPECT_EQ(OOX::et_Drawing_Shape, canvas->items[0]->getType());
+    EXPECT_EQ(OOX::et_Logic_RawElement, canvas->items[1]->getType());
+    EXPECT_EQ(OOX::et_Drawing_Picture, canvas->items[2]->getType());
+    const auto& shape = static_cast<const OOX::Drawing::CShape&>(*canvas->items[0]);
+    ASSERT_TRUE(shape.m_oTxSp.IsInit() && shape.m_oTxSp->m_oTxBody.IsInit());
+    EXPECT_EQ(1u, shape.m_oTxSp->m_oTxBody->m_arrP.size());
+    const std::wstring written = canvas->toXML();
+    EXPECT_TRUE(DorvexTest::XmlEquivalent(source, written));
+    EXPECT_EQ(0u,
+              written.find(L"<lc:lockedCanvas xmlns:lc=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                           L"lockedCanvas\">"));
+    const OOX::Drawing::CLockedCanvas copy(*canvas);
+    EXPECT_EQ(written, copy.toXML());
 }
 
 } // namespace
