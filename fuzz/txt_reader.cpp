@@ -1,7 +1,8 @@
 // Fuzz entry of the plain-text reading: the first byte picks a row of the
 // code-page table, the rest is a text file. Decoding and splitting never read
 // past the input, every line is fit for XML text, and writing the lines in
-// the same row and reading them back changes nothing.
+// the same row and reading them back changes nothing; the streaming reader's
+// UTF-8 lines equal the decoded lines.
 #include "txt/TxtByteFile.h"
 
 #include <cstddef>
@@ -48,6 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!IsXmlSafe(line))
             abort();
     }
+    // The UTF-8 lines of the streaming reader are the same lines.
+    TxtXml::CTextLineReader reader;
+    if (!reader.OpenBytes(bytes, row).ok())
+        abort();
+    std::size_t index = 0;
+    const TxtXml::Status streamed = reader.ForEachUtf8Line([&](std::string_view line) {
+        if (index >= lines.size() || line != NSCommon::WideToUtf8(lines[index++]))
+            abort();
+        return TxtXml::Status();
+    });
+    if (!streamed.ok() || index != lines.size())
+        abort();
     // Only the Unicode rows hold every character; a mark in the input may
     // have chosen another Unicode row, which the writer does not follow.
     if (row != TxtXml::kRowUtf8 || TxtXml::DetectTextMark(bytes) != TxtXml::TextMark::None)

@@ -218,6 +218,51 @@ void MakeLineXmlSafe(std::wstring& line)
     line.resize(out);
 }
 
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length > bytes.size() - at ||
+        !NSCommon::IsLegalUtf8(reinterpret_cast<const unsigned char*>(bytes.data() + at),
+                               static_cast<int>(length)))
+        return 0;
+    return length;
+}
+
+bool MakeUtf8LineXmlSafe(std::string_view line, std::string& scratch, std::string_view& safe)
+{
+    const std::size_t n = line.size();
+    std::size_t kept = 0; // bytes before this are in scratch when changed is set
+    bool changed = false;
+    std::size_t i = 0;
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0x20 && lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(line, i);
+        if (length == 0)
+            return false;
+        const bool drop = length == 1 ? lead != '\t' : IsUtf8NonCharacter(line, i);
+        if (drop) {
+            if (!changed)
+                scratch.clear();
+            scratch.append(line.data() + kept, i - kept);
+            changed = true;
+            kept = i + length;
+        }
+        i += length;
+    }
+    if (!changed) {
+        safe = line;
+        return true;
+    }
+    scratch.append(line.data() + kept, n - kept);
+    safe = scratch;
+    return true;
+}
+
 Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
                        std::string& bytes)
 {

@@ -18,6 +18,7 @@
 // all: it is written under a temporary name beside the destination and
 // renamed at the end.
 #include "common/Status.h"
+#include "common/WideString.h"
 #include "txt/CodePageTable.h"
 
 #include <cstddef>
@@ -56,6 +57,21 @@ std::vector<std::wstring> SplitTextLines(std::wstring_view text);
 // Removes what XML 1.0 text cannot hold, U+0008 too; a surrogate without
 // its partner becomes U+FFFD; the tab stays.
 void MakeLineXmlSafe(std::wstring& line);
+// The length of the well-formed UTF-8 sequence at bytes[at] (1 for a byte
+// below 0x80); 0 when the bytes there are ill-formed.
+std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at);
+// True when the sequence at bytes[at] is U+FFFE or U+FFFF, which XML text
+// cannot hold.
+inline bool IsUtf8NonCharacter(std::string_view bytes, std::size_t at)
+{
+    return bytes.substr(at, 2) == "\xEF\xBF" && at + 2 < bytes.size() &&
+           static_cast<unsigned char>(bytes[at + 2]) >= 0xBE;
+}
+// MakeLineXmlSafe for a line of UTF-8 bytes: safe is the line without the
+// control characters (the tab stays), U+FFFE and U+FFFF, either the line
+// itself or held in scratch. False when the bytes are not well-formed UTF-8
+// (ill-formed bytes are the decoder's to replace).
+bool MakeUtf8LineXmlSafe(std::string_view line, std::string& scratch, std::string_view& safe);
 // The bytes of a whole text file: mark (when the encoding wants one) and
 // every line followed by CR LF.
 Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
@@ -78,6 +94,11 @@ public:
     // of decoding or of onLine, ends the reading and is returned. The line
     // may be taken (moved from).
     template <class OnLine> Status ForEachLine(OnLine&& onLine);
+    // The same lines as UTF-8: onLine(std::string_view) gets each line
+    // well-formed and made fit as ForEachLine makes it. Text read as UTF-8
+    // is split as it stands and only a line with ill-formed bytes is
+    // decoded; other encodings go through ForEachLine.
+    template <class OnLine> Status ForEachUtf8Line(OnLine&& onLine);
 
     std::size_t GetLineCount() const { return m_lineCount; }
     // The part of the bytes decoded so far, from 0 to 1.
@@ -87,6 +108,9 @@ public:
     }
 
 private:
+    // One line of text read as UTF-8, made fit, to onLine.
+    template <class OnLine> Status Utf8LineTo(std::string_view line, OnLine& onLine);
+
     // The next block of decoded text; false when none is left.
     bool NextBlock(std::wstring& text, Status& status);
     Status Start(int encodingCode);
@@ -99,6 +123,9 @@ private:
     std::size_t m_next = 0; // first byte not yet decoded
     int m_row = -1;
     std::size_t m_lineCount = 0;
+    std::string m_scratch;   // a line made fit when it had to change
+    std::wstring m_decoded;  // a line with ill-formed bytes, decoded
+    std::string m_reencoded; // that line made fit, as UTF-8
 };
 
 // A text file of the converter: its path, and the number of lines that the
@@ -167,6 +194,56 @@ template <class OnLine> Status CTextLineReader::ForEachLine(OnLine&& onLine)
         ++m_lineCount;
         return onLine(line);
     }
+    return Status();
+}
+
+template <class OnLine> Status CTextLineReader::Utf8LineTo(std::string_view line, OnLine& onLine)
+{
+    ++m_lineCount;
+    std::string_view safe;
+    if (MakeUtf8LineXmlSafe(line, m_scratch, safe))
+        return onLine(safe);
+    // Decoded on its own, the line gives what the whole text decoded gives
+    // for it: no ill-formed sequence reaches past a line break.
+    if (Status decoded = DecodeTextBytes(line, m_row, m_decoded); !decoded.ok())
+        return decoded;
+    MakeLineXmlSafe(m_decoded);
+    m_reencoded.clear();
+    NSCommon::AppendWideAsUtf8(m_decoded.data(), m_decoded.size(), m_reencoded);
+    return onLine(std::string_view(m_reencoded));
+}
+
+template <class OnLine> Status CTextLineReader::ForEachUtf8Line(OnLine&& onLine)
+{
+    if (m_row != kRowUtf8) {
+        std::string bytes;
+        return ForEachLine([&](const std::wstring& line) {
+            bytes.clear();
+            NSCommon::AppendWideAsUtf8(line.data(), line.size(), bytes);
+            return onLine(std::string_view(bytes));
+        });
+    }
+    m_lineCount = 0;
+    const std::string_view text = Bytes();
+    std::size_t start = m_next;
+    bool lastWasBreak = false;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        const char unit = text[i];
+        if (unit != '\r' && unit != '\n')
+            continue;
+        if (Status result = Utf8LineTo(text.substr(start, i - start), onLine); !result.ok())
+            return result;
+        if (unit == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        m_next = start;
+        lastWasBreak = true;
+    }
+    lastWasBreak = lastWasBreak && start == text.size();
+    m_next = text.size();
+    // As in ForEachLine: a final break ends its line and opens none.
+    if (!lastWasBreak || m_lineCount == 0)
+        return Utf8LineTo(text.substr(start), onLine);
     return Status();
 }
 

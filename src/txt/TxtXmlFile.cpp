@@ -51,6 +51,43 @@ void SplitAtLast(const std::string& text, std::string_view mark, std::string& be
     after = at == std::string::npos ? std::string() : text.substr(at);
 }
 
+// Well-formed UTF-8 text escaped as out.WriteEscaped escapes it decoded,
+// without a detour through wide text: the bytes that need escaping go
+// through that escaper one unit each, the rest is copied in runs. Ill-formed
+// text writes nothing and gives false.
+bool WriteEscapedUtf8(XmlUtils::CXmlSink& out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    const std::size_t n = text.size();
+    std::size_t runStart = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead >= 0x20 && lead < 0x80 && lead != '&' && lead != '<' && lead != '>' && lead != '"') {
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) {
+            out.Truncate(start);
+            return false;
+        }
+        if (length > 1 && !IsUtf8NonCharacter(text, i)) {
+            i += length;
+            continue;
+        }
+        // Markup characters, controls, U+FFFE and U+FFFF: the escaper decides.
+        const wchar_t unit =
+            length == 1 ? static_cast<wchar_t>(lead) : static_cast<wchar_t>(0xFFFE + (text[i + 2] & 1));
+        out.AppendUtf8(text.substr(runStart, i - runStart));
+        out.WriteEscaped(std::wstring_view(&unit, 1));
+        i += length;
+        runStart = i;
+    }
+    out.AppendUtf8(text.substr(runStart));
+    return true;
+}
+
 } // namespace
 
 CTxtParagraphBuilder::CTxtParagraphBuilder()
@@ -109,6 +146,27 @@ void CTxtParagraphBuilder::WriteParagraph(XmlUtils::CXmlSink& out, std::wstring_
     out.AppendUtf8(m_paragraphEnd);
 }
 
+void CTxtParagraphBuilder::WriteParagraph(XmlUtils::CXmlSink& out, std::string_view line) const
+{
+    out.AppendUtf8(m_paragraphStart);
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        const std::string_view text = line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (!text.empty()) {
+            out.AppendUtf8(m_textRunStart);
+            if (!WriteEscapedUtf8(out, text))
+                out.WriteEscaped(NSCommon::Utf8ToWide(text)); // not the reader's line: decoded
+            out.AppendUtf8(m_textRunEnd);
+        }
+        if (tab == std::string_view::npos)
+            break;
+        out.AppendUtf8(m_tabRun);
+        start = tab + 1;
+    }
+    out.AppendUtf8(m_paragraphEnd);
+}
+
 std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
 {
     XmlUtils::CXmlSink out;
@@ -158,7 +216,7 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
         return ok;
     };
     const CTxtParagraphBuilder builder;
-    const NSCommon::Status lines = source.ForEachLine([&](const std::wstring& line) {
+    const NSCommon::Status lines = source.ForEachUtf8Line([&](std::string_view line) {
         builder.WriteParagraph(out, line);
         if (out.size() >= kWriteBlockBytes) {
             if (!flush())

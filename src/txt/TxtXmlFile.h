@@ -24,6 +24,9 @@ public:
     // The w:p of one line (U+0008 left out).
     std::wstring ParagraphXml(std::wstring_view line) const;
     void WriteParagraph(XmlUtils::CXmlSink& out, std::wstring_view line) const;
+    // The same w:p from a line as CTextLineReader::ForEachUtf8Line hands it
+    // over (well-formed UTF-8, made fit for XML), escaped without decoding.
+    void WriteParagraph(XmlUtils::CXmlSink& out, std::string_view line) const;
 
 private:
     std::string m_paragraphStart; // <w:p> and its properties

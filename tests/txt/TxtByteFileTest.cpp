@@ -402,6 +402,23 @@ TEST(TxtByteFile, SplitsWithoutRemoving)
     EXPECT_EQ(line, L"\xFFFD\xD83D\xDE00\xFFFD");
 }
 
+// The lines of ForEachUtf8Line; none when opening or reading fails.
+std::vector<std::string> Utf8LinesOf(const std::string& bytes, int code)
+{
+    std::vector<std::string> lines;
+    CTextLineReader reader;
+    const bool read =
+        reader.OpenBytes(bytes, code).ok() && reader
+                                                  .ForEachUtf8Line([&lines](std::string_view line) {
+                                                      lines.emplace_back(line);
+                                                      return Status();
+                                                  })
+                                                  .ok();
+    if (!read || lines.size() != reader.GetLineCount())
+        lines.clear();
+    return lines;
+}
+
 } // namespace
 
 // Large files are decoded a block at a time; the lines must be those of the
@@ -473,5 +490,42 @@ TEST(TxtByteFile, BlockReadingEqualsWholeText)
         EXPECT_EQ(lines.size(), reader.GetLineCount()) << c.name;
         EXPECT_TRUE(lines == expected)
             << c.name << ": " << lines.size() << " lines, expected " << expected.size();
+        // UTF-8 text is split without decoding; the lines must not change.
+        std::vector<std::string> expectedUtf8;
+        for (const std::wstring& line : expected)
+            expectedUtf8.push_back(NSCommon::WideToUtf8(line));
+        EXPECT_TRUE(Utf8LinesOf(c.bytes, c.code) == expectedUtf8) << c.name;
+    }
+}
+
+// Text read as UTF-8 is split and made fit as it stands, and only a line
+// with ill-formed bytes is decoded: the lines are those of the decoded text.
+TEST(TxtByteFile, Utf8LinesEqualDecodedLines)
+{
+    const std::string cases[] = {
+        "",
+        "\n",
+        "a\r\nb\r\n",
+        "a\rb\r\r\nc\n\n",
+        std::string("x\0y\bz\x01\x1F\x7F\tq\x0B", 11),
+        "a\xEF\xBF\xBE"
+        "b\xEF\xBF\xBF"
+        "c\xEF\xBF\xBD",
+        "\xF0\x9F\x98\x80 \xC3\xA9 \xE4\xB8\xAD <&>\"'\t",
+        "a\xFF\xFE"
+        "b\xC3\n\xE2\x82\nc\xC0\xAF\xF4\x90\x80\x80",
+        "surrogates \xED\xA0\xBD\xED\xB8\x80 paired, \xED\xA0\x80 alone",
+        "cut at the end \xF0\x9F\x98",
+        "\xEF\xBB\xBFmarked\r\n\xFF",
+    };
+    for (const std::string& bytes : cases) {
+        std::wstring whole;
+        ASSERT_TRUE(DecodeTextFile(bytes, kRowUtf8, whole).ok()) << bytes;
+        std::vector<std::string> expected;
+        for (std::wstring& line : SplitTextLines(whole)) {
+            MakeLineXmlSafe(line);
+            expected.push_back(NSCommon::WideToUtf8(line));
+        }
+        EXPECT_EQ(Utf8LinesOf(bytes, kRowUtf8), expected) << bytes;
     }
 }

@@ -278,6 +278,28 @@ TEST(TxtParagraphs, OneParagraphPerLine)
         EXPECT_EQ(builder.ParagraphXml(c.line), L"<w:p>" + properties + c.body + L"</w:p>");
 }
 
+// Lines the reader hands over as UTF-8 are escaped without decoding; the
+// paragraph must be the one their decoded form gives.
+TEST(TxtParagraphs, Utf8LineWritesWhatTheDecodedLineWrites)
+{
+    const CTxtParagraphBuilder builder;
+    const std::string lines[] = {
+        "",
+        "plain",
+        "a\tb\t",
+        "<&>\"' \xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80",
+        "\xEF\xBF\xBE not a character",
+        "ill-formed \xFF\xC3(\xED\xA0\x80",
+    };
+    for (const std::string& line : lines) {
+        XmlUtils::CXmlSink direct;
+        builder.WriteParagraph(direct, std::string_view(line));
+        XmlUtils::CXmlSink decoded;
+        builder.WriteParagraph(decoded, std::wstring_view(NSCommon::Utf8ToWide(line)));
+        EXPECT_EQ(direct.Bytes(), decoded.Bytes()) << line;
+    }
+}
+
 TEST(TxtPackage, EmptyPackageIsComplete)
 {
     TempDir dir;
