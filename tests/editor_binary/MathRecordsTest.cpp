@@ -2,13 +2,17 @@
 // back, records read in any order and hostile records, and the pandoc
 // formulas through dorvex with LibreOffice as the reader.
 #include "../converter/EndToEndSupport.h"
-#include "EditorTestFiles.h"
+#include "DocumentTestPackage.h"
 
 #include "common/File.h"
 #include "common/WideString.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentWriter.h"
+#include "editor_binary/document/MathReader.h"
+#include "editor_binary/document/MathWriter.h"
 #include "editor_binary/stream/FileHead.h"
+#include "ooxml/math/MathProperty.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
 #include <gtest/gtest.h>
@@ -22,32 +26,20 @@ namespace {
 
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
+using EditorTest::Cat;
+using EditorTest::Item;
+using EditorTest::Long;
+using EditorTest::Put;
+using EditorTest::Utf16;
 namespace fs = std::filesystem;
 
-const char kW[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const char* const kW = EditorTest::kWordNamespace;
 const char kM[] = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 
-void Put(const std::wstring& path, const std::string& text)
+// An unpacked package whose document body (with math) is body.
+std::wstring MathPackage(const EditorTest::WorkFolder& work, const std::string& body)
 {
-    ASSERT_TRUE(NSCommon::WriteAllBytes(path, text.data(), text.size())) << text;
-}
-
-// An unpacked package whose document body is body.
-std::wstring WritePackage(const EditorTest::WorkFolder& work, const std::string& body)
-{
-    const std::wstring folder = work.Sub(L"package");
-    NSCommon::CreateDirectories(folder + L"/_rels");
-    NSCommon::CreateDirectories(folder + L"/word");
-    Put(folder + L"/[Content_Types].xml",
-        "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-        "<Default Extension=\"rels\" "
-        "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-        "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-        "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>");
-    Put(folder + L"/_rels/.rels",
-        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-        "relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>");
+    const std::wstring folder = EditorTest::WritePackage(work, std::string());
     Put(folder + L"/word/document.xml", "<w:document xmlns:w=\"" + std::string(kW) + "\" xmlns:m=\"" + kM +
                                             "\"><w:body>" + body + "</w:body></w:document>");
     return folder;
@@ -143,6 +135,23 @@ TEST(MathRecords, FormulasComeBackThroughTheBinary)
          "xml:space=\"preserve\"> a&amp;b </m:t><w:br w:type=\"page\"/><m:t></m:t><w:del w:id=\"3\" "
          "w:author=\"B\" w:date=\"2024-01-02T03:04:05Z\"><m:t>d</m:t></w:del></m:r><m:ctrlPr><w:ins "
          "w:id=\"4\" w:author=\"C\"/></m:ctrlPr></m:oMath>"},
+        {"run formatting and control formatting with its tracked changes",
+         "<m:oMath><m:f><m:fPr><m:ctrlPr><w:rPr><w:i/><w:sz w:val=\"32\"/></w:rPr><w:ins w:id=\"7\" "
+         "w:author=\"Ann\" w:date=\"2024-01-02T03:04:05Z\"><w:rPr><w:b/></w:rPr></w:ins><w:del w:id=\"8\" "
+         "w:author=\"Bo\"><w:rPr/></w:del></m:ctrlPr></m:fPr><m:num><m:r><w:rPr><w:rFonts "
+         "w:ascii=\"A&amp;B\" "
+         "w:hAnsi=\"A&amp;B\"/><w:b/><w:i w:val=\"0\"/><w:color w:val=\"FF0000\"/><w:sz w:val=\"28\"/>"
+         "</w:rPr><m:t>a</m:t></m:r></m:num><m:den><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><w:rPr><w:u "
+         "w:val=\"single\"/></w:rPr><m:t>b</m:t></m:r></m:den></m:f><m:ctrlPr><w:rPr><w:b w:val=\"0\"/>"
+         "</w:rPr></m:ctrlPr></m:oMath>",
+         "<m:oMath><m:f><m:fPr><m:ctrlPr><w:rPr><w:i w:val=\"true\" /><w:sz w:val=\"32\" /></w:rPr><w:ins "
+         "w:id=\"7\" w:author=\"Ann\" w:date=\"2024-01-02T03:04:05Z\"><w:rPr><w:b w:val=\"true\" "
+         "/></w:rPr></w:ins><w:del w:id=\"8\" w:author=\"Bo\"><w:rPr/></w:del></m:ctrlPr></m:fPr><m:num><m:r>"
+         "<w:rPr><w:rFonts w:ascii=\"A&amp;B\" w:hAnsi=\"A&amp;B\" /><w:b w:val=\"true\" /><w:i "
+         "w:val=\"false\" /><w:color w:val=\"FF0000\" /><w:sz w:val=\"28\" /></w:rPr><m:t>a</m:t></m:r>"
+         "</m:num><m:den><m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr><w:rPr><w:u w:val=\"single\" /></w:rPr>"
+         "<m:t>b</m:t></m:r></m:den></m:f><m:ctrlPr><w:rPr><w:b w:val=\"false\" /></w:rPr></m:ctrlPr>"
+         "</m:oMath>"},
         {"math paragraph with a run between its equations",
          "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"right\"/></m:oMathParaPr><m:oMath><m:r><m:t>1</m:t></m:r>"
          "</m:oMath><w:r><w:t>and</w:t></w:r><m:oMath><m:oMath><m:r><m:t>2</m:t></m:r></m:oMath></m:oMath>"
@@ -154,7 +163,7 @@ TEST(MathRecords, FormulasComeBackThroughTheBinary)
     };
     for (const BodyCase& c : cases) {
         EditorTest::WorkFolder work;
-        const std::wstring folder = WritePackage(work, std::string("<w:p>") + c.math + "</w:p>");
+        const std::wstring folder = MathPackage(work, std::string("<w:p>") + c.math + "</w:p>");
         CBinaryStreamWriter stream;
         CBinaryDocumentWriter writer(stream);
         const NSCommon::Status written = writer.WriteDocument(folder);
@@ -168,7 +177,7 @@ TEST(MathRecords, FormulasComeBackThroughTheBinary)
         EditorTest::WorkFolder again;
         CBinaryStreamWriter second;
         CBinaryDocumentWriter secondWriter(second);
-        ASSERT_TRUE(secondWriter.WriteDocument(WritePackage(again, back)).ok()) << c.name;
+        ASSERT_TRUE(secondWriter.WriteDocument(MathPackage(again, back)).ok()) << c.name;
         EXPECT_EQ(std::vector<uint8_t>(second.GetBuffer(), second.GetBuffer() + second.GetPosition()),
                   std::vector<uint8_t>(stream.GetBuffer(), stream.GetBuffer() + stream.GetPosition()))
             << c.name;
@@ -186,42 +195,13 @@ TEST(MathRecords, MathTheRecordsCannotCarryIsRefused)
     };
     for (const auto& [math, element] : cases) {
         EditorTest::WorkFolder work;
-        const std::wstring folder = WritePackage(work, std::string("<w:p>") + math + "</w:p>");
+        const std::wstring folder = MathPackage(work, std::string("<w:p>") + math + "</w:p>");
         const std::wstring binary = work.Path() + L"/Editor.bin";
         const NSCommon::Status status = ConvertDocxToBinary(binary, folder);
         EXPECT_EQ(status.code(), NSCommon::StatusCode::Unsupported) << math;
         EXPECT_NE(status.Message().find(element), std::string::npos) << status.Message();
         EXPECT_FALSE(NSCommon::FileExists(binary)) << math;
     }
-}
-
-std::vector<uint8_t> Long(int32_t value)
-{
-    const auto u = static_cast<uint32_t>(value);
-    return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
-
-std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts)
-{
-    std::vector<uint8_t> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-std::vector<uint8_t> Item(uint8_t type, const std::vector<uint8_t>& body)
-{
-    return Cat({{type}, Long(static_cast<int32_t>(body.size())), body});
-}
-
-std::vector<uint8_t> Utf16(const std::u16string& text)
-{
-    std::vector<uint8_t> bytes;
-    for (char16_t unit : text) {
-        bytes.push_back(uint8_t(unit));
-        bytes.push_back(uint8_t(unit >> 8));
-    }
-    return bytes;
 }
 
 // Properties: a byte (kind 1), a LONG (kind 4), a text (kind 6).
@@ -235,8 +215,7 @@ std::vector<uint8_t> LongValue(uint8_t type, int32_t value)
 }
 std::vector<uint8_t> TextValue(uint8_t type, const std::u16string& text)
 {
-    const std::vector<uint8_t> bytes = Utf16(text);
-    return Cat({{type, 6}, Long(static_cast<int32_t>(bytes.size())), bytes});
+    return EditorTest::Variable(type, Utf16(text));
 }
 
 // A math run holding one text.
@@ -311,14 +290,28 @@ TEST(MathRecords, RecordsReadInAnyOrderAndSafely)
          "<m:oMathPara><m:oMathParaPr><m:jc "
          "m:val=\"left\"/></m:oMathParaPr><m:oMath><m:r><m:t>a</m:t></m:r></m:oMath><w:r><w:t "
          "xml:space=\"preserve\">t</w:t></w:r><m:oMath><m:r><m:t>b</m:t></m:r></m:oMath></m:oMathPara>"},
-        {"run properties not read yet", 9, Item(42, Item(45, {})), false, ""},
+        {"run properties read through the model, a list that sets nothing gives none", 9,
+         Cat({Item(42,
+                   Cat({Item(45, Cat({ByteValue(1, 1), LongValue(8, 28)})), Item(57, TextValue(0, u"x"))})),
+              Item(42, Cat({Item(45, {}), Item(57, TextValue(0, u"y"))}))}),
+         true,
+         "<m:oMath><m:r><w:rPr><w:i w:val=\"true\" /><w:sz w:val=\"28\" "
+         "/></w:rPr><m:t>x</m:t></m:r><m:r><m:t>y</m:t></m:r></"
+         "m:oMath>"},
+        {"a control revision keeps its former properties even when they set nothing", 9,
+         Item(58, Cat({Item(1, ByteValue(0, 1)), Item(17, Cat({Item(0, Utf16(u"A")), Item(8, {})}))})), true,
+         "<m:oMath><m:ctrlPr><w:rPr><w:b w:val=\"true\" /></w:rPr><w:ins "
+         "w:author=\"A\"><w:rPr/></w:ins></m:ctrlPr></m:oMath>"},
+        {"run properties under revision have no place and are passed over", 9,
+         Item(42, Item(63, Item(14, Cat({Item(45, ByteValue(0, 1)), Item(57, TextValue(0, u"z"))})))), true,
+         "<m:oMath><m:r><w:del><m:t>z</m:t></w:del></m:r></m:oMath>"},
+        {"run properties of an invalid kind", 9, Item(42, Item(45, {0, 9, 1})), false, ""},
         {"nesting beyond the limit", 9, deep, false, ""},
         {"a length past its record", 9, Cat({{42}, Long(50)}), false, ""},
     };
     for (const ReadCase& c : cases) {
-        const std::vector<uint8_t> section = Item(0, Item(2, Item(c.record, c.body)));
         const std::vector<uint8_t> raw =
-            Cat({{1, 6}, Long(6), Long(static_cast<int32_t>(section.size())), section});
+            EditorTest::DocumentSection(Item(0, Item(2, Item(c.record, c.body))));
         OOX::Word::CDocxPackageWriter package(L"/nonexistent");
         const NSCommon::Status status =
             ReadDocumentBinary(raw.data(), static_cast<int32_t>(raw.size()), package);
@@ -327,6 +320,100 @@ TEST(MathRecords, RecordsReadInAnyOrderAndSafely)
             EXPECT_EQ(Utf8(package.m_document.m_body), std::string("<w:p>") + c.back + "</w:p>") << c.name;
         }
     }
+}
+
+// The items of the settings' math record read back into an m:mathPr.
+std::string ReadSettings(const std::vector<uint8_t>& items, int* result = nullptr)
+{
+    CBinaryStreamReader stream;
+    stream.Init(items.data(), 0, static_cast<int32_t>(items.size()));
+    CRecordReader reader(stream);
+    std::wstring out;
+    const int read = ReadMathSettings(reader, static_cast<int32_t>(items.size()), out);
+    if (result != nullptr)
+        *result = read;
+    return Utf8(out);
+}
+
+std::vector<uint8_t> WriteSettings(const std::string& mathPr)
+{
+    OOX::Logic::CMathPr settings;
+    OOX::Logic::ReadXmlThroughReader(
+        NSCommon::Utf8ToWide(mathPr),
+        [&settings](XmlUtils::CXmlLiteReader& reader) { settings.fromXML(reader); });
+    CBinaryStreamWriter stream;
+    WriteMathSettings(stream, settings);
+    return std::vector<uint8_t>(stream.GetBuffer(), stream.GetBuffer() + stream.GetPosition());
+}
+
+// The document's math settings through the settings' math record: every
+// setting in the schema's order whatever order it was given in, lengths in
+// whole twips, a setting without a value kept without one; what is read
+// back writes the same items.
+TEST(MathRecords, SettingsComeBackThroughTheBinary)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<m:mathPr><m:naryLim m:val=\"subSup\"/><m:intLim m:val=\"undOvr\"/><m:wrapRight m:val=\"0\"/>"
+         "<m:wrapIndent m:val=\"1440\"/><m:intraSp m:val=\"7\"/><m:interSp m:val=\"100\"/>"
+         "<m:postSp m:val=\"0\"/><m:preSp m:val=\"10\"/><m:defJc m:val=\"left\"/><m:rMargin "
+         "m:val=\"57\"/><m:lMargin m:val=\"2\"/><m:dispDef/><m:smallFrac m:val=\"on\"/><m:brkBinSub "
+         "m:val=\"-+\"/><m:brkBin m:val=\"after\"/><m:mathFont m:val=\"Cambria Math\"/></m:mathPr>",
+         "<m:mathPr><m:mathFont m:val=\"Cambria Math\"/><m:brkBin m:val=\"after\"/><m:brkBinSub "
+         "m:val=\"-+\"/><m:smallFrac m:val=\"true\"/><m:dispDef/><m:lMargin m:val=\"2\"/><m:rMargin "
+         "m:val=\"57\"/><m:defJc m:val=\"left\"/><m:preSp m:val=\"10\"/><m:postSp m:val=\"0\"/><m:interSp "
+         "m:val=\"100\"/><m:intraSp m:val=\"7\"/><m:wrapIndent m:val=\"1440\"/><m:wrapRight "
+         "m:val=\"false\"/><m:intLim m:val=\"undOvr\"/><m:naryLim m:val=\"subSup\"/></m:mathPr>"},
+        {"<m:mathPr><m:mathFont m:val=\"A&amp;B &lt;x&gt;\"/><m:smallFrac/><m:brkBin/></m:mathPr>",
+         "<m:mathPr><m:mathFont m:val=\"A&amp;B &lt;x&gt;\"/><m:brkBin/><m:smallFrac/></m:mathPr>"},
+        {"<m:mathPr/>", "<m:mathPr/>"},
+    };
+    for (const auto& [given, back] : cases) {
+        const std::vector<uint8_t> items = WriteSettings(given);
+        int result = -1;
+        EXPECT_EQ(ReadSettings(items, &result), back) << given;
+        EXPECT_EQ(result, 0) << given;
+        EXPECT_EQ(WriteSettings(back), items) << given;
+    }
+}
+
+// Settings as the binary holds them: a length is a fixed-point LONG of
+// millimetres in kind 5, an empty item stands for a setting without value.
+TEST(MathRecords, SettingsRecordsAsStored)
+{
+    EXPECT_EQ(WriteSettings("<m:mathPr><m:lMargin m:val=\"1440\"/><m:smallFrac/><m:defJc "
+                            "m:val=\"right\"/></m:mathPr>"),
+              Cat({Item(13, {}), Item(7, Cat({{0, 5}, Long(2540000)})), Item(2, ByteValue(0, 3))}));
+}
+
+TEST(MathRecords, SettingsRecordsReadSafely)
+{
+    const std::pair<std::vector<uint8_t>, const char*> cases[] = {
+        // Twips to the nearest: 1 mm is 56.69 twips.
+        {Cat({Item(4, Cat({{0, 5}, Long(254000)})), Item(6, Cat({{0, 5}, Long(100000)})),
+              Item(7, Cat({{0, 5}, Long(100541)}))}),
+         "<m:mathPr><m:lMargin m:val=\"57\"/><m:interSp m:val=\"144\"/><m:intraSp m:val=\"57\"/></m:mathPr>"},
+        // Bytes outside the enumerations give their fallbacks; a bool is on
+        // only when its byte is 1.
+        {Cat({Item(0, ByteValue(0, 9)), Item(1, ByteValue(0, 3)), Item(2, ByteValue(0, 7)),
+              Item(5, ByteValue(0, 2)), Item(3, ByteValue(0, 2))}),
+         "<m:mathPr><m:brkBin m:val=\"repeat\"/><m:brkBinSub m:val=\"--\"/><m:dispDef "
+         "m:val=\"false\"/><m:defJc m:val=\"centerGroup\"/><m:intLim m:val=\"subSup\"/></m:mathPr>"},
+        // A value of another size is passed over, unknown items too; a
+        // later item of a setting replaces the earlier one.
+        {Cat({Item(12, ByteValue(0, 1)), Item(20, ByteValue(0, 1)), Item(9, ByteValue(0, 1)),
+              Item(9, ByteValue(0, 0))}),
+         "<m:mathPr><m:rMargin/><m:naryLim m:val=\"subSup\"/></m:mathPr>"},
+        // Text the model escapes once.
+        {Item(8, TextValue(0, u"\x01&")), "<m:mathPr><m:mathFont m:val=\" &amp;\"/></m:mathPr>"},
+    };
+    for (const auto& [items, back] : cases) {
+        int result = -1;
+        EXPECT_EQ(ReadSettings(items, &result), back);
+        EXPECT_EQ(result, 0) << back;
+    }
+    int result = 0;
+    ReadSettings(Item(4, {0, 9, 1}), &result);
+    EXPECT_NE(result, 0);
 }
 
 std::vector<uint8_t> Decoded(const fs::path& path)
@@ -385,6 +472,46 @@ TEST_F(MathBinaryRun, PandocFormulasKeepTheirStarMathReading)
     const std::vector<std::string> expected = Annotations(m_dir / "fodt/pandoc.fodt");
     EXPECT_EQ(expected.size(), 8u);
     EXPECT_EQ(Annotations(m_dir / "fodt/back.fodt"), expected);
+}
+
+// The formatting of math runs and control properties (with tracked changes
+// of it) DOCX to binary to DOCX: python reads the same formatting from the
+// package made back as from the source (LibreOffice shows none of it: its
+// formulas keep no run formatting), and the binary comes to a fixed point.
+TEST_F(MathBinaryRun, FormattingComesBack)
+{
+    const std::string source = std::string(DORVEX_TEST_DATA) + "/editor_binary/math/formatted.docx";
+    ASSERT_EQ(Run({source, "first.bin"}).status, 0);
+    const auto back = Run({"first.bin", "back.docx"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    // From the first package on (which has the parts the source lacks) the
+    // binary is a fixed point.
+    ASSERT_EQ(Run({"back.docx", "second.bin"}).status, 0);
+    ASSERT_EQ(Run({"second.bin", "back2.docx"}).status, 0);
+    ASSERT_EQ(Run({"back2.docx", "third.bin"}).status, 0);
+    EXPECT_EQ(Decoded(m_dir / "second.bin"), Decoded(m_dir / "third.bin"));
+
+    const auto oracle = [](const std::string& docx, const std::string& kinds) {
+        int status = -1;
+        const std::string all = EditorTest::RunCommand(
+            "/usr/bin/python3 " +
+                EndToEndSupport::Quote(std::string(DORVEX_SOURCE_DIR) + "/tools/fixtures/mathbin_oracle.py") +
+                " " + EndToEndSupport::Quote(docx),
+            &status);
+        EXPECT_EQ(status, 0) << all;
+        std::string kept;
+        std::size_t start = 0;
+        for (std::size_t end = all.find('\n'); end != std::string::npos;
+             start = end + 1, end = all.find('\n', start)) {
+            const std::string line = all.substr(start, end - start + 1);
+            if (kinds.find(line.substr(0, line.find(' '))) != std::string::npos)
+                kept += line;
+        }
+        return kept;
+    };
+    const std::string expected = oracle(source, "run control");
+    EXPECT_NE(expected.find("control <m:ctrlPr ><w:rPr ><w:i w:val=true>"), std::string::npos) << expected;
+    EXPECT_EQ(oracle((m_dir / "back.docx").string(), "run control"), expected);
 }
 
 } // namespace

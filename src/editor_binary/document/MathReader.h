@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace NSEditorBinary {
@@ -26,9 +27,14 @@ using MathRunReader = std::function<int(int32_t length, std::wstring& out)>;
 
 // The body of a math zone (paragraph false) or math paragraph record of
 // length bytes, appended to out as its element whatever the result; returns
-// the result of the records loop.
+// the result of the records loop. The fonts named by run properties join
+// usedFonts when given.
 int ReadParagraphMath(CRecordReader& reader, bool paragraph, int32_t length, std::wstring& out,
-                      const MathRunReader& runs);
+                      const MathRunReader& runs, std::set<std::wstring>* usedFonts = nullptr);
+
+// The items of the settings' math record (length bytes), appended to out as
+// one m:mathPr whatever the result; returns the result of the records loop.
+int ReadMathSettings(CRecordReader& reader, int32_t length, std::wstring& out);
 
 } // namespace Document
 } // namespace NSEditorBinary

@@ -4,8 +4,10 @@
 #include "common/NumberText.h"
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/PropertyRecordsReader.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/math/MathStructures.h"
+#include "ooxml/types/ElementXml.h"
 #include "ooxml/word/Run.h"
 
 #include <algorithm>
@@ -165,6 +167,27 @@ template <class V> void Fields(V& v, CSSubSupPr& p)
 template <class V> void Fields(V& v, CArgPr& p)
 {
     v.Value(P::ArgSz, p.m_oArgSz);
+}
+// The document's math settings, in the order of the schema.
+template <class V> void Fields(V& v, CMathPr& p)
+{
+    using S = MathSettingsType;
+    v.Value(S::MathFont, p.m_oMathFont);
+    v.Value(S::BrkBin, p.m_oBrkBin);
+    v.Value(S::BrkBinSub, p.m_oBrkBinSub);
+    v.Value(S::SmallFrac, p.m_oSmallFrac);
+    v.Value(S::DispDef, p.m_oDispDef);
+    v.Value(S::LMargin, p.m_oLMargin);
+    v.Value(S::RMargin, p.m_oRMargin);
+    v.Value(S::DefJc, p.m_oDefJc);
+    v.Value(S::PreSp, p.m_oPreSp);
+    v.Value(S::PostSp, p.m_oPostSp);
+    v.Value(S::InterSp, p.m_oInterSp);
+    v.Value(S::IntraSp, p.m_oIntraSp);
+    v.Value(S::WrapIndent, p.m_oWrapIndent);
+    v.Value(S::WrapRight, p.m_oWrapRight);
+    v.Value(S::IntLim, p.m_oIntLim);
+    v.Value(S::NaryLim, p.m_oNaryLim);
 }
 
 // The property record of a one-argument structure.
@@ -346,7 +369,7 @@ void WriteTextProperty(CBinaryStreamWriter& stream, uint8_t property, const std:
 
 // The value of a one-value element as property 0, in the kind of its type:
 // a text, an on/off or enumeration byte (the enumerations' codes are the
-// catalogue's bytes), or a LONG.
+// catalogue's bytes), a length in fixed-point millimetres, or a LONG.
 template <class T> void WriteValue(CBinaryStreamWriter& stream, const T& element, bool onWhenEmpty)
 {
     using V = typename T::ValueType;
@@ -360,6 +383,10 @@ template <class T> void WriteValue(CBinaryStreamWriter& stream, const T& element
         WriteTextProperty(stream, kMathValue, value.GetValue());
     } else if constexpr (std::is_same<V, SimpleTypes::COnOff<>>::value) {
         WriteByteProperty(stream, kMathValue, value.GetValue() == SimpleTypes::onoffTrue ? 1 : 0);
+    } else if constexpr (std::is_base_of<SimpleTypes::CUniversalMeasure, V>::value) {
+        stream.WriteBYTE(kMathValue);
+        stream.WriteBYTE(Type(PropertyLengthKind::Double));
+        stream.WriteDouble(PointsToMm(value.ToPoints()));
     } else if constexpr (std::is_enum<typename V::ValueType>::value) {
         WriteByteProperty(stream, kMathValue, static_cast<uint8_t>(value.GetValue()));
     } else {
@@ -376,7 +403,7 @@ public:
     {
     }
 
-    template <class T> void Value(MathPropertyType type, const NSCommon::nullable<T>& slot)
+    template <class E, class T> void Value(E type, const NSCommon::nullable<T>& slot)
     {
         WriteValueItem(type, slot, false);
     }
@@ -411,8 +438,8 @@ public:
     void Columns(const NSCommon::nullable<CMcs>& slot);
 
 private:
-    template <class T>
-    void WriteValueItem(MathPropertyType type, const NSCommon::nullable<T>& slot, bool onWhenEmpty)
+    template <class E, class T>
+    void WriteValueItem(E type, const NSCommon::nullable<T>& slot, bool onWhenEmpty)
     {
         if (!slot.IsInit())
             return;
@@ -531,12 +558,18 @@ void CMathWriter::Refuse(const std::wstring& element)
         m_sRefused = element.empty() ? L"math content" : element;
 }
 
-void CMathWriter::WriteRunProperties(uint8_t, const CRunProperty&)
+void CMathWriter::WriteRunProperties(uint8_t type, const CRunProperty& properties)
 {
-    // The one place where math hands run properties (of math runs, control
-    // properties and their revisions) to the run-properties writer, as an
-    // item of type. That writer is not in this build: they are left out
-    // here, as they are for every other run, and no item is written.
+    const int32_t at = WriteItemStart(type);
+    m_oRunProperties.Write(properties);
+    WriteItemEnd(at);
+}
+
+void WriteMathSettings(CBinaryStreamWriter& stream, const CMathPr& settings)
+{
+    CMathWriter writer(stream, nullptr);
+    CFieldWriter fields(writer);
+    Fields(fields, const_cast<CMathPr&>(settings));
 }
 
 void CMathWriter::WriteParagraphMath(const WritingElement& math)
@@ -779,6 +812,14 @@ template <> struct EnumBytes<SimpleTypes::CFType>
 {
     static constexpr int kCount = 4, kOther = SimpleTypes::ftypeBar;
 };
+template <> struct EnumBytes<SimpleTypes::CBreakBin>
+{
+    static constexpr int kCount = 3, kOther = SimpleTypes::breakbinRepeat;
+};
+template <> struct EnumBytes<SimpleTypes::CBreakBinSub>
+{
+    static constexpr int kCount = 3, kOther = SimpleTypes::breakbinsubMinusMinus;
+};
 
 bool IsBlankUnit(wchar_t c)
 {
@@ -800,7 +841,10 @@ template <class Revision> void SetRevision(Revision& revision, const CRevisionAt
 class CMathRecordReader
 {
 public:
-    CMathRecordReader(CRecordReader& reader, const MathRunReader& runs) : m_oReader(reader), m_fRuns(runs) {}
+    CMathRecordReader(CRecordReader& reader, const MathRunReader& runs, std::set<std::wstring>* usedFonts)
+        : m_oReader(reader), m_fRuns(runs), m_pUsedFonts(usedFonts)
+    {
+    }
 
     int ReadContent(int32_t length, ElementList& items)
     {
@@ -836,9 +880,11 @@ public:
     template <class S> int ReadParts(int32_t length, S& structure);
 
     // An item holding run properties: the one place where the math readers
-    // take run properties, which have no reader in this build yet, so the
-    // record is refused rather than dropped.
-    int ReadRunProperties(int32_t) { return kReadUnsupported; }
+    // take them. The run-properties reader writes its w:rPr, which the model
+    // reads as it reads any document, so the records have one reading and
+    // every text one escaper. A list that sets nothing gives no w:rPr unless
+    // always (a revision's former properties were there, even if empty).
+    int ReadRunProperties(int32_t length, NSCommon::nullable<CRunProperty>& slot, bool always);
 
 private:
     template <class T> static T& Push(ElementList& items)
@@ -858,6 +904,7 @@ private:
 
     CRecordReader& m_oReader;
     const MathRunReader& m_fRuns;
+    std::set<std::wstring>* m_pUsedFonts;
 };
 
 // Finds the field an item's type names and reads it.
@@ -869,7 +916,7 @@ public:
     {
     }
 
-    template <class T> void Value(MathPropertyType type, NSCommon::nullable<T>& slot)
+    template <class E, class T> void Value(E type, NSCommon::nullable<T>& slot)
     {
         if (Takes(type))
             m_nResult = m_oReader.ReadValue(m_nSize, slot.Init());
@@ -899,7 +946,7 @@ public:
     int Result() const { return m_nResult; }
 
 private:
-    bool Takes(MathPropertyType type)
+    template <class E> bool Takes(E type)
     {
         if (m_bTaken || Type(type) != m_nType)
             return false;
@@ -987,6 +1034,13 @@ template <class T> int CMathRecordReader::ReadValue(int32_t length, T& element)
                 return kRecordSkip;
             element.m_oVal.Init().SetValue(stream.GetBool() ? SimpleTypes::onoffTrue
                                                             : SimpleTypes::onoffFalse);
+        } else if constexpr (std::is_base_of<SimpleTypes::CUniversalMeasure, V>::value) {
+            if (size != 4)
+                return kRecordSkip;
+            // Whole twips to the nearest: truncating would turn the 57 twips
+            // written as 1.00541 mm into 56.
+            element.m_oVal.Init().FromString(
+                NSCommon::IntToWide(NSCommon::RoundToInt32(stream.GetDouble() * 1440.0 / 25.4)));
         } else if constexpr (std::is_enum<typename V::ValueType>::value) {
             if (size != 1)
                 return kRecordSkip;
@@ -1039,7 +1093,8 @@ template <class Revision> int CMathRecordReader::ReadControlRevision(int32_t len
     SetRevision(revision, attributes);
     stream.Seek(start);
     return m_oReader.ReadRecordsLoop(length, [&](uint8_t type, int32_t size) {
-        return type == kMathRevisionRunProperties ? ReadRunProperties(size) : kRecordSkip;
+        return type == kMathRevisionRunProperties ? ReadRunProperties(size, revision.m_oRPr, true)
+                                                  : kRecordSkip;
     });
 }
 
@@ -1048,7 +1103,7 @@ int CMathRecordReader::ReadControl(int32_t length, CCtrlPr& control)
     return m_oReader.ReadRecordsLoop(length, [&](uint8_t type, int32_t size) {
         switch (static_cast<MathControlType>(type)) {
         case MathControlType::RunProperties:
-            return ReadRunProperties(size);
+            return ReadRunProperties(size, control.m_oRPr, false);
         case MathControlType::Del:
             return ReadControlRevision(size, control.m_oDel.Init());
         case MathControlType::Ins:
@@ -1080,7 +1135,8 @@ int CMathRecordReader::ReadRunBody(int32_t length, ElementList& items, CMRun* ru
         case MathContentType::MRPr:
             return run != nullptr ? ReadFields(size, run->m_oMRPr.Init()) : kRecordSkip;
         case MathContentType::RunProperties:
-            return ReadRunProperties(size);
+            // Content under revision has no run properties of its own.
+            return run != nullptr ? ReadRunProperties(size, run->m_oRPr, false) : kRecordSkip;
         case MathContentType::Text: {
             CMText& text = Push<CMText>(items);
             const int result = m_oReader.ReadPropertiesLoop(size, [&](uint8_t property, int32_t valueSize) {
@@ -1112,6 +1168,21 @@ int CMathRecordReader::ReadRunBody(int32_t length, ElementList& items, CMRun* ru
             return kRecordSkip;
         }
     });
+}
+
+int CMathRecordReader::ReadRunProperties(int32_t length, NSCommon::nullable<CRunProperty>& slot, bool always)
+{
+    CPropertyRecordsReader properties(m_oReader);
+    CRunPropertiesRecord record;
+    const int result = properties.ReadRunProperties(length, record);
+    if (!record.HasProperties() && !always)
+        return result;
+    std::wstring xml;
+    record.Write(xml, m_pUsedFonts);
+    // A later list of the same place replaces the earlier one.
+    slot.reset();
+    ReadXmlThroughReader(xml, [&slot](XmlUtils::CXmlLiteReader& reader) { slot.Init().fromXML(reader); });
+    return result;
 }
 
 int CMathRecordReader::ReadCells(int32_t length, CMr& row)
@@ -1195,9 +1266,9 @@ int CMathRecordReader::ReadContentItem(uint8_t type, int32_t size, ElementList& 
 } // namespace
 
 int ReadParagraphMath(CRecordReader& reader, bool paragraph, int32_t length, std::wstring& out,
-                      const MathRunReader& runs)
+                      const MathRunReader& runs, std::set<std::wstring>* usedFonts)
 {
-    CMathRecordReader math(reader, runs);
+    CMathRecordReader math(reader, runs, usedFonts);
     if (paragraph) {
         COMathPara element;
         const int result = math.ReadParaBody(length, element.items);
@@ -1207,6 +1278,16 @@ int ReadParagraphMath(CRecordReader& reader, bool paragraph, int32_t length, std
     COMath element;
     const int result = math.ReadContent(length, element.items);
     out += element.toXML();
+    return result;
+}
+
+int ReadMathSettings(CRecordReader& reader, int32_t length, std::wstring& out)
+{
+    const MathRunReader noRuns;
+    CMathRecordReader math(reader, noRuns, nullptr);
+    CMathPr settings;
+    const int result = math.ReadFields(length, settings);
+    out += settings.toXML();
     return result;
 }
 

@@ -151,5 +151,27 @@ enum class MathControlType : uint8_t {
 constexpr uint8_t kMathRevisionRunProperties = 8;
 constexpr uint8_t kMathRevisionContent = 14;
 
+// Items of the document's math settings (m:mathPr of the settings part); the
+// body of each is a property list with the value as property 0, lengths in
+// fixed-point millimetres.
+enum class MathSettingsType : uint8_t {
+    BrkBin = 0,
+    BrkBinSub = 1,
+    DefJc = 2,
+    DispDef = 3,
+    InterSp = 4,
+    IntLim = 5,
+    IntraSp = 6,
+    LMargin = 7,
+    MathFont = 8,
+    NaryLim = 9,
+    PostSp = 10,
+    PreSp = 11,
+    RMargin = 12,
+    SmallFrac = 13,
+    WrapIndent = 14,
+    WrapRight = 15,
+};
+
 } // namespace Document
 } // namespace NSEditorBinary

@@ -9,6 +9,7 @@
 // fails the conversion rather than drop it.
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/MathRecords.h"
+#include "editor_binary/document/RunPropertiesWriter.h"
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 namespace OOX {
 namespace Logic {
 class CCtrlPr;
+class CMathPr;
 class CMatrix;
 class CRun;
 class CRunProperty;
@@ -35,7 +37,7 @@ public:
     using RunWriter = std::function<void(uint8_t type, const OOX::Logic::CRun& run)>;
 
     CMathWriter(CBinaryStreamWriter& stream, RunWriter runs)
-        : CBinaryItemWriter(stream), m_fRuns(std::move(runs))
+        : CBinaryItemWriter(stream), m_fRuns(std::move(runs)), m_oRunProperties(stream)
     {
     }
 
@@ -66,8 +68,13 @@ private:
                    MathContentType properties, int32_t count, const OOX::Logic::CMatrix* matrix);
 
     RunWriter m_fRuns;
+    CRunPropertiesWriter m_oRunProperties;
     std::wstring m_sRefused;
 };
+
+// The document's math settings as the items of the settings' math record
+// (without the record itself), each setting the model holds once.
+void WriteMathSettings(CBinaryStreamWriter& stream, const OOX::Logic::CMathPr& settings);
 
 } // namespace Document
 } // namespace NSEditorBinary
