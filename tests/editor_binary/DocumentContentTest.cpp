@@ -222,8 +222,7 @@ TEST(DocumentContent, HostileRecordsReadSafely)
          "<w:p><w:ins w:author=\"A\" /></w:p>"},
         {"nesting beyond the limit", Item(0, Item(2, deep)), false, ""},
         {"a length past its record", Item(0, Cat({{2}, Long(50)})), false, ""},
-        {"section properties in a paragraph not read yet", Item(0, Item(1, EditorTest::Variable(31, {}))),
-         false, ""},
+        {"section properties in a cut paragraph", Item(0, Item(1, Cat({{31, 6}, Long(9), {2}}))), false, ""},
         {"table not read yet", Item(3, {}), false, ""},
     };
     for (const ReadCase& c : cases) {

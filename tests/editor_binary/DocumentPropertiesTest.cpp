@@ -194,7 +194,15 @@ TEST(DocumentProperties, ReaderWritesTheSchemaFromRecords)
          "<w:p></w:p>"},
         {"a value shorter than its kind is passed over", Paragraph({}, Cat({{8, 1, 7}, {1, 1, 1}})),
          "<w:p><w:r><w:rPr><w:i /></w:rPr></w:r></w:p>"},
-        {"section properties in a paragraph", Paragraph(Variable(31, {}), {}), nullptr},
+        {"section properties in a paragraph, before a change",
+         Paragraph(Cat({Variable(33, Cat({Item(0, EditorTest::Utf16(u"A")), Item(7, {5, 1, 2})})),
+                        Variable(31, Item(2, {0, 1, 1}))}),
+                   {}),
+         "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"850\" "
+         "w:bottom=\"1134\" w:left=\"1701\" w:gutter=\"0\"/><w:cols w:space=\"708\"/><w:titlePg/>"
+         "<w:docGrid w:linePitch=\"360\"/></w:sectPr><w:pPrChange w:author=\"A\"><w:pPr><w:jc "
+         "w:val=\"center\" /></w:pPr>"
+         "</w:pPrChange ></w:pPr></w:p>"},
         {"property changes nested beyond the limit", Paragraph(deep, {}), nullptr},
     };
     for (const ReadCase& c : cases) {

@@ -7,6 +7,7 @@
 #include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/document/MathReader.h"
 #include "editor_binary/document/RevisionElementWriter.h"
+#include "editor_binary/document/SectionPropertiesReader.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/word/DocxPackageWriter.h"
@@ -35,6 +36,7 @@ CDocumentContentReader::CDocumentContentReader(CRecordReader& reader, OOX::Word:
     : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader)
 {
     m_oProperties.m_pUsedFonts = &package.m_fontTable.m_fonts;
+    m_oProperties.m_pHeadersFooters = &package.m_headersFooters;
 }
 
 int CDocumentContentReader::ReadParagraphPropertiesAt(std::size_t position, int32_t length)
@@ -79,8 +81,13 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
         m_sOutput += L"</w:p>";
         return result;
     }
-    case BlockType::Table:
     case BlockType::SectPr:
+        if (m_pFinalSection == nullptr)
+            return kRecordSkip;
+        *m_pFinalSection = CSectionPropertiesRecord();
+        return CSectionPropertiesReader(m_oReader, &m_oPackage.m_headersFooters)
+            .Read(length, *m_pFinalSection);
+    case BlockType::Table:
         return kReadUnsupported;
     default:
         return kRecordSkip;
@@ -138,15 +145,17 @@ int CDocumentContentReader::ReadParagraphContent(uint8_t type, int32_t length)
     case ParagraphContentType::Math:
         // The runs between the equations of a math paragraph are runs of
         // paragraph content.
-        return ReadParagraphMath(m_oReader, type == static_cast<uint8_t>(ParagraphContentType::MathPara),
-                                 length, Current(), [this](int32_t size, std::wstring& out) {
-                                     std::wstring* const outer = m_pNested;
-                                     m_pNested = &out;
-                                     const int result = ReadParagraphContent(
-                                         static_cast<uint8_t>(ParagraphContentType::Run), size);
-                                     m_pNested = outer;
-                                     return result;
-                                 });
+        return ReadParagraphMath(
+            m_oReader, type == static_cast<uint8_t>(ParagraphContentType::MathPara), length, Current(),
+            [this](int32_t size, std::wstring& out) {
+                std::wstring* const outer = m_pNested;
+                m_pNested = &out;
+                const int result =
+                    ReadParagraphContent(static_cast<uint8_t>(ParagraphContentType::Run), size);
+                m_pNested = outer;
+                return result;
+            },
+            m_oProperties.m_pUsedFonts);
     default:
         return kRecordSkip;
     }
@@ -288,6 +297,8 @@ int CDocumentContentReader::ReadHyperlink(int32_t length)
         out += content;
         return result;
     }
+    if (m_bNoRelationships)
+        return kReadUnsupported;
     const std::wstring id =
         m_oPackage.m_documentRels.AddExternalRelationship(OOX::FileTypes::HyperLink.RelationType(), link);
     out += L"<w:hyperlink r:id=\"" + EscapedAttribute(id) + L"\"";

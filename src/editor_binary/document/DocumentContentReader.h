@@ -9,9 +9,9 @@
 // Every text from the stream is escaped once, here, by the common escaper;
 // characters XML 1.0 forbids become blanks. Paragraph and run properties go
 // through the property readers and stand first in their element whatever
-// their place in the stream. Records whose readers this build does not have
-// yet (tables, section properties, drawings, objects) are refused as
-// unsupported rather than dropped.
+// their place in the stream; a section ending the story goes to its record.
+// Records whose readers this build does not have yet (tables, drawings,
+// objects) are refused as unsupported rather than dropped.
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/PropertyRecordsReader.h"
 
@@ -27,6 +27,7 @@ namespace NSEditorBinary {
 namespace Document {
 
 class CCommentsStore;
+struct CSectionPropertiesRecord;
 
 class CDocumentContentReader
 {
@@ -37,6 +38,13 @@ public:
     // The comments that marks and references name; without them none are
     // written.
     void SetComments(CCommentsStore* comments) { m_pComments = comments; }
+    // Where the section at the end of the story goes; without it the
+    // section is passed over (headers and footers have none).
+    void SetFinalSection(CSectionPropertiesRecord* section) { m_pFinalSection = section; }
+    // For stories whose part has no relationships of its own here (headers
+    // and footers): content that needs one, a hyperlink's address, is
+    // refused rather than related from the wrong part.
+    void SetOwnsNoRelationships() { m_bNoRelationships = true; }
 
     // The callback of a story's blocks (a section's items).
     int ReadDocumentContent(uint8_t type, int32_t length);
@@ -73,6 +81,8 @@ private:
     std::wstring* m_pNested = nullptr;
     CPropertyRecordsReader m_oProperties;
     CCommentsStore* m_pComments = nullptr;
+    CSectionPropertiesRecord* m_pFinalSection = nullptr;
+    bool m_bNoRelationships = false;
     // The run properties element of the current run, repeated by the runs a
     // field record opens; empty until run properties are read.
     std::wstring m_sRunProperties;

@@ -241,8 +241,6 @@ void CDocumentContentWriter::WriteParagraph(const CParagraph& paragraph)
 {
     if (paragraph.m_oParagraphProperty.IsInit()) {
         const CParagraphProperty& properties = *paragraph.m_oParagraphProperty;
-        if (properties.m_oSectPr.IsInit())
-            Refuse(L"w:sectPr");
         const int32_t at = WriteItemStart(Type(ParagraphType::Properties));
         m_oParagraphProperties.Write(properties);
         WriteItemEnd(at);

@@ -10,8 +10,8 @@
 // first such element and the caller fails the conversion, so nothing is
 // dropped behind a success. Marks without text (bookmarks, proofing and
 // permission marks, range markers) are left out, as the format has no
-// records for them. Paragraph and run properties go through their writers;
-// section properties inside a paragraph are refused until theirs comes.
+// records for them. Paragraph, run and section properties go through their
+// writers.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/DocumentRecords.h"
@@ -55,6 +55,13 @@ public:
     // A run as records of another type with the body of a run (the runs
     // between the equations of a math paragraph).
     void WriteRunAs(uint8_t type, const OOX::Logic::CRun& run);
+
+    // Where the sections that paragraphs end are written; null in stories
+    // that have no sections (headers and footers).
+    void SetSectionWriter(CSectionPropertiesWriter* sections)
+    {
+        m_oParagraphProperties.SetSectionWriter(sections);
+    }
 
     // Comments whose marks and references are not written (replies, which
     // travel inside the comment they answer); may be null.

@@ -5,6 +5,10 @@
 #include "common/WideString.h"
 #include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentContentReader.h"
+#include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/HeaderFooterReader.h"
+#include "editor_binary/document/SectionPropertiesReader.h"
+#include "editor_binary/document/SettingsReader.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
@@ -21,15 +25,6 @@ int NotReadYet(uint8_t, int32_t)
 {
     return kReadUnsupported;
 }
-
-// What a package without a settings section gets, as its writer would have
-// written for a document with default settings.
-constexpr const wchar_t* kDefaultTabStop = L"<w:defaultTabStop w:val=\"708\"/>";
-constexpr const wchar_t* kDefaultColorSchemeMapping =
-    L"<w:clrSchemeMapping w:bg1=\"light1\" w:t1=\"dark1\" w:bg2=\"light2\" w:t2=\"dark2\" "
-    L"w:accent1=\"accent1\" w:accent2=\"accent2\" w:accent3=\"accent3\" w:accent4=\"accent4\" "
-    L"w:accent5=\"accent5\" w:accent6=\"accent6\" w:hyperlink=\"hyperlink\" "
-    L"w:followedHyperlink=\"followedHyperlink\"/>";
 
 NSCommon::Status StatusOfRead(int result, int32_t offset)
 {
@@ -93,12 +88,17 @@ int CBinaryFileReader::ReadMainTable()
     int result = kRecordRead;
     if (other >= 0 && (result = ReadSectionAt(other, readOther)) != kRecordRead)
         return result;
+    // The settings are written once the body's section says whether even
+    // pages have headers of their own.
+    CSettingsRecord settingsRecord;
     if (settings >= 0) {
-        if ((result = ReadSectionAt(settings, NotReadYet)) != kRecordRead)
+        result = ReadSectionAt(settings, [this, &settingsRecord](uint8_t type, int32_t length) {
+            return ReadSettingsItem(m_oReader, type, length, settingsRecord);
+        });
+        if (result != kRecordRead)
             return result;
     } else {
-        m_oPackage.m_settings.AddSetting(kDefaultTabStop);
-        m_oPackage.m_settings.AddSetting(kDefaultColorSchemeMapping);
+        settingsRecord.SetDefaults();
     }
     if (styles >= 0 && (result = ReadSectionAt(styles, NotReadYet)) != kRecordRead)
         return result;
@@ -112,13 +112,21 @@ int CBinaryFileReader::ReadMainTable()
         if (result != kRecordRead)
             return result;
     }
+    CHeaderFooterReader headersFooters(m_oReader, m_oPackage, store.Empty() ? nullptr : &store);
     for (const auto& entry : listed) {
         const auto type = static_cast<MainTableType>(entry.first);
-        if (type != MainTableType::Numbering && type != MainTableType::HdrFtr)
+        if (type == MainTableType::HdrFtr)
+            result = ReadSectionAt(entry.second, [&headersFooters](uint8_t t, int32_t length) {
+                return headersFooters.ReadSection(t, length);
+            });
+        else if (type == MainTableType::Numbering)
+            result = ReadSectionAt(entry.second, NotReadYet);
+        else
             continue; // the signature and types this format does not define
-        if ((result = ReadSectionAt(entry.second, NotReadYet)) != kRecordRead)
+        if (result != kRecordRead)
             return result;
     }
+    RelateHeadersAndFooters(m_oPackage);
     if (document >= 0) {
         // The package writer holds the fixed relationships of the main
         // document; numbering, headers, footers and comments add theirs when
@@ -126,12 +134,22 @@ int CBinaryFileReader::ReadMainTable()
         CDocumentContentReader body(m_oReader, m_oPackage, m_oPackage.m_document.m_body);
         if (!store.Empty())
             body.SetComments(&store);
-        result = ReadSectionAt(document, [&body](uint8_t type, int32_t length) {
+        // A body without a section record keeps a section without children,
+        // which its writer leaves out again.
+        CSectionPropertiesRecord section;
+        bool hasSection = false;
+        body.SetFinalSection(&section);
+        result = ReadSectionAt(document, [&body, &hasSection](uint8_t type, int32_t length) {
+            hasSection = hasSection || type == static_cast<uint8_t>(BlockType::SectPr);
             return body.ReadDocumentContent(type, length);
         });
         if (result != kRecordRead)
             return result;
+        if (hasSection)
+            m_oPackage.m_document.m_sectionProperties = section.ToXml();
+        settingsRecord.evenAndOddHeaders = section.evenAndOddHeaders.value_or(false);
     }
+    m_oPackage.m_settings.AddSetting(settingsRecord.ToXml());
     // In this order: writing the comments numbers the paragraphs the
     // extended entries refer to.
     m_oPackage.m_comments.m_comments = store.WriteComments();

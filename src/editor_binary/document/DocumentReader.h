@@ -2,7 +2,8 @@
 // The document binary to an unpacked DOCX: the main table is read, then the
 // sections in the order their content depends on (other, settings, styles,
 // comments, numbering and headers in table order, document last), each into
-// the texts of the package writer, which writes the package at the end.
+// the texts of the package writer, which writes the package at the end. The
+// settings are written last: the body's section carries one of them.
 //
 // A section whose records this reader cannot read yet must be empty: a
 // record in it is refused as unsupported rather than dropped, so a

@@ -3,11 +3,14 @@
 #include "common/WideString.h"
 #include "editor_binary/document/CommentsWriter.h"
 #include "editor_binary/document/DocumentContentWriter.h"
+#include "editor_binary/document/SectionPropertiesWriter.h"
+#include "editor_binary/document/SettingsWriter.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
+#include "ooxml/word/Settings.h"
 
 #include <set>
 
@@ -20,22 +23,11 @@ namespace {
 // empty body, never with made-up content.
 void EmptyBody() {}
 
-// Stories whose sections have no writer yet. A document that has them is
-// refused: writing it without them would lose their text behind a success.
-NSCommon::Status RefuseUnwrittenStories(const OOX::CDocx& docx)
+bool SetsSectionItems(const OOX::Logic::CSectionProperty& s)
 {
-    const auto refuse = [](const char* where, const char* what) {
-        return NSCommon::Status(NSCommon::StatusCode::Unsupported, where,
-                                std::string(what) + " this build does not write to the document binary");
-    };
-    for (const auto& entry : docx.m_pDocument->GetContainer()) {
-        if (!entry.second.IsInit())
-            continue;
-        const OOX::FileType type = entry.second->type();
-        if (type == OOX::FileTypes::Header || type == OOX::FileTypes::Footer)
-            return refuse("word/document.xml", "headers and footers");
-    }
-    return NSCommon::Status::Ok();
+    return s.m_oPgSz.IsInit() || s.m_oPgMar.IsInit() || s.m_oTitlePg.IsInit() || s.m_oType.IsInit() ||
+           !s.m_oHeaderReferences.empty() || !s.m_oFooterReferences.empty() || s.m_oPgNumType.IsInit() ||
+           s.m_oSectPrChange.IsInit() || s.m_oCols.IsInit() || s.m_oPgBorders.IsInit();
 }
 
 } // namespace
@@ -54,17 +46,20 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
 {
     if (docx.m_pDocument == nullptr)
         return NSCommon::Status(NSCommon::StatusCode::NoMainDocument);
-    NSCommon::Status refused = RefuseUnwrittenStories(docx);
-    if (!refused.ok())
-        return refused;
-
+    // Every section carries the even-and-odd-headers setting; headers and
+    // footers are collected as the sections refer to them.
+    const bool evenAndOdd = docx.m_pSettings != nullptr && docx.m_pSettings->m_oEvenAndOddHeaders.IsInit() &&
+                            docx.m_pSettings->m_oEvenAndOddHeaders->m_oVal.ToBool();
+    CHeaderFooterWriter headersFooters(m_oStream, docx.m_pDocument);
+    CSectionPropertiesWriter sections(m_oStream, &headersFooters, evenAndOdd);
     CDocumentContentWriter body(m_oStream, docx.m_pDocument);
+    body.SetSectionWriter(&sections);
     // Replies travel inside their comment: the body marks only the comment.
     std::set<int32_t> replyIds;
     body.SetSkippedComments(&replyIds);
     WriteMainTableStart();
     if (docx.m_pSettings != nullptr)
-        WriteSection(MainTableType::Settings, EmptyBody);
+        WriteSection(MainTableType::Settings, [&] { CSettingsWriter(m_oStream).Write(*docx.m_pSettings); });
     // A comments part without comments gets no section, as numbering until
     // its writer comes: an empty section reads back as nothing, and leaving
     // it out keeps a converted document converting to the same binary.
@@ -76,15 +71,30 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
     }
     if (docx.m_pStyles != nullptr)
         WriteSection(MainTableType::Style, EmptyBody);
-    // The final section's properties join the body with their writer.
-    WriteSection(MainTableType::Document, [&] { body.WriteDocumentContent(docx.m_pDocument->m_arrItems); });
-    WriteSection(MainTableType::HdrFtr, EmptyBody);
+    WriteSection(MainTableType::Document, [&] {
+        body.WriteDocumentContent(docx.m_pDocument->m_arrItems);
+        // A last section that sets nothing the binary keeps gives the same
+        // page as no section record; leaving it out keeps a document
+        // converted back converting to the same binary.
+        const auto& last = docx.m_pDocument->m_oSectPr;
+        if (last.IsInit() && (evenAndOdd || SetsSectionItems(*last))) {
+            const int32_t at = body.WriteItemStart(static_cast<uint8_t>(BlockType::SectPr));
+            sections.Write(*docx.m_pDocument->m_oSectPr);
+            body.WriteItemEnd(at);
+        }
+    });
+    // Right after the body, whose sections filled the lists.
+    WriteSection(MainTableType::HdrFtr, [&] { headersFooters.Write(&replyIds); });
     WriteMainTableEnd();
 
     if (!body.GetStatus().ok()) {
         m_oStream.Clear();
         NSCommon::Status failure = body.GetStatus();
         return failure.In("word/document.xml");
+    }
+    if (!headersFooters.GetStatus().ok()) {
+        m_oStream.Clear();
+        return headersFooters.GetStatus();
     }
     if (!m_oStream.IsOk())
         return NSCommon::Status(NSCommon::StatusCode::TooLarge, std::string(),

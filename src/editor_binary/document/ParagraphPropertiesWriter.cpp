@@ -1,6 +1,7 @@
 #include "editor_binary/document/ParagraphPropertiesWriter.h"
 
 #include "editor_binary/document/DocumentRecords.h"
+#include "editor_binary/document/SectionPropertiesWriter.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/word/ParagraphProperty.h"
 
@@ -196,6 +197,11 @@ void CParagraphPropertiesWriter::Write(const CParagraphProperty& p)
     if (p.m_oFramePr.IsInit()) {
         const int32_t at = w.WriteVariableStart(Type(ParagraphPropertyType::FramePr));
         WriteFrame(*p.m_oFramePr);
+        w.WriteItemEnd(at);
+    }
+    if (p.m_oSectPr.IsInit() && m_pSections != nullptr) {
+        const int32_t at = w.WriteVariableStart(Type(ParagraphPropertyType::SectPr));
+        m_pSections->Write(*p.m_oSectPr);
         w.WriteItemEnd(at);
     }
     if (p.m_oPPrChange.IsInit()) {

@@ -1,9 +1,8 @@
 #pragma once
 // Paragraph properties (w:pPr) of the model into a paragraph-properties
 // list: for paragraphs, styles, numbering levels and table styles. The
-// paragraph mark's run properties go through the run-properties writer.
-// Section properties inside paragraph properties are not written here: the
-// caller refuses them until the section writer joins (see HasSection).
+// paragraph mark's run properties go through the run-properties writer, the
+// section a paragraph ends through the section writer of its story.
 #include "editor_binary/document/PropertyValueWriter.h"
 #include "editor_binary/document/RunPropertiesWriter.h"
 
@@ -23,6 +22,8 @@ class CParagraphProperty;
 namespace NSEditorBinary {
 namespace Document {
 
+class CSectionPropertiesWriter;
+
 class CParagraphPropertiesWriter
 {
 public:
@@ -34,6 +35,9 @@ public:
     void Write(const OOX::Logic::CParagraphProperty& properties);
     // The run-properties writer it uses, for runs of the same story.
     CRunPropertiesWriter& RunWriter() { return m_oRunWriter; }
+    // Where the section a paragraph ends is written; without one (styles,
+    // headers and footers) it is not written.
+    void SetSectionWriter(CSectionPropertiesWriter* sections) { m_pSections = sections; }
 
 private:
     void WriteSpacing(const ComplexTypes::Word::CSpacing& spacing);
@@ -41,6 +45,7 @@ private:
 
     CPropertyWriter m_oWriter;
     CRunPropertiesWriter m_oRunWriter;
+    CSectionPropertiesWriter* m_pSections = nullptr;
 };
 
 } // namespace Document

@@ -5,6 +5,7 @@
 #include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/document/RevisionElementWriter.h"
+#include "editor_binary/document/SectionPropertiesReader.h"
 #include "editor_binary/stream/RevisionItems.h"
 #include "ooxml/types/ColorTypes.h"
 
@@ -37,11 +38,6 @@ int32_t RoundToInt(double value)
     return static_cast<int32_t>(rounded);
 }
 
-int32_t MmToTwips(double mm)
-{
-    return RoundToInt(mm * 56.69291338582678);
-}
-
 std::wstring Number(int32_t value)
 {
     return NSCommon::IntToWide(value);
@@ -50,15 +46,6 @@ std::wstring Number(int32_t value)
 std::wstring Escaped(const std::wstring& text)
 {
     return NSCommon::EscapeXmlText(text, NSCommon::XmlEscapeContext::Attribute);
-}
-
-void AppendAttribute(std::wstring& out, const wchar_t* name, const std::wstring& value)
-{
-    out += L' ';
-    out += name;
-    out += L"=\"";
-    out += value;
-    out += L'"';
 }
 
 // An on/off child: "<w:x />" or the "off" form, which the defaults leave out.
@@ -76,16 +63,6 @@ void AppendToggle(std::wstring& out, const std::optional<bool>& value, const wch
 template <class T> constexpr uint8_t Type(T value)
 {
     return static_cast<uint8_t>(value);
-}
-
-bool ReadRgb(CBinaryStreamReader& stream, int32_t size, CRgbRecord& rgb)
-{
-    if (size < 3)
-        return false;
-    rgb.red = stream.GetUChar();
-    rgb.green = stream.GetUChar();
-    rgb.blue = stream.GetUChar();
-    return true;
 }
 
 std::wstring ThemeColorName(uint8_t index)
@@ -197,6 +174,7 @@ enum PPrSlot {
     SlotContextualSpacing,
     SlotJc,
     SlotRPr,
+    SlotSectPr,
     SlotPPrChange,
     SlotCount
 };
@@ -245,6 +223,33 @@ bool IsFrameCode(FramePrType type)
 
 // Revision items of length bytes at the stream's position into record; the
 // stream is put back where it was.
+
+} // namespace
+
+void AppendAttribute(std::wstring& out, const wchar_t* name, const std::wstring& value)
+{
+    out += L' ';
+    out += name;
+    out += L"=\"";
+    out += value;
+    out += L'"';
+}
+
+int32_t MmToTwips(double mm)
+{
+    return RoundToInt(mm * 56.69291338582678);
+}
+
+bool ReadRgb(CBinaryStreamReader& stream, int32_t size, CRgbRecord& rgb)
+{
+    if (size < 3)
+        return false;
+    rgb.red = stream.GetUChar();
+    rgb.green = stream.GetUChar();
+    rgb.blue = stream.GetUChar();
+    return true;
+}
+
 void ReadRevisionAttributes(CBinaryStreamReader& stream, int32_t length, CRevisionRecord& record)
 {
     const int32_t start = stream.GetPosition();
@@ -253,8 +258,6 @@ void ReadRevisionAttributes(CBinaryStreamReader& stream, int32_t length, CRevisi
     stream.Seek(start);
     record = CRevisionRecord(attributes);
 }
-
-} // namespace
 
 std::wstring CRgbRecord::ToHex() const
 {
@@ -877,9 +880,12 @@ int CPropertyRecordsReader::ReadParagraphProperties(int32_t length, std::wstring
             slots[SlotFramePr] = frame.empty() ? std::wstring() : L"<w:framePr" + frame + L"/>";
             return nested;
         }
-        case ParagraphPropertyType::SectPr:
-            // Section properties come with the section reader.
-            return kReadUnsupported;
+        case ParagraphPropertyType::SectPr: {
+            CSectionPropertiesRecord section;
+            const int nested = CSectionPropertiesReader(m_oReader, m_pHeadersFooters).Read(size, section);
+            slots[SlotSectPr] = L"<w:sectPr>" + section.ToXml() + L"</w:sectPr>";
+            return nested;
+        }
         case ParagraphPropertyType::PPrChange: {
             CRevisionRecord revision;
             ReadRevisionAttributes(stream, size, revision);

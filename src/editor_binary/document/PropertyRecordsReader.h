@@ -9,11 +9,18 @@
 // Every text from the stream (style identifiers, font names, languages) is
 // escaped once, when it is written.
 #include "editor_binary/document/DocumentFraming.h"
+#include "editor_binary/document/RevisionElementWriter.h"
 
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+
+namespace OOX {
+namespace Word {
+class CHeaderFooterWriter;
+}
+} // namespace OOX
 
 namespace NSEditorBinary {
 namespace Document {
@@ -48,6 +55,16 @@ struct CShadingRecord
     // The w:shd element of a clear pattern with this fill; empty without one.
     std::wstring ToXml() const;
 };
+
+// Appends ' name="value"'; value is XML already.
+void AppendAttribute(std::wstring& out, const wchar_t* name, const std::wstring& value);
+// Millimetres to twips, halves away from zero, within the LONG range.
+int32_t MmToTwips(double mm);
+// Three bytes R, G, B; false (nothing read) when size is shorter.
+bool ReadRgb(CBinaryStreamReader& stream, int32_t size, CRgbRecord& rgb);
+// The revision items (author, date, identifier, user identifier) of a list
+// of length bytes at the stream's position; the position is kept.
+void ReadRevisionAttributes(CBinaryStreamReader& stream, int32_t length, CRevisionRecord& record);
 
 // Lists of length bytes at the stream's position into their records. The
 // loop's result is returned.
@@ -93,6 +110,9 @@ public:
     bool m_bStyleMode = false;
     // Font names the written run properties use; may be null.
     std::set<std::wstring>* m_pUsedFonts = nullptr;
+    // The header and footer lists the references of a paragraph's section
+    // index; without them a section gets no references.
+    const OOX::Word::CHeaderFooterWriter* m_pHeadersFooters = nullptr;
 
 private:
     int ReadRunProperty(uint8_t type, int32_t size, CRunPropertiesRecord& record);
