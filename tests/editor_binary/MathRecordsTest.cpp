@@ -509,9 +509,9 @@ TEST_F(MathBinaryRun, FormattingComesBack)
         }
         return kept;
     };
-    const std::string expected = oracle(source, "run control");
+    const std::string expected = oracle(source, "run control setting");
     EXPECT_NE(expected.find("control <m:ctrlPr ><w:rPr ><w:i w:val=true>"), std::string::npos) << expected;
-    EXPECT_EQ(oracle((m_dir / "back.docx").string(), "run control"), expected);
+    EXPECT_EQ(oracle((m_dir / "back.docx").string(), "run control setting"), expected);
 }
 
 } // namespace

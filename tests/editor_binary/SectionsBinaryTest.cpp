@@ -399,7 +399,7 @@ TEST(SectionsBinary, ReaderWritesSettings)
          "<w:trackRevisions/><w:defaultTabStop w:val=\"709\"/>"},
         {"a later item replaces an earlier one", Cat({Item(1, Mm(12.5)), Item(1, Mm(25.4))}),
          "<w:defaultTabStop w:val=\"1440\"/>"},
-        {"math settings wait for their reader", Item(2, {}), nullptr},
+        {"math settings", Item(2, {}), "<m:mathPr/>"},
     };
     for (const Case& c : cases) {
         const Bytes raw = Binary({{MainTableType::Settings, c.settings}});

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "editor_binary/document/DocumentReader.h"
+#include "editor_binary/document/MathReader.h"
 #include "editor_binary/document/PropertyRecordsReader.h"
 #include "editor_binary/document/SettingsWriter.h"
 
@@ -74,9 +75,8 @@ int ReadSettingsItem(CRecordReader& reader, uint8_t type, int32_t length, CSetti
             L"<w:defaultTabStop w:val=\"" + NSCommon::IntToWide(MmToTwips(stream.GetDouble())) + L"\"/>";
         return kRecordRead;
     case SettingsType::MathPr:
-        // The math settings are read here once their reader joins; until
-        // then they are refused rather than dropped.
-        return kReadUnsupported;
+        record.mathPr.clear();
+        return ReadMathSettings(reader, length, record.mathPr);
     case SettingsType::TrackRevisions:
         if (length < 1)
             return kRecordSkip;

@@ -1,5 +1,6 @@
 #include "editor_binary/document/SettingsWriter.h"
 
+#include "editor_binary/document/MathWriter.h"
 #include "editor_binary/document/PropertyValueWriter.h"
 #include "ooxml/word/Settings.h"
 
@@ -58,8 +59,11 @@ void CSettingsWriter::Write(const OOX::CSettings& settings)
         m_oStream.WriteDouble(PointsToMm(settings.m_oDefaultTabStop->m_oVal->ToPoints()));
         WriteItemEnd(at);
     }
-    // The math settings (item MathPr) are written here once their writer
-    // joins; until then a document's math settings stay out of the binary.
+    if (settings.m_oMathPr.IsInit()) {
+        const int32_t at = WriteItemStart(Type(SettingsType::MathPr));
+        WriteMathSettings(m_oStream, *settings.m_oMathPr);
+        WriteItemEnd(at);
+    }
     if (settings.m_oTrackRevisions.IsInit()) {
         const int32_t at = WriteItemStart(Type(SettingsType::TrackRevisions));
         m_oStream.WriteBOOL(settings.m_oTrackRevisions->m_oVal.ToBool());
