@@ -475,9 +475,10 @@ TEST_F(MathBinaryRun, PandocFormulasKeepTheirStarMathReading)
 }
 
 // The formatting of math runs and control properties (with tracked changes
-// of it) DOCX to binary to DOCX: python reads the same formatting from the
-// package made back as from the source (LibreOffice shows none of it: its
-// formulas keep no run formatting), and the binary comes to a fixed point.
+// of it) and the math settings DOCX to binary to DOCX: python reads the same
+// from the package made back as from the source (LibreOffice shows none of
+// it: its formulas keep no run formatting), and the binary comes to a fixed
+// point.
 TEST_F(MathBinaryRun, FormattingComesBack)
 {
     const std::string source = std::string(DORVEX_TEST_DATA) + "/editor_binary/math/formatted.docx";
