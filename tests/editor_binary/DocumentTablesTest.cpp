@@ -213,6 +213,11 @@ TEST(DocumentTables, ReaderWritesTheSchemaFromRecords)
          ("<w:tbl>" + cols4 +
           "<w:tr><w:trPr><w:gridBefore w:val=\"4\" /><w:cantSplit w:val=\"false\"/><w:tblHeader />"
           "</w:trPr><w:tc><w:p /></w:tc></w:tr></w:tbl>")},
+        {"a cell merge names its states", 5,
+         TableBlock(
+             OneRow(Cell(Variable(9, Cat({Item(2, Long(1)), Item(5, Long(1)), Item(6, Long(0))})), true))),
+         "<w:tbl><w:tr><w:tc><w:tcPr><w:cellMerge w:id=\"1\" w:vMerge=\"rest\" w:vMergeOrig=\"cont\" />"
+         "</w:tcPr><w:p /></w:tc></w:tr></w:tbl>"},
         {"row change with its former properties", 5,
          TableBlock(OneRow(Cell({}, false), Variable(17, Cat({Item(2, Long(7)), Item(13, {0, 1, 1})})))),
          "<w:tbl><w:tr><w:trPr><w:trPrChange w:id=\"7\"><w:trPr><w:cantSplit /></w:trPr></w:trPrChange >"
