@@ -207,6 +207,11 @@ TEST(DocumentTables, ReaderWritesTheSchemaFromRecords)
          ("<w:tbl>" + cols4 +
           "<w:tr><w:trPr><w:gridAfter w:val=\"2\" /><w:wAfter w:w=\"5102\" w:type=\"dxa\"/></w:trPr><w:tc>"
           "<w:p /></w:tc></w:tr></w:tbl>")},
+        {"grid before without width sums the first columns", 5,
+         TableBlock(Cat({grid4, OneRow(Cell({}, false), Variable(13, Cat({{2, 4}, Long(2)})))})),
+         "<w:tbl>" + cols4 +
+             "<w:tr><w:trPr><w:gridBefore w:val=\"2\" /><w:wBefore w:w=\"2835\" w:type=\"dxa\"/></w:trPr>"
+             "<w:tc><w:p /></w:tc></w:tr></w:tbl>"},
         {"grid before of every column has no width; row properties in schema order", 5,
          TableBlock(Cat({grid4, OneRow(Cell({}, false),
                                        Cat({{14, 1, 2, 0, 1, 0}, Variable(13, Cat({{2, 4}, Long(4)}))}))})),

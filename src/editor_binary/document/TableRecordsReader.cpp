@@ -505,12 +505,10 @@ int CTablePropertiesReader::ReadGridBeforeAfter(int32_t length, bool after, std:
     if (!columns || *columns <= 0)
         return result;
     // Without a stored length, the width of the columns skipped.
-    if (!stored.mm && static_cast<std::size_t>(*columns) < m_arrGrid.size()) {
-        double sum = 0;
+    const std::size_t size = m_arrGridSums.size();
+    if (!stored.mm && static_cast<std::size_t>(*columns) < size) {
         const std::size_t n = static_cast<std::size_t>(*columns);
-        for (std::size_t i = 0; i < n; ++i)
-            sum += after ? m_arrGrid[m_arrGrid.size() - 1 - i] : m_arrGrid[i];
-        stored.mm = sum;
+        stored.mm = after ? m_arrGridSums[size - 1] - m_arrGridSums[size - 1 - n] : m_arrGridSums[n - 1];
     }
     count = std::wstring(after ? L"<w:gridAfter w:val=\"" : L"<w:gridBefore w:val=\"") + Number(*columns) +
             L"\" />";
@@ -694,14 +692,14 @@ int CTablePropertiesReader::ReadTcPr(int32_t length, std::wstring& out, const st
 int CTablePropertiesReader::ReadGrid(int32_t length, std::wstring& out)
 {
     CBinaryStreamReader& stream = m_oReader.Stream();
-    m_arrGrid.clear();
+    m_arrGridSums.clear();
     return m_oReader.ReadPropertiesLoop(length, [&](uint8_t type, int32_t size) {
         double mm = 0;
         switch (static_cast<GridType>(type)) {
         case GridType::Column:
             if (!ReadMm(stream, size, mm))
                 return kRecordSkip;
-            m_arrGrid.push_back(mm);
+            m_arrGridSums.push_back(mm + (m_arrGridSums.empty() ? 0 : m_arrGridSums.back()));
             out += L"<w:gridCol w:w=\"" + Number(MmToTwips(mm)) + L"\"/>";
             return kRecordRead;
         case GridType::Change: {

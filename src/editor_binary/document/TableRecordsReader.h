@@ -54,7 +54,7 @@ public:
     // Forgets the grid and the shading (a table begins or ends).
     void ClearTable()
     {
-        m_arrGrid.clear();
+        m_arrGridSums.clear();
         m_sTableShading.clear();
     }
 
@@ -67,7 +67,9 @@ private:
     int ReadGridBeforeAfter(int32_t length, bool after, std::wstring& count, std::wstring& width);
 
     CRecordReader& m_oReader;
-    std::vector<double> m_arrGrid; // millimetres
+    // The width of the first n + 1 grid columns at n, in millimetres, so a
+    // row's skipped columns cost the same however many there are.
+    std::vector<double> m_arrGridSums;
     std::wstring m_sTableShading;
 };
 
