@@ -210,7 +210,6 @@ TEST_F(DocumentBinaryRun, DamagedBinariesFailWithoutDestination)
         {"cut-table.bin", "offset 6: broken file structure"},
         {"past-end.bin", "offset 650: broken file structure"},
         {"offset-past-end.bin", "offset 5000: broken file structure"},
-        {"record.bin", "offset 655: not supported"},
     };
     for (const auto& [name, message] : cases) {
         fs::copy_file(Data(name), m_dir / "Editor.bin", fs::copy_options::overwrite_existing);

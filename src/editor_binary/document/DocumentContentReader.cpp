@@ -32,7 +32,7 @@ std::wstring EscapedAttribute(std::wstring_view text)
 
 CDocumentContentReader::CDocumentContentReader(CRecordReader& reader, OOX::Word::CDocxPackageWriter& package,
                                                std::wstring& output)
-    : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader)
+    : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader), m_oTable(reader)
 {
     m_oProperties.m_pUsedFonts = &package.m_fontTable.m_fonts;
 }
@@ -72,6 +72,7 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
 {
     switch (static_cast<BlockType>(type)) {
     case BlockType::Paragraph: {
+        m_eLastBlock = LastBlock::Paragraph;
         m_sOutput += L"<w:p>";
         m_nParagraphPropertiesAt = m_sOutput.size();
         const int result =
@@ -80,6 +81,8 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
         return result;
     }
     case BlockType::Table:
+        m_eLastBlock = LastBlock::Table;
+        return ReadTable(length);
     case BlockType::SectPr:
         return kReadUnsupported;
     default:

@@ -16,6 +16,7 @@
 #include "ooxml/word/Run.h"
 #include "ooxml/word/RunContent.h"
 #include "ooxml/word/Sdt.h"
+#include "ooxml/word/Table.h"
 
 namespace NSEditorBinary {
 namespace Document {
@@ -106,9 +107,8 @@ std::wstring NameOf(const WritingElement& element)
     return xml.substr(xml.empty() ? 0 : 1, end == std::wstring::npos ? 64 : end - 1);
 }
 
-// The content of a wrapper that only groups what it holds (smart tags,
-// custom XML, direction wrappers, content controls, alternate content), or
-// null when the element is none of them or holds nothing.
+} // namespace
+
 const ElementList* WrappedContent(const WritingElement& element)
 {
     switch (element.getType()) {
@@ -130,6 +130,8 @@ const ElementList* WrappedContent(const WritingElement& element)
         return nullptr;
     }
 }
+
+namespace {
 
 bool IsWrapper(EElementType type)
 {
@@ -225,10 +227,14 @@ void CDocumentContentWriter::WriteDocumentContent(const ElementList& blocks)
             const int32_t at = WriteItemStart(Type(BlockType::Paragraph));
             WriteParagraph(static_cast<const CParagraph&>(*block));
             WriteItemEnd(at);
+        } else if (type == et_Logic_Tbl) {
+            const int32_t at = WriteItemStart(Type(BlockType::Table));
+            WriteTable(static_cast<const CTbl&>(*block));
+            WriteItemEnd(at);
         } else if (IsWrapper(type)) {
             if (const ElementList* content = WrappedContent(*block))
                 WriteDocumentContent(*content);
-        } else if (IsTextlessMark(type) ||
+        } else if (IsTextlessMark(type) || type == et_Logic_TableCellProperties ||
                    (type == et_Logic_RawElement && !IsRefusedRaw(static_cast<const CRawElement&>(*block)))) {
             continue;
         } else {

@@ -37,11 +37,6 @@ int32_t RoundToInt(double value)
     return static_cast<int32_t>(rounded);
 }
 
-int32_t MmToTwips(double mm)
-{
-    return RoundToInt(mm * 56.69291338582678);
-}
-
 std::wstring Number(int32_t value)
 {
     return NSCommon::IntToWide(value);
@@ -110,14 +105,12 @@ std::wstring ThemeColorName(uint8_t index)
     return index < sizeof kNames / sizeof kNames[0] ? kNames[index] : L"none";
 }
 
-struct CBorderRecord
+} // namespace
+
+int32_t MmToTwips(double mm)
 {
-    std::optional<CRgbRecord> color;
-    std::optional<double> space, size;
-    std::optional<uint8_t> value;
-    CThemeColorRecord themeColor;
-    bool hasThemeColor = false;
-};
+    return RoundToInt(mm * 56.69291338582678);
+}
 
 int ReadBorder(CRecordReader& reader, int32_t length, CBorderRecord& border)
 {
@@ -152,7 +145,6 @@ int ReadBorder(CRecordReader& reader, int32_t length, CBorderRecord& border)
     });
 }
 
-// One side of a paragraph's borders; a side without a style writes nothing.
 void AppendBorder(std::wstring& out, const wchar_t* name, const CBorderRecord& border)
 {
     if (!border.value.has_value())
@@ -179,6 +171,8 @@ void AppendBorder(std::wstring& out, const wchar_t* name, const CBorderRecord& b
     }
     out += L"/>";
 }
+
+namespace {
 
 // The children of w:pPr in the order of the schema; each kind once.
 enum PPrSlot {
