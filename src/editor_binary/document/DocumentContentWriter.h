@@ -19,6 +19,7 @@
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ namespace Document {
 // hyperlink (so "HYPERLINK \l _Toc12" is a table-of-contents entry).
 enum class FieldKind : uint8_t { Other = 0, TableOfContents = 1, Hyperlink = 2 };
 FieldKind FieldKindOf(const std::wstring& instruction);
+
+// The Latin fonts of the theme of part; none without a theme with fonts.
+std::optional<CThemeFonts> FindThemeFonts(const OOX::IFileContainer* part);
 
 class CDocumentContentWriter : public CBinaryItemWriter
 {
