@@ -185,18 +185,24 @@ void WriteCommentMarker(CDocumentContentWriter& writer, uint8_t type, const Mark
 CDocumentContentWriter::CDocumentContentWriter(CBinaryStreamWriter& stream, const IFileContainer* part)
     : CBinaryItemWriter(stream), m_pPart(part), m_oParagraphProperties(stream)
 {
+    if (const auto fonts = FindThemeFonts(part))
+        m_oParagraphProperties.RunWriter().SetThemeFonts(*fonts);
+}
+
+std::optional<CThemeFonts> FindThemeFonts(const IFileContainer* part)
+{
     if (part == nullptr)
-        return;
+        return std::nullopt;
     const auto theme = part->Find(FileTypes::Theme).smart_dynamic_cast<CTheme>();
     const Drawing::CFontScheme* scheme = theme.IsInit() ? theme->FontScheme() : nullptr;
     if (scheme == nullptr)
-        return;
+        return std::nullopt;
     CThemeFonts fonts;
     if (scheme->m_oMajorFont.IsInit() && scheme->m_oMajorFont->m_oLatin.IsInit())
         fonts.major = scheme->m_oMajorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
     if (scheme->m_oMinorFont.IsInit() && scheme->m_oMinorFont->m_oLatin.IsInit())
         fonts.minor = scheme->m_oMinorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
-    m_oParagraphProperties.RunWriter().SetThemeFonts(fonts);
+    return fonts;
 }
 
 FieldKind FieldKindOf(const std::wstring& instruction)

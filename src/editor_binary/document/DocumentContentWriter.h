@@ -19,6 +19,7 @@
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ FieldKind FieldKindOf(const std::wstring& instruction);
 // custom XML, direction wrappers, content controls, alternate content), or
 // null when the element is none of them or holds nothing.
 const OOX::Logic::ElementList* WrappedContent(const OOX::WritingElement& element);
+
+// The Latin fonts of the theme of part; none without a theme with fonts.
+std::optional<CThemeFonts> FindThemeFonts(const OOX::IFileContainer* part);
 
 class CDocumentContentWriter : public CBinaryItemWriter
 {

@@ -5,6 +5,8 @@
 #include "common/WideString.h"
 #include "editor_binary/document/CommentsReader.h"
 #include "editor_binary/document/DocumentContentReader.h"
+#include "editor_binary/document/NumberingReader.h"
+#include "editor_binary/document/StylesReader.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
@@ -100,8 +102,14 @@ int CBinaryFileReader::ReadMainTable()
         m_oPackage.m_settings.AddSetting(kDefaultTabStop);
         m_oPackage.m_settings.AddSetting(kDefaultColorSchemeMapping);
     }
-    if (styles >= 0 && (result = ReadSectionAt(styles, NotReadYet)) != kRecordRead)
-        return result;
+    if (styles >= 0) {
+        CBinaryStyleTableReader stylesReader(m_oReader, m_oPackage);
+        result = ReadSectionAt(styles, [&stylesReader](uint8_t type, int32_t length) {
+            return stylesReader.ReadItem(type, length);
+        });
+        if (result != kRecordRead)
+            return result;
+    }
     // Comments come before any content that marks them.
     CCommentsStore store;
     if (comments >= 0) {
@@ -114,9 +122,18 @@ int CBinaryFileReader::ReadMainTable()
     }
     for (const auto& entry : listed) {
         const auto type = static_cast<MainTableType>(entry.first);
-        if (type != MainTableType::Numbering && type != MainTableType::HdrFtr)
-            continue; // the signature and types this format does not define
-        if ((result = ReadSectionAt(entry.second, NotReadYet)) != kRecordRead)
+        if (type == MainTableType::Numbering) {
+            // Several numbering sections add to the same part.
+            CBinaryNumberingTableReader numbering(m_oReader, m_oPackage);
+            result = ReadSectionAt(entry.second, [&numbering](uint8_t t, int32_t length) {
+                return numbering.ReadItem(t, length);
+            });
+            numbering.Write();
+        } else if (type == MainTableType::HdrFtr) {
+            result = ReadSectionAt(entry.second, NotReadYet);
+        }
+        // The signature and types this format does not define are passed over.
+        if (result != kRecordRead)
             return result;
     }
     if (document >= 0) {

@@ -3,10 +3,9 @@
 // table is written at the start of the stream and one section follows per
 // present part, in the order the reader expects (settings, comments, styles,
 // numbering, document, headers and footers, other). Each section's body comes
-// from the writer of that part; settings and styles, whose writers are not
-// there yet, get an empty body, which reads back as no records. Headers and
-// footers have no writer yet and are refused; numbering has no section until
-// its writer comes.
+// from the writer of that part; settings, whose writer is not there yet,
+// get an empty body, which reads back as no records. Headers and footers
+// have no writer yet and are refused.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
 

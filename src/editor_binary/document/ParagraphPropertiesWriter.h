@@ -20,8 +20,15 @@ class CParagraphProperty;
 }
 } // namespace OOX
 
+namespace SimpleTypes {
+enum EJc : int32_t;
+}
+
 namespace NSEditorBinary {
 namespace Document {
+
+// The format's alignment code, for paragraphs and numbering levels alike.
+uint8_t JcCode(SimpleTypes::EJc jc);
 
 class CParagraphPropertiesWriter
 {
