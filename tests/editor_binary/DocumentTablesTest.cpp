@@ -182,11 +182,12 @@ TEST(DocumentTables, ReaderWritesTheSchemaFromRecords)
          "<w:tbl><w:tblGrid><w:gridCol w:w=\"1440\"/></w:tblGrid></w:tbl>"},
         {"an old file's table without layout is fixed", 0, TableBlock(Item(0, {})),
          "<w:tbl><w:tblPr><w:tblLayout w:type=\"fixed\"/></w:tblPr></w:tbl>"},
-        {"look, width and style come in schema order", 5,
+        {"look, width, alignment and style come in schema order", 5,
          TableBlock(Item(0, Cat({Item(9, Long(0x4A0)), Item(4, Cat({{0, 1, 3, 2, 4}, Long(5000)})),
                                  Item(10, EditorTest::Utf16(u"T&1")), Item(2, {1}), Item(14, Double(1))}))),
          "<w:tbl><w:tblPr><w:tblStyle w:val=\"T&amp;1\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/>"
-         "<w:tblCellSpacing w:w=\"28\" w:type=\"dxa\"/><w:tblLook w:val=\"04A0\" w:firstRow=\"1\" "
+         "<w:jc w:val=\"left\" /><w:tblCellSpacing w:w=\"28\" w:type=\"dxa\"/><w:tblLook w:val=\"04A0\" "
+         "w:firstRow=\"1\" "
          "w:lastRow=\"0\" w:firstColumn=\"1\" w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr>"
          "</w:tbl>"},
         {"a floating position after a page position", 5,

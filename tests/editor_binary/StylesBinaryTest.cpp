@@ -118,11 +118,22 @@ TEST(StylesBinary, ReaderWritesStylesFromRecords)
          5,
          "||<w:style w:type=\"table\" w:styleId=\"t\"><w:tblStylePr w:type=\"firstRow\"><w:pPr><w:jc "
          "w:val=\"center\" /></w:pPr><w:rPr><w:b /></w:rPr></w:tblStylePr></w:style>"},
-        {"table properties of a style wait for their reader", S,
-         Styles({Item(0, Cat({Text(1, u"t"), Item(7, {})}))}), 5, nullptr},
-        {"cell properties of a conditional format wait for their reader", S,
-         Styles({Item(0, Cat({Text(1, u"t"), Item(17, Item(0, Cat({Item(1, {5}), Item(6, {})})))}))}), 5,
-         nullptr},
+        {"an empty table-properties item keeps its element; row and cell properties", S,
+         Styles({Item(
+             0, Cat({Text(1, u"t"), Item(9, {4}), Item(16, {4, 1, 1}), Item(15, {0, 1, 1}), Item(7, {})}))}),
+         5,
+         "||<w:style w:type=\"table\" w:styleId=\"t\"><w:tblPr></w:tblPr><w:trPr><w:cantSplit "
+         "/></w:trPr><w:tcPr>"
+         "<w:vAlign w:val=\"center\" /></w:tcPr></w:style>"},
+        {"conditional formats of table, row and cell properties", S,
+         Styles({Item(0, Cat({Text(1, u"t"), Item(9, {4}),
+                              Item(17, Cat({Item(0, Cat({Item(1, {5}), Item(6, {4, 1, 1})})),
+                                            Item(0, Cat({Item(1, {7}), Item(4, Item(12, {1}))})),
+                                            Item(0, Cat({Item(1, {6}), Item(4, {})}))}))}))}),
+         5,
+         "||<w:style w:type=\"table\" w:styleId=\"t\"><w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:vAlign "
+         "w:val=\"center\" /></w:tcPr></w:tblStylePr><w:tblStylePr w:type=\"lastRow\"><w:tblPr><w:tblLayout "
+         "w:type=\"autofit\"/></w:tblPr></w:tblStylePr></w:style>"},
         {"empty default paragraph properties, no run defaults", S, Item(0, {}), 5, "<w:pPr></w:pPr>||"},
         {"defaults: widow control on is left out, bold off leaves an empty set", S,
          Cat({Item(0, {25, 1, 1}), Item(1, {0, 1, 0})}), 5, "<w:pPr></w:pPr>|<w:rPr></w:rPr>|"},
@@ -273,14 +284,15 @@ TEST(StylesBinary, WrittenStylesReadBack)
          "<w:pPr><w:spacing w:lineRule=\"auto\" w:line=\"240\" w:after=\"160\" "
          "w:before=\"0\"/></w:pPr>|<w:rPr>"
          "<w:rFonts w:ascii=\"Times New Roman\"/><w:sz w:val=\"24\" /></w:rPr>|"},
-        {"table style: conditional formats with a type and their paragraph and run properties",
+        {"table style: its table properties, conditional formats with a type and their properties",
          "<w:style w:type=\"table\" w:styleId=\"T\"><w:name w:val=\"Grid\"/><w:tblPr><w:tblInd w:w=\"0\" "
          "w:type=\"dxa\"/></w:tblPr><w:tblStylePr w:type=\"lastCol\"><w:rPr><w:i/></w:rPr><w:tcPr><w:vAlign "
          "w:val=\"center\"/></w:tcPr></w:tblStylePr><w:tblStylePr><w:rPr><w:b/></w:rPr></w:tblStylePr>"
          "</w:style>",
          nullptr,
-         "||<w:style w:type=\"table\" w:styleId=\"T\"><w:name w:val=\"Grid\"/><w:tblStylePr "
-         "w:type=\"lastCol\"><w:rPr><w:i /></w:rPr></w:tblStylePr></w:style>"},
+         "||<w:style w:type=\"table\" w:styleId=\"T\"><w:name w:val=\"Grid\"/><w:tblPr><w:tblInd w:w=\"0\" "
+         "w:type=\"dxa\"/></w:tblPr><w:tblStylePr w:type=\"lastCol\"><w:rPr><w:i /></w:rPr><w:tcPr><w:vAlign "
+         "w:val=\"center\" /></w:tcPr></w:tblStylePr></w:style>"},
     };
     for (const WriteCase& c : cases)
         EXPECT_EQ(RoundTrip(c, MainTableType::Style), c.expected) << c.name;

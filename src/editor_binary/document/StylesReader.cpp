@@ -2,7 +2,6 @@
 
 #include "common/NumberText.h"
 #include "common/WideString.h"
-#include "editor_binary/document/DocumentReader.h"
 #include "editor_binary/document/StylesRecords.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
@@ -51,12 +50,12 @@ void AppendFlag(std::wstring& out, const wchar_t* element, const std::optional<b
     out += *flag ? L"/>" : L" w:val=\"false\"/>";
 }
 
-// The table, row and cell properties of table styles and their conditional
-// formats wait for the table property readers: until they join, their
-// records are refused rather than dropped.
-int ReadTableStyleSet(CRecordReader&, int32_t)
+// "<w:name>children</w:name>" when there are children.
+std::wstring Wrapped(const wchar_t* name, const std::wstring& children)
 {
-    return kReadUnsupported;
+    if (children.empty())
+        return std::wstring();
+    return L"<" + std::wstring(name) + L">" + children + L"</" + name + L">";
 }
 
 } // namespace
@@ -79,9 +78,11 @@ void CStyleRecord::Write(std::wstring& out) const
     AppendFlag(out, L"semiHidden", semiHidden);
     AppendFlag(out, L"unhideWhenUsed", unhideWhenUsed);
     AppendFlag(out, L"qFormat", qFormat);
-    if (!paragraphProperties.empty())
-        out += L"<w:pPr>" + paragraphProperties + L"</w:pPr>";
+    out += Wrapped(L"w:pPr", paragraphProperties);
     out += runProperties;
+    out += tableProperties;
+    out += Wrapped(L"w:trPr", rowProperties);
+    out += Wrapped(L"w:tcPr", cellProperties);
     for (const std::wstring& condition : conditions)
         out += condition;
     out += L"</w:style>";
@@ -89,7 +90,7 @@ void CStyleRecord::Write(std::wstring& out) const
 
 CBinaryStyleTableReader::CBinaryStyleTableReader(CRecordReader& reader,
                                                  OOX::Word::CDocxPackageWriter& package)
-    : m_oReader(reader), m_oPackage(package), m_oProperties(reader)
+    : m_oReader(reader), m_oPackage(package), m_oProperties(reader), m_oTable(reader)
 {
     m_oProperties.m_pUsedFonts = &package.m_fontTable.m_fonts;
 }
@@ -200,9 +201,14 @@ int CBinaryStyleTableReader::ReadStyleItem(uint8_t type, int32_t length, CStyleR
     case StyleType::UnhideWhenUsed:
         return flag(style.unhideWhenUsed);
     case StyleType::TableProperties:
+        style.tableProperties.clear();
+        return m_oTable.ReadTblPr(length, style.tableProperties, false);
     case StyleType::RowProperties:
+        style.rowProperties.clear();
+        return m_oTable.ReadTrPr(length, style.rowProperties);
     case StyleType::CellProperties:
-        return ReadTableStyleSet(m_oReader, length);
+        style.cellProperties.clear();
+        return m_oTable.ReadTcPr(length, style.cellProperties, nullptr);
     case StyleType::Conditions:
         style.conditions.clear();
         return m_oReader.ReadRecordsLoop(
@@ -217,7 +223,7 @@ int CBinaryStyleTableReader::ReadCondition(uint8_t type, int32_t length, CStyleR
     if (type != kConditionItem)
         return kRecordSkip;
     std::optional<uint8_t> kind;
-    std::wstring paragraph, run;
+    std::wstring paragraph, run, table, row, cell;
     const int result = m_oReader.ReadRecordsLoop(length, [&](uint8_t t, int32_t l) -> int {
         switch (static_cast<ConditionType>(t)) {
         case ConditionType::Kind:
@@ -236,10 +242,20 @@ int CBinaryStyleTableReader::ReadCondition(uint8_t type, int32_t length, CStyleR
         case ConditionType::ParagraphProperties:
             paragraph.clear();
             return m_oProperties.ReadParagraphProperties(l, paragraph);
-        case ConditionType::TableProperties:
+        case ConditionType::TableProperties: {
+            table.clear();
+            const int nested = m_oTable.ReadTblPr(l, table, false);
+            // Only a table-properties set that holds something counts.
+            if (table == L"<w:tblPr></w:tblPr>")
+                table.clear();
+            return nested;
+        }
         case ConditionType::RowProperties:
+            row.clear();
+            return m_oTable.ReadTrPr(l, row);
         case ConditionType::CellProperties:
-            return ReadTableStyleSet(m_oReader, l);
+            cell.clear();
+            return m_oTable.ReadTcPr(l, cell, nullptr);
         default:
             return kRecordSkip;
         }
@@ -248,14 +264,13 @@ int CBinaryStyleTableReader::ReadCondition(uint8_t type, int32_t length, CStyleR
         return result;
     // A kind beyond the schema's list has no element to go to.
     if (!kind.has_value() || static_cast<std::size_t>(*kind) >= std::size(kConditionNames) ||
-        (paragraph.empty() && run.empty()))
+        (paragraph.empty() && run.empty() && table.empty() && row.empty() && cell.empty()))
         return kRecordRead;
     std::wstring element = L"<w:tblStylePr w:type=\"";
     element += kConditionNames[*kind];
     element += L"\">";
-    if (!paragraph.empty())
-        element += L"<w:pPr>" + paragraph + L"</w:pPr>";
-    element += run;
+    element +=
+        Wrapped(L"w:pPr", paragraph) + run + table + Wrapped(L"w:trPr", row) + Wrapped(L"w:tcPr", cell);
     element += L"</w:tblStylePr>";
     style.conditions.push_back(std::move(element));
     return kRecordRead;

@@ -6,6 +6,7 @@
 // escaped once, when collected.
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/PropertyRecordsReader.h"
+#include "editor_binary/document/TableRecordsReader.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,9 +30,9 @@ struct CStyleRecord
     bool isDefault = false;
     std::optional<bool> qFormat, hidden, semiHidden, unhideWhenUsed;
     std::optional<int32_t> uiPriority;
-    // Whole elements, except the paragraph properties, which are the
-    // children of w:pPr.
-    std::wstring runProperties, paragraphProperties;
+    // Whole elements, except the paragraph, row and cell properties, which
+    // are the children of w:pPr, w:trPr and w:tcPr.
+    std::wstring runProperties, paragraphProperties, tableProperties, rowProperties, cellProperties;
     // Whole w:tblStylePr elements, in the order read.
     std::vector<std::wstring> conditions;
 
@@ -56,6 +57,9 @@ private:
     CRecordReader& m_oReader;
     OOX::Word::CDocxPackageWriter& m_oPackage;
     CPropertyRecordsReader m_oProperties;
+    // Never given a grid: widths skipped before and after a row in a style
+    // are only written when stored.
+    CTablePropertiesReader m_oTable;
 };
 
 } // namespace Document

@@ -65,12 +65,20 @@ uint8_t KindCode(const NSCommon::nullable<SimpleTypes::CStyleType>& type)
     }
 }
 
-// The table, row and cell properties of table styles and their conditional
-// formats wait for the table property writers: until they join, these sets
-// are not written (and the reader refuses their records).
-template <class Element> void WriteTableStyleSets(CBinaryItemWriter&, const Element&) {}
-
 } // namespace
+
+void CStylesWriter::WriteTableSets(const NSCommon::nullable<OOX::Logic::CTableProperty>& table,
+                                   const NSCommon::nullable<OOX::Logic::CTableRowProperties>& row,
+                                   const NSCommon::nullable<OOX::Logic::CTableCellProperties>& cell,
+                                   uint8_t tableType, uint8_t rowType, uint8_t cellType)
+{
+    if (table.IsInit())
+        WriteItemIfAny(*this, tableType, [&] { m_oTableWriter.WriteTblPr(*table); });
+    if (row.IsInit())
+        WriteItemIfAny(*this, rowType, [&] { m_oTableWriter.WriteTrPr(*row); });
+    if (cell.IsInit())
+        WriteItemIfAny(*this, cellType, [&] { m_oTableWriter.WriteTcPr(*cell); });
+}
 
 void CStylesWriter::Write(const OOX::Word::CStyles& styles)
 {
@@ -156,7 +164,8 @@ void CStylesWriter::WriteStyle(const OOX::CStyle& style)
     if (style.m_oParPr.IsInit())
         WriteItemIfAny(*this, Type(StyleType::ParagraphProperties),
                        [&] { m_oParagraphWriter.Write(*style.m_oParPr); });
-    WriteTableStyleSets(*this, style);
+    WriteTableSets(style.m_oTblPr, style.m_oTrPr, style.m_oTcPr, Type(StyleType::TableProperties),
+                   Type(StyleType::RowProperties), Type(StyleType::CellProperties));
     WriteItemIfAny(*this, Type(StyleType::Conditions), [&] {
         for (const auto& condition : style.m_arrTblStylePr)
             if (condition.m_oType.IsInit())
@@ -177,7 +186,9 @@ void CStylesWriter::WriteCondition(const OOX::Logic::CTableStyleProperties& cond
     if (condition.m_oParagraphProperties.IsInit())
         WriteItemIfAny(*this, Type(ConditionType::ParagraphProperties),
                        [&] { m_oParagraphWriter.Write(*condition.m_oParagraphProperties); });
-    WriteTableStyleSets(*this, condition);
+    WriteTableSets(condition.m_oTableProperties, condition.m_oTableRowProperties,
+                   condition.m_oTableCellProperties, Type(ConditionType::TableProperties),
+                   Type(ConditionType::RowProperties), Type(ConditionType::CellProperties));
     // A condition that says nothing reads back as none.
     if (m_oStream.GetPosition() == content)
         m_oStream.SetPosition(start);

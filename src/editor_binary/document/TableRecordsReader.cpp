@@ -309,7 +309,8 @@ int CTablePropertiesReader::ReadTblPrItems(int32_t length, std::vector<std::wstr
         case TblPrType::Jc: {
             if (!ReadByte(stream, size, code))
                 return kRecordSkip;
-            static const wchar_t* const kJc[] = {L"right", nullptr, L"center", L"both"};
+            // Left is written too: a style may set it over an inherited alignment.
+            static const wchar_t* const kJc[] = {L"right", L"left", L"center", L"both"};
             if (code < 4 && kJc[code] != nullptr)
                 slots[TblSlotJc] = std::wstring(L"<w:jc w:val=\"") + kJc[code] + L"\" />";
             return kRecordRead;
