@@ -194,9 +194,9 @@ TEST_F(DocumentBinaryRun, SectionsFollowTheParts)
     const auto run = Run({Data("parts.docx"), "Editor.bin"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<uint8_t> raw = Decoded(m_dir / "Editor.bin");
-    // Comments and numbering have no section until their writers come: an
-    // empty one would read back as nothing all the same.
-    EXPECT_EQ(EntryTypes(raw), (std::vector<int>{0, 9, 5, 6, 4, 7}));
+    // The comments part holds no comment, so it has no section: an empty
+    // one would read back as nothing all the same.
+    EXPECT_EQ(EntryTypes(raw), (std::vector<int>{0, 9, 5, 3, 6, 4, 7}));
     std::string report;
     EXPECT_EQ(RunEditorBinaryDump((m_dir / "Editor.bin").string(), &report), 0) << report;
 
@@ -210,7 +210,6 @@ TEST_F(DocumentBinaryRun, DamagedBinariesFailWithoutDestination)
         {"cut-table.bin", "offset 6: broken file structure"},
         {"past-end.bin", "offset 650: broken file structure"},
         {"offset-past-end.bin", "offset 5000: broken file structure"},
-        {"record.bin", "offset 655: not supported"},
     };
     for (const auto& [name, message] : cases) {
         fs::copy_file(Data(name), m_dir / "Editor.bin", fs::copy_options::overwrite_existing);

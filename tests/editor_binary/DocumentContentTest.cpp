@@ -165,7 +165,6 @@ TEST(DocumentContent, ExternalHyperlinkKeepsItsTargetOnce)
 TEST(DocumentContent, ContentWithoutWriterIsRefusedAndNothingWritten)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>", "w:tbl"},
         {"<w:p><w:r><w:drawing/></w:r></w:p>", "drawing"},
         {"<w:p><w:sdt><w:sdtContent><w:r><w:object/></w:r></w:sdtContent></w:sdt></w:p>", "object"},
     };
@@ -223,7 +222,7 @@ TEST(DocumentContent, HostileRecordsReadSafely)
         {"nesting beyond the limit", Item(0, Item(2, deep)), false, ""},
         {"a length past its record", Item(0, Cat({{2}, Long(50)})), false, ""},
         {"section properties in a cut paragraph", Item(0, Item(1, Cat({{31, 6}, Long(9), {2}}))), false, ""},
-        {"table not read yet", Item(3, {}), false, ""},
+        {"an empty table block is no table", Item(3, {}), true, ""},
     };
     for (const ReadCase& c : cases) {
         // One table entry: the document section right after the table.

@@ -33,7 +33,7 @@ std::wstring EscapedAttribute(std::wstring_view text)
 
 CDocumentContentReader::CDocumentContentReader(CRecordReader& reader, OOX::Word::CDocxPackageWriter& package,
                                                std::wstring& output)
-    : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader)
+    : m_oReader(reader), m_oPackage(package), m_sOutput(output), m_oProperties(reader), m_oTable(reader)
 {
     m_oProperties.m_pUsedFonts = &package.m_fontTable.m_fonts;
     m_oProperties.m_pHeadersFooters = &package.m_headersFooters;
@@ -74,6 +74,7 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
 {
     switch (static_cast<BlockType>(type)) {
     case BlockType::Paragraph: {
+        m_eLastBlock = LastBlock::Paragraph;
         m_sOutput += L"<w:p>";
         m_nParagraphPropertiesAt = m_sOutput.size();
         const int result =
@@ -81,14 +82,15 @@ int CDocumentContentReader::ReadDocumentContent(uint8_t type, int32_t length)
         m_sOutput += L"</w:p>";
         return result;
     }
+    case BlockType::Table:
+        m_eLastBlock = LastBlock::Table;
+        return ReadTable(length);
     case BlockType::SectPr:
         if (m_pFinalSection == nullptr)
             return kRecordSkip;
         *m_pFinalSection = CSectionPropertiesRecord();
         return CSectionPropertiesReader(m_oReader, &m_oPackage.m_headersFooters)
             .Read(length, *m_pFinalSection);
-    case BlockType::Table:
-        return kReadUnsupported;
     default:
         return kRecordSkip;
     }

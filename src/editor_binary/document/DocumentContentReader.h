@@ -10,10 +10,12 @@
 // characters XML 1.0 forbids become blanks. Paragraph and run properties go
 // through the property readers and stand first in their element whatever
 // their place in the stream; a section ending the story goes to its record.
-// Records whose readers this build does not have yet (tables, drawings,
-// objects) are refused as unsupported rather than dropped.
+// Records whose readers this build does not have yet (drawings, objects) are
+// refused as unsupported rather than dropped. Tables are read in place, each
+// cell's content by a reader of its own.
 #include "editor_binary/document/DocumentFraming.h"
 #include "editor_binary/document/PropertyRecordsReader.h"
+#include "editor_binary/document/TableRecordsReader.h"
 
 #include <string>
 
@@ -50,6 +52,10 @@ public:
     int ReadDocumentContent(uint8_t type, int32_t length);
 
 private:
+    int ReadTable(int32_t length);
+    int ReadTableItem(uint8_t type, int32_t length);
+    int ReadRowItem(uint8_t type, int32_t length);
+    int ReadCellItem(uint8_t type, int32_t length);
     int ReadParagraph(uint8_t type, int32_t length);
     int ReadParagraphContent(uint8_t type, int32_t length);
     int ReadRun(uint8_t type, int32_t length);
@@ -83,6 +89,11 @@ private:
     CCommentsStore* m_pComments = nullptr;
     CSectionPropertiesRecord* m_pFinalSection = nullptr;
     bool m_bNoRelationships = false;
+    // The grid and shading of the table being read.
+    CTablePropertiesReader m_oTable;
+    // The kind of the last block read: a cell must end with a paragraph.
+    enum class LastBlock : uint8_t { None, Paragraph, Table };
+    LastBlock m_eLastBlock = LastBlock::None;
     // The run properties element of the current run, repeated by the runs a
     // field record opens; empty until run properties are read.
     std::wstring m_sRunProperties;

@@ -16,6 +16,7 @@
 #include "ooxml/word/Run.h"
 #include "ooxml/word/RunContent.h"
 #include "ooxml/word/Sdt.h"
+#include "ooxml/word/Table.h"
 
 namespace NSEditorBinary {
 namespace Document {
@@ -106,9 +107,8 @@ std::wstring NameOf(const WritingElement& element)
     return xml.substr(xml.empty() ? 0 : 1, end == std::wstring::npos ? 64 : end - 1);
 }
 
-// The content of a wrapper that only groups what it holds (smart tags,
-// custom XML, direction wrappers, content controls, alternate content), or
-// null when the element is none of them or holds nothing.
+} // namespace
+
 const ElementList* WrappedContent(const WritingElement& element)
 {
     switch (element.getType()) {
@@ -130,6 +130,8 @@ const ElementList* WrappedContent(const WritingElement& element)
         return nullptr;
     }
 }
+
+namespace {
 
 bool IsWrapper(EElementType type)
 {
@@ -183,18 +185,24 @@ void WriteCommentMarker(CDocumentContentWriter& writer, uint8_t type, const Mark
 CDocumentContentWriter::CDocumentContentWriter(CBinaryStreamWriter& stream, const IFileContainer* part)
     : CBinaryItemWriter(stream), m_pPart(part), m_oParagraphProperties(stream)
 {
+    if (const auto fonts = FindThemeFonts(part))
+        m_oParagraphProperties.RunWriter().SetThemeFonts(*fonts);
+}
+
+std::optional<CThemeFonts> FindThemeFonts(const IFileContainer* part)
+{
     if (part == nullptr)
-        return;
+        return std::nullopt;
     const auto theme = part->Find(FileTypes::Theme).smart_dynamic_cast<CTheme>();
     const Drawing::CFontScheme* scheme = theme.IsInit() ? theme->FontScheme() : nullptr;
     if (scheme == nullptr)
-        return;
+        return std::nullopt;
     CThemeFonts fonts;
     if (scheme->m_oMajorFont.IsInit() && scheme->m_oMajorFont->m_oLatin.IsInit())
         fonts.major = scheme->m_oMajorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
     if (scheme->m_oMinorFont.IsInit() && scheme->m_oMinorFont->m_oLatin.IsInit())
         fonts.minor = scheme->m_oMinorFont->m_oLatin->m_sTypeface.get_value_or(std::wstring());
-    m_oParagraphProperties.RunWriter().SetThemeFonts(fonts);
+    return fonts;
 }
 
 FieldKind FieldKindOf(const std::wstring& instruction)
@@ -225,10 +233,14 @@ void CDocumentContentWriter::WriteDocumentContent(const ElementList& blocks)
             const int32_t at = WriteItemStart(Type(BlockType::Paragraph));
             WriteParagraph(static_cast<const CParagraph&>(*block));
             WriteItemEnd(at);
+        } else if (type == et_Logic_Tbl) {
+            const int32_t at = WriteItemStart(Type(BlockType::Table));
+            WriteTable(static_cast<const CTbl&>(*block));
+            WriteItemEnd(at);
         } else if (IsWrapper(type)) {
             if (const ElementList* content = WrappedContent(*block))
                 WriteDocumentContent(*content);
-        } else if (IsTextlessMark(type) ||
+        } else if (IsTextlessMark(type) || type == et_Logic_TableCellProperties ||
                    (type == et_Logic_RawElement && !IsRefusedRaw(static_cast<const CRawElement&>(*block)))) {
             continue;
         } else {

@@ -1,11 +1,11 @@
 #pragma once
-// The block content of one story (the document body, later cells, headers and
+// The block content of one story (the document body, table cells, later headers and
 // text boxes) into document-content records: paragraphs, their content, runs
 // and run content. One writer per story: complex fields may span the story's
 // paragraphs but never leave it.
 //
 // Content whose records come from writers this build does not have yet
-// (tables, drawings, objects) and content the format cannot carry
+// (drawings, objects) and content the format cannot carry
 // (footnote and endnote references, ruby) is refused: the writer notes the
 // first such element and the caller fails the conversion, so nothing is
 // dropped behind a success. Marks without text (bookmarks, proofing and
@@ -19,6 +19,7 @@
 #include "ooxml/types/ElementXml.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class IFileContainer;
 namespace Logic {
 class CFldChar;
 class CHyperlink;
+class CTbl;
 class CParagraph;
 class CRun;
 } // namespace Logic
@@ -41,6 +43,14 @@ namespace Document {
 enum class FieldKind : uint8_t { Other = 0, TableOfContents = 1, Hyperlink = 2 };
 FieldKind FieldKindOf(const std::wstring& instruction);
 
+// The content of a wrapper that only groups what it holds (smart tags,
+// custom XML, direction wrappers, content controls, alternate content), or
+// null when the element is none of them or holds nothing.
+const OOX::Logic::ElementList* WrappedContent(const OOX::WritingElement& element);
+
+// The Latin fonts of the theme of part; none without a theme with fonts.
+std::optional<CThemeFonts> FindThemeFonts(const OOX::IFileContainer* part);
+
 class CDocumentContentWriter : public CBinaryItemWriter
 {
 public:
@@ -50,6 +60,9 @@ public:
 
     void WriteDocumentContent(const OOX::Logic::ElementList& blocks);
     void WriteParagraph(const OOX::Logic::CParagraph& paragraph);
+    // The body of a table block: properties, grid and rows, each cell's
+    // content by a writer of its own.
+    void WriteTable(const OOX::Logic::CTbl& table);
     void WriteParagraphContent(const OOX::Logic::ElementList& items);
     void WriteRun(const OOX::Logic::CRun& run);
     // A run as records of another type with the body of a run (the runs

@@ -7,8 +7,10 @@
 #include "editor_binary/document/DocumentContentReader.h"
 #include "editor_binary/document/DocumentRecords.h"
 #include "editor_binary/document/HeaderFooterReader.h"
+#include "editor_binary/document/NumberingReader.h"
 #include "editor_binary/document/SectionPropertiesReader.h"
 #include "editor_binary/document/SettingsReader.h"
+#include "editor_binary/document/StylesReader.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/word/DocxPackageWriter.h"
 
@@ -19,12 +21,6 @@ namespace NSEditorBinary {
 namespace Document {
 
 namespace {
-
-// The answer of every section whose record catalogue has no reader yet.
-int NotReadYet(uint8_t, int32_t)
-{
-    return kReadUnsupported;
-}
 
 NSCommon::Status StatusOfRead(int result, int32_t offset)
 {
@@ -100,8 +96,14 @@ int CBinaryFileReader::ReadMainTable()
     } else {
         settingsRecord.SetDefaults();
     }
-    if (styles >= 0 && (result = ReadSectionAt(styles, NotReadYet)) != kRecordRead)
-        return result;
+    if (styles >= 0) {
+        CBinaryStyleTableReader stylesReader(m_oReader, m_oPackage);
+        result = ReadSectionAt(styles, [&stylesReader](uint8_t type, int32_t length) {
+            return stylesReader.ReadItem(type, length);
+        });
+        if (result != kRecordRead)
+            return result;
+    }
     // Comments come before any content that marks them.
     CCommentsStore store;
     if (comments >= 0) {
@@ -115,14 +117,20 @@ int CBinaryFileReader::ReadMainTable()
     CHeaderFooterReader headersFooters(m_oReader, m_oPackage, store.Empty() ? nullptr : &store);
     for (const auto& entry : listed) {
         const auto type = static_cast<MainTableType>(entry.first);
-        if (type == MainTableType::HdrFtr)
+        if (type == MainTableType::HdrFtr) {
             result = ReadSectionAt(entry.second, [&headersFooters](uint8_t t, int32_t length) {
                 return headersFooters.ReadSection(t, length);
             });
-        else if (type == MainTableType::Numbering)
-            result = ReadSectionAt(entry.second, NotReadYet);
-        else
+        } else if (type == MainTableType::Numbering) {
+            // Several numbering sections add to the same part.
+            CBinaryNumberingTableReader numbering(m_oReader, m_oPackage);
+            result = ReadSectionAt(entry.second, [&numbering](uint8_t t, int32_t length) {
+                return numbering.ReadItem(t, length);
+            });
+            numbering.Write();
+        } else {
             continue; // the signature and types this format does not define
+        }
         if (result != kRecordRead)
             return result;
     }

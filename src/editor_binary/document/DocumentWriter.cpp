@@ -3,14 +3,18 @@
 #include "common/WideString.h"
 #include "editor_binary/document/CommentsWriter.h"
 #include "editor_binary/document/DocumentContentWriter.h"
+#include "editor_binary/document/NumberingWriter.h"
 #include "editor_binary/document/SectionPropertiesWriter.h"
 #include "editor_binary/document/SettingsWriter.h"
+#include "editor_binary/document/StylesWriter.h"
 #include "editor_binary/stream/FileHead.h"
 #include "ooxml/package/FileType.h"
 #include "ooxml/word/Comments.h"
 #include "ooxml/word/Document.h"
 #include "ooxml/word/Docx.h"
+#include "ooxml/word/Numbering.h"
 #include "ooxml/word/Settings.h"
+#include "ooxml/word/Styles.h"
 
 #include <set>
 
@@ -60,17 +64,28 @@ NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)
     WriteMainTableStart();
     if (docx.m_pSettings != nullptr)
         WriteSection(MainTableType::Settings, [&] { CSettingsWriter(m_oStream).Write(*docx.m_pSettings); });
-    // A comments part without comments gets no section, as numbering until
-    // its writer comes: an empty section reads back as nothing, and leaving
-    // it out keeps a converted document converting to the same binary.
+    // A comments part without comments gets no section: an empty section
+    // reads back as nothing, and leaving it out keeps a converted document
+    // converting to the same binary.
     if (docx.m_pComments != nullptr && !docx.m_pComments->m_arrComments.empty()) {
         CCommentsWriter comments(m_oStream);
         WriteSection(MainTableType::Comments, [&] {
             comments.Write(*docx.m_pComments, docx.m_pCommentsExt, docx.m_pPeople, replyIds);
         });
     }
-    if (docx.m_pStyles != nullptr)
-        WriteSection(MainTableType::Style, EmptyBody);
+    const std::optional<CThemeFonts> themeFonts = FindThemeFonts(docx.m_pDocument);
+    if (docx.m_pStyles != nullptr) {
+        CStylesWriter styles(m_oStream);
+        if (themeFonts)
+            styles.ParagraphWriter().RunWriter().SetThemeFonts(*themeFonts);
+        WriteSection(MainTableType::Style, [&] { styles.Write(*docx.m_pStyles); });
+    }
+    if (docx.m_pNumbering != nullptr) {
+        CNumberingWriter numbering(m_oStream);
+        if (themeFonts)
+            numbering.ParagraphWriter().RunWriter().SetThemeFonts(*themeFonts);
+        WriteSection(MainTableType::Numbering, [&] { numbering.Write(*docx.m_pNumbering); });
+    }
     WriteSection(MainTableType::Document, [&] {
         body.WriteDocumentContent(docx.m_pDocument->m_arrItems);
         // A last section that sets nothing the binary keeps gives the same

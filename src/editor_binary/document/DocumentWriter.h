@@ -3,10 +3,8 @@
 // table is written at the start of the stream and one section follows per
 // present part, in the order the reader expects (settings, comments, styles,
 // numbering, document, headers and footers, other). Each section's body comes
-// from the writer of that part; styles, whose writer is not there yet, get an
-// empty body, which reads back as no records; numbering has no section until
-// its writer comes. Headers and footers are written as the sections refer to
-// them.
+// from the writer of that part. Headers and footers are written as the
+// sections refer to them.
 #include "common/Status.h"
 #include "editor_binary/document/DocumentFraming.h"
 

@@ -22,6 +22,8 @@ template <class T> constexpr uint8_t Type(T type)
 // Height of a single line: 240 twips in millimetres.
 constexpr double kSingleLineMm = 4.2333333333333325;
 
+} // namespace
+
 uint8_t JcCode(SimpleTypes::EJc jc)
 {
     switch (jc) {
@@ -38,6 +40,8 @@ uint8_t JcCode(SimpleTypes::EJc jc)
         return 1;
     }
 }
+
+namespace {
 
 uint8_t TabCode(SimpleTypes::ETabJc jc)
 {

@@ -19,10 +19,17 @@ class CParagraphProperty;
 }
 } // namespace OOX
 
+namespace SimpleTypes {
+enum EJc : int32_t;
+}
+
 namespace NSEditorBinary {
 namespace Document {
 
 class CSectionPropertiesWriter;
+
+// The format's alignment code, for paragraphs and numbering levels alike.
+uint8_t JcCode(SimpleTypes::EJc jc);
 
 class CParagraphPropertiesWriter
 {

@@ -87,14 +87,7 @@ std::wstring ThemeColorName(uint8_t index)
     return index < sizeof kNames / sizeof kNames[0] ? kNames[index] : L"none";
 }
 
-struct CBorderRecord
-{
-    std::optional<CRgbRecord> color;
-    std::optional<double> space, size;
-    std::optional<uint8_t> value;
-    CThemeColorRecord themeColor;
-    bool hasThemeColor = false;
-};
+} // namespace
 
 int ReadBorder(CRecordReader& reader, int32_t length, CBorderRecord& border)
 {
@@ -129,7 +122,6 @@ int ReadBorder(CRecordReader& reader, int32_t length, CBorderRecord& border)
     });
 }
 
-// One side of a paragraph's borders; a side without a style writes nothing.
 void AppendBorder(std::wstring& out, const wchar_t* name, const CBorderRecord& border)
 {
     if (!border.value.has_value())
@@ -156,6 +148,8 @@ void AppendBorder(std::wstring& out, const wchar_t* name, const CBorderRecord& b
     }
     out += L"/>";
 }
+
+namespace {
 
 // The children of w:pPr in the order of the schema; each kind once.
 enum PPrSlot {

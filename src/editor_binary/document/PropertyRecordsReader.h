@@ -71,6 +71,19 @@ void ReadRevisionAttributes(CBinaryStreamReader& stream, int32_t length, CRevisi
 int ReadThemeColor(CRecordReader& reader, int32_t length, CThemeColorRecord& record);
 int ReadShading(CRecordReader& reader, int32_t length, CShadingRecord& record);
 
+// One border side.
+struct CBorderRecord
+{
+    std::optional<CRgbRecord> color;
+    std::optional<double> space, size;
+    std::optional<uint8_t> value;
+    CThemeColorRecord themeColor;
+    bool hasThemeColor = false;
+};
+int ReadBorder(CRecordReader& reader, int32_t length, CBorderRecord& border);
+// Appends the element w:name of a side; a side without a style writes nothing.
+void AppendBorder(std::wstring& out, const wchar_t* name, const CBorderRecord& border);
+
 struct CRunPropertiesRecord
 {
     std::optional<bool> bold, italic, underline, strike, doubleStrike, caps, smallCaps, boldCs, italicCs, cs,

@@ -111,13 +111,18 @@ void CPropertyWriter::WriteThemeColor(uint8_t type, const NSCommon::nullable<Sim
 void CPropertyWriter::WriteShading(uint8_t type, const ComplexTypes::Word::CShading& shading)
 {
     const int32_t at = WriteVariableStart(type);
+    WriteShadingMembers(shading);
+    WriteItemEnd(at);
+}
+
+void CPropertyWriter::WriteShadingMembers(const ComplexTypes::Word::CShading& shading)
+{
     if (shading.m_oVal.IsInit())
         WriteByteProperty(Type(ShadingType::Value),
                           shading.m_oVal->GetValue() == SimpleTypes::shdNil ? kShadingNil : kShadingClear);
     WriteColor(Type(ShadingType::Color), shading.m_oFill);
     WriteThemeColor(Type(ShadingType::ColorTheme), shading.m_oThemeFill, shading.m_oThemeFillTint,
                     shading.m_oThemeFillShade, shading.m_oFill);
-    WriteItemEnd(at);
 }
 
 void CPropertyWriter::WriteBorder(uint8_t type, const ComplexTypes::Word::CBorder& border)

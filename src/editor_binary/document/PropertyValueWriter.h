@@ -42,6 +42,8 @@ public:
                          const NSCommon::nullable<SimpleTypes::CHexColor<>>& color);
     // The shading list as the value of property type.
     void WriteShading(uint8_t type, const ComplexTypes::Word::CShading& shading);
+    // The shading's members alone, for lists that hold it as an item.
+    void WriteShadingMembers(const ComplexTypes::Word::CShading& shading);
     // One border side as an item of type (empty without a style).
     void WriteBorder(uint8_t type, const ComplexTypes::Word::CBorder& border);
     void WriteOptionalBorder(uint8_t type, const NSCommon::nullable<ComplexTypes::Word::CBorder>& border)

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "common/WideString.h"
+#include "ooxml/word/TablePropertyValues.h"
 
 namespace NSEditorBinary {
 namespace Document {
@@ -38,6 +39,22 @@ void AppendPart(std::wstring& out, const std::optional<std::wstring>& part, cons
     out += close;
 }
 
+// A cell merge's state by its name ("cont", "rest"); a code without one
+// writes nothing.
+void AppendMerge(std::wstring& out, const wchar_t* name, const std::optional<int32_t>& value)
+{
+    if (!value.has_value())
+        return;
+    const std::wstring_view text = NSCommon::PrintEnum(static_cast<SimpleTypes::EAnnotationVMerge>(*value));
+    if (text.empty())
+        return;
+    out += L' ';
+    out += name;
+    out += L"=\"";
+    out += text;
+    out += L'"';
+}
+
 } // namespace
 
 void CRevisionRecord::Write(std::wstring& out, const wchar_t* name) const
@@ -50,8 +67,8 @@ void CRevisionRecord::Write(std::wstring& out, const wchar_t* name) const
     AppendAttribute(out, L"w:author", author);
     AppendAttribute(out, L"w:date", date);
     AppendAttribute(out, L"qxuserid", userId);
-    AppendNumber(out, L"w:vMerge", vMerge);
-    AppendNumber(out, L"w:vMergeOrig", vMergeOrig);
+    AppendMerge(out, L"w:vMerge", vMerge);
+    AppendMerge(out, L"w:vMergeOrig", vMergeOrig);
     const bool hasBody = runProperties || paragraphProperties || sectionProperties || tableProperties ||
                          tableGrid || rowProperties || cellProperties || paragraphContent || runContent;
     if (!hasBody) {
