@@ -3,6 +3,7 @@
 // and read back into the store, the store's parts, and whole documents
 // through dorvex checked with Python's XML reader.
 #include "../converter/EndToEndSupport.h"
+#include "BinaryRunSupport.h"
 #include "EditorTestFiles.h"
 
 #include "common/File.h"
@@ -393,13 +394,7 @@ protected:
     }
     std::vector<uint8_t> Decoded(const std::string& name)
     {
-        const std::string text = EndToEndSupport::ReadText(m_dir / name);
-        CDecodedEditorBinary binary;
-        EXPECT_EQ(DecodeEditorBinary(EditorBinaryKind::Document,
-                                     reinterpret_cast<const uint8_t*>(text.data()), text.size(), binary),
-                  BinaryHeadStatus::Ok)
-            << name;
-        return binary.data;
+        return EditorTest::DecodedDocumentBinary(m_dir / name);
     }
 };
 

@@ -1,6 +1,7 @@
 // The document binary: framing loops, main table and sections both ways, and
 // the dorvex directions between DOCX and Editor.bin.
 #include "../converter/EndToEndSupport.h"
+#include "BinaryRunSupport.h"
 #include "EditorBinaryDump.h"
 #include "EditorTestFiles.h"
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 namespace fs = std::filesystem;
@@ -129,17 +131,6 @@ std::vector<int> EntryTypes(const std::vector<uint8_t>& raw)
     return types;
 }
 
-std::vector<uint8_t> Decoded(const fs::path& path)
-{
-    const std::string text = EndToEndSupport::ReadText(path);
-    CDecodedEditorBinary binary;
-    EXPECT_EQ(DecodeEditorBinary(EditorBinaryKind::Document, reinterpret_cast<const uint8_t*>(text.data()),
-                                 text.size(), binary),
-              BinaryHeadStatus::Ok)
-        << path;
-    return binary.data;
-}
-
 TEST(DocumentBinaryWriter, WithoutMainDocumentFailsAndWritesNothing)
 {
     EditorTest::WorkFolder work;
@@ -193,7 +184,7 @@ TEST_F(DocumentBinaryRun, SectionsFollowTheParts)
 {
     const auto run = Run({Data("parts.docx"), "Editor.bin"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<uint8_t> raw = Decoded(m_dir / "Editor.bin");
+    const std::vector<uint8_t> raw = DecodedDocumentBinary(m_dir / "Editor.bin");
     // The comments part holds no comment, so it has no section: an empty
     // one would read back as nothing all the same.
     EXPECT_EQ(EntryTypes(raw), (std::vector<int>{0, 9, 5, 3, 6, 4, 7}));
@@ -285,7 +276,7 @@ TEST_F(DocumentBinaryRun, OneParagraphGivesTheGoldenStream)
     const auto run = Run({Data("ab.docx"), "ab.bin"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(EndToEndSupport::ReadText(m_dir / "ab.bin"), EndToEndSupport::ReadText(Data("ab.bin")));
-    EXPECT_EQ(Decoded(m_dir / "ab.bin").size(), 687u);
+    EXPECT_EQ(DecodedDocumentBinary(m_dir / "ab.bin").size(), 687u);
 }
 
 // Every content record, nested (a link holding an insertion holding a
@@ -358,7 +349,7 @@ TEST_F(DocumentBinaryRun, FixturesComeBackWithTheirText)
         const std::string backAgain = std::string(name) + "-back2.docx", third = std::string(name) + "-3.bin";
         ASSERT_EQ(Run({second, backAgain}).status, 0) << name;
         ASSERT_EQ(Run({backAgain, third}).status, 0) << name;
-        EXPECT_EQ(Decoded(m_dir / second), Decoded(m_dir / third)) << name;
+        EXPECT_EQ(DecodedDocumentBinary(m_dir / second), DecodedDocumentBinary(m_dir / third)) << name;
         ExpectSoundPackage(m_dir / back, m_dir / "unpacked");
         if (!oracles)
             continue;

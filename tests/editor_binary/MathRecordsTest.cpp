@@ -2,6 +2,7 @@
 // back, records read in any order and hostile records, and the pandoc
 // formulas through dorvex with LibreOffice as the reader.
 #include "../converter/EndToEndSupport.h"
+#include "BinaryRunSupport.h"
 #include "DocumentTestPackage.h"
 
 #include "common/File.h"
@@ -24,6 +25,7 @@
 
 namespace {
 
+using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 using EditorTest::Cat;
@@ -416,17 +418,6 @@ TEST(MathRecords, SettingsRecordsReadSafely)
     EXPECT_NE(result, 0);
 }
 
-std::vector<uint8_t> Decoded(const fs::path& path)
-{
-    const std::string text = EndToEndSupport::ReadText(path);
-    CDecodedEditorBinary binary;
-    EXPECT_EQ(DecodeEditorBinary(EditorBinaryKind::Document, reinterpret_cast<const uint8_t*>(text.data()),
-                                 text.size(), binary),
-              BinaryHeadStatus::Ok)
-        << path;
-    return binary.data;
-}
-
 // The StarMath annotations of every formula in a flat ODT, in order.
 std::vector<std::string> Annotations(const fs::path& fodt)
 {
@@ -460,7 +451,7 @@ TEST_F(MathBinaryRun, PandocFormulasKeepTheirStarMathReading)
     ASSERT_EQ(back.status, 0) << back.err;
     const auto second = Run({"back.docx", "second.bin"});
     ASSERT_EQ(second.status, 0) << second.err;
-    EXPECT_EQ(Decoded(m_dir / "first.bin"), Decoded(m_dir / "second.bin"));
+    EXPECT_EQ(DecodedDocumentBinary(m_dir / "first.bin"), DecodedDocumentBinary(m_dir / "second.bin"));
 
     fs::copy_file(source, m_dir / "pandoc.docx");
     const std::string command = "cd " + EndToEndSupport::Quote(m_dir.string()) +
@@ -490,7 +481,7 @@ TEST_F(MathBinaryRun, FormattingComesBack)
     ASSERT_EQ(Run({"back.docx", "second.bin"}).status, 0);
     ASSERT_EQ(Run({"second.bin", "back2.docx"}).status, 0);
     ASSERT_EQ(Run({"back2.docx", "third.bin"}).status, 0);
-    EXPECT_EQ(Decoded(m_dir / "second.bin"), Decoded(m_dir / "third.bin"));
+    EXPECT_EQ(DecodedDocumentBinary(m_dir / "second.bin"), DecodedDocumentBinary(m_dir / "third.bin"));
 
     const auto oracle = [](const std::string& docx, const std::string& kinds) {
         int status = -1;

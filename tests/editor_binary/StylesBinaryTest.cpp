@@ -2,6 +2,7 @@
 // hand-made sections, what the writer's sections read back as, and fixtures
 // from pandoc and LibreOffice through dorvex both ways.
 #include "../converter/EndToEndSupport.h"
+#include "BinaryRunSupport.h"
 #include "DocumentTestPackage.h"
 
 #include "common/WideString.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 using EditorTest::Cat;
@@ -332,20 +334,7 @@ class DocumentStylesRun : public EndToEndSupport::EndToEnd
 protected:
     static std::string Oracle(const std::string& mode, const fs::path& file, int* status = nullptr)
     {
-        return EditorTest::RunCommand(
-            "/usr/bin/python3 " +
-                EndToEndSupport::Quote(std::string(DORVEX_SOURCE_DIR) + "/tools/fixtures/props_oracle.py") +
-                " " + mode + " " + EndToEndSupport::Quote(file.string()),
-            status);
-    }
-    std::vector<uint8_t> Decoded(const fs::path& path)
-    {
-        const std::string text = EndToEndSupport::ReadText(path);
-        CDecodedEditorBinary binary;
-        EXPECT_EQ(DecodeEditorBinary(EditorBinaryKind::Document,
-                                     reinterpret_cast<const uint8_t*>(text.data()), text.size(), binary),
-                  BinaryHeadStatus::Ok);
-        return binary.data;
+        return EditorTest::FixtureScript("props_oracle.py", mode, file, status);
     }
 };
 
@@ -368,7 +357,9 @@ TEST_F(DocumentStylesRun, FixturesKeepStylesAndLists)
         ASSERT_EQ(Run({name + "-back.docx", name + "-2.bin"}).status, 0) << name;
         ASSERT_EQ(Run({name + "-2.bin", name + "-back2.docx"}).status, 0) << name;
         ASSERT_EQ(Run({name + "-back2.docx", name + "-3.bin"}).status, 0) << name;
-        EXPECT_EQ(Decoded(m_dir / (name + "-2.bin")), Decoded(m_dir / (name + "-3.bin"))) << name;
+        EXPECT_EQ(DecodedDocumentBinary(m_dir / (name + "-2.bin")),
+                  DecodedDocumentBinary(m_dir / (name + "-3.bin")))
+            << name;
 
         int status = -1;
         const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);
