@@ -300,6 +300,7 @@ void CDocumentContentWriter::WriteParagraphContent(const ElementList& items)
         case et_m_oMath:
         case et_Logic_OMathPara: {
             CMathWriter math(m_oStream, [this](uint8_t t, const CRun& run) { WriteRunAs(t, run); });
+            math.SetThemeFonts(m_oParagraphProperties.RunWriter().ThemeFonts());
             math.WriteParagraphMath(*item);
             if (!math.Refused().empty())
                 Refuse(math.Refused());

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace OOX {
@@ -39,6 +40,13 @@ public:
     CMathWriter(CBinaryStreamWriter& stream, RunWriter runs)
         : CBinaryItemWriter(stream), m_fRuns(std::move(runs)), m_oRunProperties(stream)
     {
+    }
+
+    // Math runs give theme fonts the typefaces the document's other runs get.
+    void SetThemeFonts(const std::optional<CThemeFonts>& fonts)
+    {
+        if (fonts)
+            m_oRunProperties.SetThemeFonts(*fonts);
     }
 
     // The paragraph-content record of a math zone or math paragraph and its

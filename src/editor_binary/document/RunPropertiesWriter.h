@@ -33,6 +33,7 @@ public:
     explicit CRunPropertiesWriter(CBinaryStreamWriter& stream) : m_oWriter(stream) {}
 
     void SetThemeFonts(const CThemeFonts& fonts) { m_oThemeFonts = fonts; }
+    const std::optional<CThemeFonts>& ThemeFonts() const { return m_oThemeFonts; }
 
     // The properties of one list, without the enclosing property header.
     void Write(const OOX::Logic::CRunProperty& properties);
