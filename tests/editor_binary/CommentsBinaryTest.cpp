@@ -379,7 +379,7 @@ TEST(CommentsStore, WritesTheThreeParts)
               "w15:providerId=\"Corvane\" w15:userId=\"b\"/></w15:person>");
 }
 
-class CommentsRun : public EndToEndSupport::EndToEnd
+class CommentsRun : public EditorTest::BinaryConversionTest
 {
 protected:
     static std::string Data(const std::string& name)
@@ -420,25 +420,16 @@ TEST_F(CommentsRun, DocumentsKeepTheirComments)
     };
     for (const TripCase& c : cases) {
         const std::string name = c.fixture;
-        fs::copy_file(Data(name + ".docx"), m_dir / (name + "-0.docx"));
-        for (int i = 1; i <= 3; ++i) {
-            const std::string docx = name + "-" + std::to_string(i - 1) + ".docx";
-            const std::string bin = name + "-" + std::to_string(i) + ".bin";
-            const auto toBinary = Run({docx, bin});
-            ASSERT_EQ(toBinary.status, 0) << name << ": " << toBinary.err;
-            const auto back = Run({bin, name + "-" + std::to_string(i) + ".docx"});
-            ASSERT_EQ(back.status, 0) << name << ": " << back.err;
-        }
-        EXPECT_EQ(Dump(name + "-1.docx"), c.back) << name;
-        EXPECT_EQ(Dump(name + "-3.docx"), c.back) << name;
-        EXPECT_EQ(Decoded(name + "-2.bin"), Decoded(name + "-3.bin")) << name;
+        ASSERT_TRUE(ThroughBinaryThreeTimes(Data(name + ".docx"), name + "-", LastPass::Docx));
+        EXPECT_EQ(Dump(name + "-back.docx"), c.back) << name;
+        EXPECT_EQ(Dump(name + "-back3.docx"), c.back) << name;
     }
     // The first binary of the hand-written package is the one kept beside it.
     const std::string golden = EndToEndSupport::ReadText(Data("threads.bin"));
     EXPECT_EQ(Decoded("threads-1.bin"), std::vector<uint8_t>(golden.begin(), golden.end()));
 
     // The comment parts are well-formed, typed and related.
-    const auto entries = EndToEndSupport::PackageEntries(m_dir / "threads-1.docx", m_dir / "unpacked");
+    const auto entries = EndToEndSupport::PackageEntries(m_dir / "threads-back.docx", m_dir / "unpacked");
     for (const char* part : {"word/comments.xml", "word/commentsExtended.xml", "word/people.xml"}) {
         ASSERT_TRUE(entries.count(part)) << part;
         EndToEndSupport::WriteText(m_dir / "part.xml", entries.at(part));
@@ -463,10 +454,10 @@ TEST_F(CommentsRun, DocumentsKeepTheirComments)
     const std::string command = "cd " + EndToEndSupport::Quote(m_dir.string()) +
                                 " && timeout 120 soffice --headless -env:UserInstallation=file://" +
                                 (m_dir / "profile").string() +
-                                " --convert-to odt threads-1.docx >/dev/null 2>&1";
+                                " --convert-to odt threads-back.docx >/dev/null 2>&1";
     std::system(command.c_str());
-    ASSERT_TRUE(fs::exists(m_dir / "threads-1.odt"));
-    const auto odt = EndToEndSupport::PackageEntries(m_dir / "threads-1.odt", m_dir / "unpacked-odt");
+    ASSERT_TRUE(fs::exists(m_dir / "threads-back.odt"));
+    const auto odt = EndToEndSupport::PackageEntries(m_dir / "threads-back.odt", m_dir / "unpacked-odt");
     const std::string content = odt.count("content.xml") ? odt.at("content.xml") : std::string();
     std::string resolved;
     for (std::size_t at = content.find("<office:annotation "); at != std::string::npos;

@@ -159,7 +159,7 @@ TEST(DocumentBinaryReader, EmptyTableGivesDefaultSettingsOnly)
     EXPECT_TRUE(other.m_settings.m_settings.empty());
 }
 
-class DocumentBinaryRun : public EndToEndSupport::EndToEnd
+class DocumentBinaryRun : public EditorTest::BinaryConversionTest
 {
 protected:
     std::string Data(const char* name) const
@@ -336,20 +336,8 @@ TEST_F(DocumentBinaryRun, FixturesComeBackWithTheirText)
                           (m_dir / "profile").string() + " --convert-to txt:Text --outdir txt";
     for (const auto& [name, oracles] : fixtures) {
         const std::string source = Data((std::string(name) + ".docx").c_str());
-        const std::string first = std::string(name) + "-1.bin", back = std::string(name) + "-back.docx",
-                          second = std::string(name) + "-2.bin";
-        const auto toBinary = Run({source, first});
-        ASSERT_EQ(toBinary.status, 0) << name << ": " << toBinary.err;
-        const auto toDocx = Run({first, back});
-        ASSERT_EQ(toDocx.status, 0) << name << ": " << toDocx.err;
-        const auto again = Run({back, second});
-        ASSERT_EQ(again.status, 0) << name << ": " << again.err;
-        // From the first package on (which has the settings and styles the
-        // sources lack) the binary is a fixed point.
-        const std::string backAgain = std::string(name) + "-back2.docx", third = std::string(name) + "-3.bin";
-        ASSERT_EQ(Run({second, backAgain}).status, 0) << name;
-        ASSERT_EQ(Run({backAgain, third}).status, 0) << name;
-        EXPECT_EQ(DecodedDocumentBinary(m_dir / second), DecodedDocumentBinary(m_dir / third)) << name;
+        ASSERT_TRUE(ThroughBinaryThreeTimes(source, std::string(name) + "-"));
+        const std::string back = std::string(name) + "-back.docx";
         ExpectSoundPackage(m_dir / back, m_dir / "unpacked");
         if (!oracles)
             continue;

@@ -21,7 +21,6 @@
 
 namespace {
 
-using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 using EditorTest::Cat;
@@ -219,7 +218,7 @@ TEST(DocumentProperties, ReaderWritesTheSchemaFromRecords)
     }
 }
 
-class DocumentPropertiesRun : public EndToEndSupport::EndToEnd
+class DocumentPropertiesRun : public EditorTest::BinaryConversionTest
 {
 protected:
     static std::string Data(const std::string& name)
@@ -243,17 +242,7 @@ TEST_F(DocumentPropertiesRun, FixturesKeepTheirProperties)
                           (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
     for (const std::string name : {"props-docx", "props-lo"}) {
         const std::string source = Data(name + ".docx");
-        ASSERT_EQ(Run({source, name + "-1.bin"}).status, 0) << name;
-        const auto back = Run({name + "-1.bin", name + "-back.docx"});
-        ASSERT_EQ(back.status, 0) << name << ": " << back.err;
-        ASSERT_EQ(Run({name + "-back.docx", name + "-2.bin"}).status, 0) << name;
-        // From the first package on (which has the settings and styles the
-        // sources lack) the binary is a fixed point.
-        ASSERT_EQ(Run({name + "-2.bin", name + "-back2.docx"}).status, 0) << name;
-        ASSERT_EQ(Run({name + "-back2.docx", name + "-3.bin"}).status, 0) << name;
-        EXPECT_EQ(DecodedDocumentBinary(m_dir / (name + "-2.bin")),
-                  DecodedDocumentBinary(m_dir / (name + "-3.bin")))
-            << name;
+        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
 
         int status = -1;
         const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);

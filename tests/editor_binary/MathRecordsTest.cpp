@@ -434,7 +434,7 @@ std::vector<std::string> Annotations(const fs::path& fodt)
     return found;
 }
 
-class MathBinaryRun : public EndToEndSupport::EndToEnd
+class MathBinaryRun : public EditorTest::BinaryConversionTest
 {
 };
 
@@ -473,15 +473,7 @@ TEST_F(MathBinaryRun, PandocFormulasKeepTheirStarMathReading)
 TEST_F(MathBinaryRun, FormattingComesBack)
 {
     const std::string source = std::string(DORVEX_TEST_DATA) + "/editor_binary/math/formatted.docx";
-    ASSERT_EQ(Run({source, "first.bin"}).status, 0);
-    const auto back = Run({"first.bin", "back.docx"});
-    ASSERT_EQ(back.status, 0) << back.err;
-    // From the first package on (which has the parts the source lacks) the
-    // binary is a fixed point.
-    ASSERT_EQ(Run({"back.docx", "second.bin"}).status, 0);
-    ASSERT_EQ(Run({"second.bin", "back2.docx"}).status, 0);
-    ASSERT_EQ(Run({"back2.docx", "third.bin"}).status, 0);
-    EXPECT_EQ(DecodedDocumentBinary(m_dir / "second.bin"), DecodedDocumentBinary(m_dir / "third.bin"));
+    ASSERT_TRUE(ThroughBinaryThreeTimes(source, ""));
 
     const auto oracle = [](const std::string& docx, const std::string& kinds) {
         int status = -1;

@@ -21,7 +21,6 @@
 
 namespace {
 
-using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 using EditorTest::Cat;
@@ -415,7 +414,7 @@ TEST(SectionsBinary, ReaderWritesSettings)
     }
 }
 
-class SectionsBinaryRun : public EndToEndSupport::EndToEnd
+class SectionsBinaryRun : public EditorTest::BinaryConversionTest
 {
 protected:
     static std::string Data(const std::string& name)
@@ -439,15 +438,7 @@ TEST_F(SectionsBinaryRun, FixturesKeepTheirSectionsAndHeaders)
                           (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
     for (const std::string name : {"sect-docx", "sect-lo"}) {
         const std::string source = Data(name + ".docx");
-        ASSERT_EQ(Run({source, name + "-1.bin"}).status, 0) << name;
-        const auto back = Run({name + "-1.bin", name + "-back.docx"});
-        ASSERT_EQ(back.status, 0) << name << ": " << back.err;
-        ASSERT_EQ(Run({name + "-back.docx", name + "-2.bin"}).status, 0) << name;
-        ASSERT_EQ(Run({name + "-2.bin", name + "-back2.docx"}).status, 0) << name;
-        ASSERT_EQ(Run({name + "-back2.docx", name + "-3.bin"}).status, 0) << name;
-        EXPECT_EQ(DecodedDocumentBinary(m_dir / (name + "-2.bin")),
-                  DecodedDocumentBinary(m_dir / (name + "-3.bin")))
-            << name;
+        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
 
         int status = -1;
         const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);
@@ -470,6 +461,24 @@ TEST_F(SectionsBinaryRun, FixturesKeepTheirSectionsAndHeaders)
         EXPECT_NE(headers.find("S2 first footer"), std::string::npos) << headers;
         EXPECT_EQ(Oracle("headers", back), headers) << name;
     }
+}
+
+// The settings part made back from the binary, read by lxml, has its
+// children in the order of the ECMA-376 schema (written out here by hand):
+// the fixture's own settings among the ones every package gets.
+TEST_F(SectionsBinaryRun, SettingsComeBackInSchemaOrder)
+{
+    ASSERT_EQ(Run({Data("sect-docx.docx"), "sect.bin"}).status, 0);
+    const auto back = Run({"sect.bin", "back.docx"});
+    ASSERT_EQ(back.status, 0) << back.err;
+    const std::string children = EditorTest::RunCommand(
+        "/usr/bin/python3 -c 'import sys, zipfile; from lxml import etree; "
+        "root = etree.fromstring(zipfile.ZipFile(sys.argv[1]).read(\"word/settings.xml\")); "
+        "print(\" \".join(c.prefix + \":\" + etree.QName(c).localname for c in root))' " +
+        EndToEndSupport::Quote((m_dir / "back.docx").string()));
+    EXPECT_EQ(children,
+              "w:zoom w:defaultTabStop w:evenAndOddHeaders w:characterSpacingControl w:compat m:mathPr "
+              "w:themeFontLang w:clrSchemeMapping w:shapeDefaults w:decimalSymbol w:listSeparator\n");
 }
 
 } // namespace

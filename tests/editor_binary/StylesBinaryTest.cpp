@@ -20,7 +20,6 @@
 
 namespace {
 
-using EditorTest::DecodedDocumentBinary;
 using namespace NSEditorBinary;
 using namespace NSEditorBinary::Document;
 using EditorTest::Cat;
@@ -329,7 +328,7 @@ TEST(StylesBinary, WrittenNumberingReadsBack)
         EXPECT_EQ(RoundTrip(c, MainTableType::Numbering), c.expected) << c.name;
 }
 
-class DocumentStylesRun : public EndToEndSupport::EndToEnd
+class DocumentStylesRun : public EditorTest::BinaryConversionTest
 {
 protected:
     static std::string Oracle(const std::string& mode, const fs::path& file, int* status = nullptr)
@@ -351,15 +350,7 @@ TEST_F(DocumentStylesRun, FixturesKeepStylesAndLists)
                           " --convert-to 'txt:Text (encoded):UTF8' --outdir txt";
     for (const std::string name : {"styles-pandoc", "styles-lo"}) {
         const std::string source = std::string(DORVEX_TEST_DATA) + "/editor_binary/styles/" + name + ".docx";
-        ASSERT_EQ(Run({source, name + "-1.bin"}).status, 0) << name;
-        const auto back = Run({name + "-1.bin", name + "-back.docx"});
-        ASSERT_EQ(back.status, 0) << name << ": " << back.err;
-        ASSERT_EQ(Run({name + "-back.docx", name + "-2.bin"}).status, 0) << name;
-        ASSERT_EQ(Run({name + "-2.bin", name + "-back2.docx"}).status, 0) << name;
-        ASSERT_EQ(Run({name + "-back2.docx", name + "-3.bin"}).status, 0) << name;
-        EXPECT_EQ(DecodedDocumentBinary(m_dir / (name + "-2.bin")),
-                  DecodedDocumentBinary(m_dir / (name + "-3.bin")))
-            << name;
+        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
 
         int status = -1;
         const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);

@@ -385,7 +385,7 @@ TEST(TxtPackage, FilledWritersEscapeOnceAndRegisterOnce)
     EXPECT_NE(document.find("<w:sectPr ><w:headerReference w:type=\"first\" r:id=\"rId20\"/>"
                             "<w:footerReference w:type=\"even\" r:id=\"rId21\"/><w:titlePg/></w:sectPr>"),
               std::string::npos);
-    EXPECT_NE(ReadFile(dir / "word/settings.xml").find("<w:evenAndOddHeaders/>"), std::string::npos);
+    EXPECT_NE(ReadFile(dir / "word/settings.xml").find("<w:evenAndOddHeaders"), std::string::npos);
     const std::string rels = ReadFile(dir / "word/_rels/document.xml.rels");
     EXPECT_NE(rels.find("Id=\"rId20\""), std::string::npos);
     EXPECT_EQ(rels.find("Id=\"rId20\""), rels.rfind("Id=\"rId20\""));

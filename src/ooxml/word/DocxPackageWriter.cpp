@@ -11,6 +11,7 @@
 #include "ooxml/package/PackageFile.h"
 #include "ooxml/package/Rels.h"
 #include "ooxml/types/WritingElement.h"
+#include "ooxml/word/Settings.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -560,33 +561,46 @@ bool CFontTableWriter::Write() const
 
 std::wstring CSettingsWriter::ToXml() const
 {
-    std::wstring out = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
-    // Settings text added by callers may use any prefix of the document's
-    // list (w14:docId, w15:chartTrackingRefBased, r:id ...), so the root
-    // declares all of them.
-    out += RootStart(L"w:settings", NamespaceList::B);
+    // What the writer adds itself: the even-and-odd-headers flag of an older
+    // binary's headers, and what every package gets.
+    std::wstring defaults;
     if (m_editorVersion < 5 && m_headersFooters.HasEvenItem())
-        out += L"<w:evenAndOddHeaders/>";
-    out += m_settings;
-    out += L"<w:zoom w:percent=\"100\"/><w:characterSpacingControl w:val=\"doNotCompress\"/><w:compat>";
+        defaults += L"<w:evenAndOddHeaders/>";
+    defaults += L"<w:zoom w:percent=\"100\"/><w:characterSpacingControl w:val=\"doNotCompress\"/><w:compat>";
     for (const auto& setting : {std::pair<const wchar_t*, const wchar_t*>{L"compatibilityMode", L"14"},
                                 {L"overrideTableStyleFontSizeAndJustification", L"1"},
                                 {L"enableOpenTypeFeatures", L"1"},
                                 {L"doNotFlipMirrorIndents", L"1"}})
-        out += L"<w:compatSetting" + Attribute(L"w:name", setting.first) +
-               Attribute(L"w:uri", L"http://schemas.microsoft.com/office/word") +
-               Attribute(L"w:val", setting.second) + L"/>";
-    out += L"</w:compat><w:themeFontLang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
-           L"<w:shapeDefaults><o:shapedefaults v:ext=\"edit\" spidmax=\"1026\"/>"
-           L"<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" "
-           L"data=\"1\"/></o:shapelayout></w:shapeDefaults>"
-           L"<w:decimalSymbol w:val=\".\"/><w:listSeparator w:val=\",\"/></w:settings>";
+        defaults += L"<w:compatSetting" + Attribute(L"w:name", setting.first) +
+                    Attribute(L"w:uri", L"http://schemas.microsoft.com/office/word") +
+                    Attribute(L"w:val", setting.second) + L"/>";
+    defaults += L"</w:compat><w:themeFontLang w:val=\"en-US\" w:eastAsia=\"zh-CN\"/>"
+                L"<w:shapeDefaults><o:shapedefaults v:ext=\"edit\" spidmax=\"1026\"/>"
+                L"<o:shapelayout v:ext=\"edit\"><o:idmap v:ext=\"edit\" "
+                L"data=\"1\"/></o:shapelayout></w:shapeDefaults>"
+                L"<w:decimalSymbol w:val=\".\"/><w:listSeparator w:val=\",\"/>";
+
+    // Settings text added by callers may use any prefix of the document's
+    // list (w14:docId, w15:chartTrackingRefBased, r:id ...), so the root
+    // declares all of them.
+    const std::wstring root = RootStart(L"w:settings", NamespaceList::B);
+    // The settings model writes its children in schema order. Read after the
+    // defaults, a collected setting replaces the default of its element (of
+    // a single child the model keeps the last), and collected settings it
+    // has no row for are kept.
+    OOX::CSettings settings;
+    if (!settings.ReadXml(root + defaults + m_settings + L"</w:settings>"))
+        return std::wstring();
+    std::wstring out = L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>" + root;
+    WriteSchemaChildren(out, settings);
+    out += L"</w:settings>";
     return out;
 }
 
 bool CSettingsWriter::Write() const
 {
-    return WritePartFile(Join(m_folder, L"word/settings.xml"), ToXml());
+    const std::wstring text = ToXml();
+    return !text.empty() && WritePartFile(Join(m_folder, L"word/settings.xml"), text);
 }
 
 // ------------------------------------------------------------ comments

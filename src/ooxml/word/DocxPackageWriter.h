@@ -215,6 +215,8 @@ public:
     }
     void AddSetting(const std::wstring& xml) { m_settings += xml; }
     bool Write() const;
+    // The added settings and the defaults in schema order; empty (and Write
+    // fails) when the added settings are not well-formed XML.
     std::wstring ToXml() const;
 
     std::wstring m_settings;

@@ -1,5 +1,6 @@
 #include "ooxml/word/Drawing.h"
 
+#include "ooxml/drawing/ElementList.h"
 #include "ooxml/word/WordShapes.h"
 
 #include <cstdint>
@@ -35,29 +36,22 @@ void WriteFrameText(XmlUtils::CXmlSink& out, ENamespace ns, const wchar_t* name,
 
 namespace {
 
-using Factory = std::unique_ptr<WritingElement> (*)(XmlUtils::CXmlLiteReader&);
-
-template <class T> std::unique_ptr<WritingElement> Make(XmlUtils::CXmlLiteReader& reader)
-{
-    return NSCommon::MakeFrom<T>(reader);
-}
-
 struct GraphicObjectRow
 {
     ENamespace ns;
     std::wstring_view local;
-    Factory create;
+    ElementFactory create;
 };
 
 // The objects a graphic's data may hold that the model reads.
 const GraphicObjectRow kGraphicObjects[] = {
-    {ENamespace::Pic, L"pic", Make<CPicture>},
-    {ENamespace::C, L"chart", Make<CChart>},
-    {ENamespace::Dgm, L"relIds", Make<CDiagrammParts>},
-    {ENamespace::Wps, L"wsp", Make<Logic::CShape>},
-    {ENamespace::Wpg, L"wgp", Make<Logic::CGroupShape>},
-    {ENamespace::Wpc, L"wpc", Make<Logic::CLockedCanvas>},
-    {ENamespace::Lc, L"lockedCanvas", Make<CLockedCanvas>},
+    {ENamespace::Pic, L"pic", MakeChoice<CPicture>},
+    {ENamespace::C, L"chart", MakeChoice<CChart>},
+    {ENamespace::Dgm, L"relIds", MakeChoice<CDiagrammParts>},
+    {ENamespace::Wps, L"wsp", MakeChoice<Logic::CShape>},
+    {ENamespace::Wpg, L"wgp", MakeChoice<Logic::CGroupShape>},
+    {ENamespace::Wpc, L"wpc", MakeChoice<Logic::CLockedCanvas>},
+    {ENamespace::Lc, L"lockedCanvas", MakeChoice<CLockedCanvas>},
 };
 
 std::unique_ptr<WritingElement> CreateGraphicObject(XmlUtils::CXmlLiteReader& reader, const XmlName& name)
