@@ -222,6 +222,33 @@ ConversionResult ConvertThroughDocxToDocx(ToDocxFolder read, const StepContext& 
     return PackAfterStage(result, folder, c.destination);
 }
 
+namespace {
+
+// zlib's default level and strategy, as for every other package.
+constexpr int kTextPackageLevel = -1;
+constexpr int kTextPackageStrategy = 0;
+
+} // namespace
+
+ConversionResult ConvertTxtToDocx(const StepContext& c)
+{
+    // Only a plain DOCX (named by the format or, with none, by the ".docx"
+    // extension that chose this step) takes the direct road; other targets
+    // get the package folder as before.
+    if (c.formatTo != Format::Docx && c.formatTo != 0)
+        return ConvertThroughDocxToDocx(ConvertTxtToDocxFolder, c);
+    auto converter = Fronts().CreateTxtConverter();
+    if (!converter)
+        return kResultConvertFailed;
+    const Path folder = MakeWorkFolder(c.temp, DocxUnpacked);
+    const NSCommon::Status status = converter->TxtToDocxPackage(
+        c.source, c.destination, folder, c.P().GetXmlOptions(), kTextPackageLevel, kTextPackageStrategy);
+    if (status.ok())
+        return kResultOk;
+    NoteFailure(status);
+    return kResultConvertFailed;
+}
+
 ConversionResult ConvertThroughDocxToBin(ToDocxFolder read, const StepContext& c)
 {
     const Path folder = MakeWorkFolder(c.temp, DocxUnpacked);
