@@ -224,9 +224,14 @@ ConversionResult ConvertThroughDocxToDocx(ToDocxFolder read, const StepContext& 
 
 namespace {
 
-// zlib's default level and strategy, as for every other package.
-constexpr int kTextPackageLevel = -1;
-constexpr int kTextPackageStrategy = 0;
+// A text's main document is very repetitive markup. On it, level 3 deflates
+// about three times as fast as zlib's default level 6 (best of 3 on 81 MB of
+// markup: 0.08 s against 0.25 s) for a package about a fifth larger (1.14 MB
+// against 0.93 MB for 10 MB of text); level 1 is no faster and larger still.
+// The filtered strategy gains nothing at these levels, run-length encoding
+// leaves the markup at 62 % of its size.
+constexpr int kTextPackageLevel = 3;
+constexpr int kTextPackageStrategy = 0; // zlib's default
 
 } // namespace
 
