@@ -34,31 +34,8 @@ constexpr std::size_t kPackBlock = 64 * 1024;
 // converting it from an MS-DOS code page, and give files ordinary permissions.
 constexpr unsigned long kVersionMadeBy = (3u << 8) | 20u;
 constexpr unsigned long kRegularFileAttributes = 0100644ul << 16;
-
-// Owns a minizip writer; an archive not closed by Finish is closed and dropped.
-class CZipWriter
-{
-public:
-    explicit CZipWriter(const std::string& path) : m_zip(zipOpen64(path.c_str(), APPEND_STATUS_CREATE)) {}
-    ~CZipWriter()
-    {
-        if (m_zip)
-            zipClose(m_zip, nullptr);
-    }
-    CZipWriter(const CZipWriter&) = delete;
-    CZipWriter& operator=(const CZipWriter&) = delete;
-    zipFile Get() const { return m_zip; }
-    // Writes the central directory.
-    bool Finish()
-    {
-        const int rc = zipClose(m_zip, nullptr);
-        m_zip = nullptr;
-        return rc == ZIP_OK;
-    }
-
-private:
-    zipFile m_zip;
-};
+// Sizes from here on need the 64-bit format.
+constexpr uint64_t kZip32Limit = 0xFFFFFFFFull;
 
 struct CPackItem
 {
@@ -156,46 +133,6 @@ std::string FileNameOf(const std::string& nativePath)
     return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
 }
 
-bool AddFileEntry(zipFile zip, const CPackItem& item, int level, uint32_t dosDateTime)
-{
-    NSCommon::UniqueFd in(::open(item.nativePath.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st;
-    if (!in.IsValid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
-
-    // Names outside ASCII are written as UTF-8 with the flag that says so;
-    // code page 437 would lose them.
-    const std::wstring wideName = NSCommon::Utf8ToWide(item.entryName);
-    const unsigned long flags = NSCommon::IsAsciiText(wideName) ? 0 : kUtf8NameFlag;
-
-    zip_fileinfo info = {};
-    info.dosDate = dosDateTime;
-    info.external_fa = kRegularFileAttributes;
-    const int zip64 = static_cast<uint64_t>(st.st_size) >= 0xFFFFFFFFull ? 1 : 0;
-    if (zipOpenNewFileInZip4_64(zip, item.entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                Z_DEFLATED, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                                0, kVersionMadeBy, flags, zip64) != ZIP_OK)
-        return false;
-    std::vector<uint8_t> block(kPackBlock);
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in.Get(), block.data(), block.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(n)) != ZIP_OK) {
-            ok = false;
-            break;
-        }
-    }
-    return zipCloseFileInZip(zip) == ZIP_OK && ok;
-}
-
 // Opens (and with create set, makes) the folders segments[0..count) below
 // base, one level at a time and never through a symbolic link.
 NSCommon::UniqueFd OpenFolderChain(int base, const std::vector<std::string>& segments, std::size_t count,
@@ -231,6 +168,133 @@ NSCommon::UniqueFd OpenEntryFile(int parentFd, const std::string& name)
 
 } // namespace
 
+struct CZipPackageWriter::CState
+{
+    NSCommon::CAtomicFile output;
+    zipFile zip = nullptr;
+    ~CState()
+    {
+        if (zip)
+            zipClose(zip, nullptr);
+    }
+};
+
+CZipPackageWriter::CZipPackageWriter() = default;
+CZipPackageWriter::~CZipPackageWriter() = default;
+
+bool CZipPackageWriter::Fail()
+{
+    m_failed = true;
+    return false;
+}
+
+void CZipPackageWriter::SetCompression(int level, int strategy)
+{
+    m_level = (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION;
+    m_strategy = strategy;
+}
+
+bool CZipPackageWriter::Create(const std::wstring& archive)
+{
+    return !archive.empty() && CreateNative(NSCommon::ToNativePath(archive));
+}
+
+bool CZipPackageWriter::CreateNative(const std::string& nativeArchive)
+{
+    if (m_state || m_failed)
+        return Fail();
+    auto state = std::make_unique<CState>();
+    if (!state->output.CreateNative(nativeArchive))
+        return Fail();
+    state->zip = zipOpen64(state->output.TempPath().c_str(), APPEND_STATUS_CREATE);
+    if (!state->zip)
+        return Fail();
+    m_state = std::move(state);
+    return true;
+}
+
+bool CZipPackageWriter::OpenEntry(const std::string& entryName, uint64_t sizeBound)
+{
+    if (!m_state || m_failed || m_entryOpen || entryName.empty())
+        return Fail();
+    // Names outside ASCII are written as UTF-8 with the flag that says so;
+    // code page 437 would lose them.
+    const std::wstring wideName = NSCommon::Utf8ToWide(entryName);
+    const unsigned long flags = NSCommon::IsAsciiText(wideName) ? 0 : kUtf8NameFlag;
+    zip_fileinfo info = {};
+    info.dosDate = ToDosDateTime(m_entryTime);
+    info.external_fa = kRegularFileAttributes;
+    const int zip64 = sizeBound >= kZip32Limit ? 1 : 0;
+    if (zipOpenNewFileInZip4_64(m_state->zip, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                Z_DEFLATED, m_level, 0, -MAX_WBITS, DEF_MEM_LEVEL, m_strategy, nullptr, 0,
+                                kVersionMadeBy, flags, zip64) != ZIP_OK)
+        return Fail();
+    m_entryOpen = true;
+    m_entryZip64 = zip64 != 0;
+    m_entryBytes = 0;
+    return true;
+}
+
+bool CZipPackageWriter::Write(const void* data, std::size_t size)
+{
+    if (!m_entryOpen || m_failed || (!data && size > 0))
+        return Fail();
+    m_entryBytes += size;
+    if (!m_entryZip64 && m_entryBytes >= kZip32Limit)
+        return Fail();
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30));
+        if (zipWriteInFileInZip(m_state->zip, bytes, chunk) != ZIP_OK)
+            return Fail();
+        bytes += chunk;
+        size -= chunk;
+    }
+    return true;
+}
+
+bool CZipPackageWriter::CloseEntry()
+{
+    if (!m_entryOpen || m_failed)
+        return Fail();
+    m_entryOpen = false;
+    return zipCloseFileInZip(m_state->zip) == ZIP_OK || Fail();
+}
+
+bool CZipPackageWriter::AddFile(const std::string& entryName, const std::string& nativePath)
+{
+    NSCommon::UniqueFd in(::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st;
+    if (!in.IsValid() || ::fstat(in.Get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        !OpenEntry(entryName, static_cast<uint64_t>(st.st_size)))
+        return Fail();
+    std::vector<uint8_t> block(kPackBlock);
+    for (;;) {
+        const ssize_t n = ::read(in.Get(), block.data(), block.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Fail();
+        if (n == 0)
+            break;
+        if (!Write(block.data(), static_cast<std::size_t>(n)))
+            return false;
+    }
+    return CloseEntry();
+}
+
+bool CZipPackageWriter::Commit()
+{
+    if (!m_state || m_failed || m_entryOpen)
+        return Fail();
+    const int rc = zipClose(m_state->zip, nullptr);
+    m_state->zip = nullptr;
+    if (rc != ZIP_OK || !m_state->output.Commit())
+        return Fail();
+    m_state.reset();
+    return true;
+}
+
 CArchiveHelper::CArchiveHelper(ArchiveProgressCallback progress) : m_progress(std::move(progress)) {}
 
 bool CArchiveHelper::ReportProgress(int value)
@@ -259,34 +323,55 @@ int CArchiveHelper::PackFolderOrFile(const std::wstring& source, const std::wstr
     return 1;
 }
 
-int CArchiveHelper::PackFolder(const std::string& folder, const std::string& archive, int level)
+int CArchiveHelper::PackFolderWithEntry(const std::wstring& folder, const std::wstring& archive,
+                                        const std::string& entryName, uint64_t sizeBound,
+                                        const ZipEntryProducer& produce, int level, int strategy)
+{
+    if (folder.empty() || archive.empty() || entryName.empty() || !produce)
+        return 1;
+    const std::string nativeFolder = NSCommon::ToNativePath(folder);
+    struct stat st;
+    if (::stat(nativeFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return 1;
+    const int zlibLevel = (level >= 0 && level <= 9) ? level : Z_DEFAULT_COMPRESSION;
+    return PackFolder(nativeFolder, NSCommon::ToNativePath(archive), zlibLevel, &entryName, sizeBound,
+                      &produce, strategy);
+}
+
+int CArchiveHelper::PackFolder(const std::string& folder, const std::string& archive, int level,
+                               const std::string* streamedEntry, uint64_t sizeBound,
+                               const ZipEntryProducer* produce, int strategy)
 {
     std::vector<CPackItem> items;
     if (!CollectFiles(fs::path(folder), std::string(), 0, items))
         return 1;
+    if (streamedEntry) {
+        // Its bytes come from produce; an empty path marks it.
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [&](const CPackItem& item) { return item.entryName == *streamedEntry; }),
+                    items.end());
+        items.push_back({*streamedEntry, std::string()});
+    }
     std::sort(items.begin(), items.end(),
               [](const CPackItem& a, const CPackItem& b) { return a.entryName < b.entryName; });
 
-    // A failed run never leaves a half-written archive under the real name.
-    NSCommon::CAtomicFile output;
-    if (!output.CreateNative(archive))
-        return 1;
-    bool ok = true;
-    {
-        CZipWriter writer(output.TempPath());
-        ok = writer.Get() != nullptr;
-        const uint32_t when = ToDosDateTime(m_entryTime);
-        const int step =
-            items.empty() ? 0 : kProgressEnd / static_cast<int>(std::min<std::size_t>(items.size(), INT_MAX));
-        for (std::size_t i = 0; ok && i < items.size(); ++i) {
-            // A file that cannot be read fails the packing rather than
-            // leaving a package with a part missing.
-            ok = AddFileEntry(writer.Get(), items[i], level, when) &&
-                 ReportProgress(static_cast<int>(std::min<std::size_t>((i + 1) * step, kProgressEnd)));
-        }
-        ok = ok && writer.Finish();
+    CZipPackageWriter writer;
+    writer.SetCompression(level, strategy);
+    writer.SetEntryDateTime(m_entryTime);
+    bool ok = writer.CreateNative(archive);
+    const int step =
+        items.empty() ? 0 : kProgressEnd / static_cast<int>(std::min<std::size_t>(items.size(), INT_MAX));
+    for (std::size_t i = 0; ok && i < items.size(); ++i) {
+        const CPackItem& item = items[i];
+        // A file that cannot be read fails the packing rather than leaving a
+        // package with a part missing.
+        if (item.nativePath.empty())
+            ok = writer.OpenEntry(item.entryName, sizeBound) && (*produce)(writer) && writer.CloseEntry();
+        else
+            ok = writer.AddFile(item.entryName, item.nativePath);
+        ok = ok && ReportProgress(static_cast<int>(std::min<std::size_t>((i + 1) * step, kProgressEnd)));
     }
-    if (ok && output.Commit()) {
+    if (ok && writer.Commit()) {
         ReportProgress(kProgressEnd);
         return 0;
     }
@@ -299,17 +384,11 @@ int CArchiveHelper::PackFile(const std::string& file, const std::string& archive
     if (!probe.IsValid())
         return 1;
     probe.Reset();
-    NSCommon::CAtomicFile output;
-    if (!output.CreateNative(archive))
-        return 1;
-    bool ok;
-    {
-        CZipWriter writer(output.TempPath());
-        const std::string name = NSCommon::WideToUtf8(NSCommon::FromNativePath(FileNameOf(file)));
-        ok = writer.Get() != nullptr &&
-             AddFileEntry(writer.Get(), {name, file}, level, ToDosDateTime(m_entryTime)) && writer.Finish();
-    }
-    return ok && output.Commit() ? 0 : 1;
+    CZipPackageWriter writer;
+    writer.SetCompression(level, Z_DEFAULT_STRATEGY);
+    writer.SetEntryDateTime(m_entryTime);
+    const std::string name = NSCommon::WideToUtf8(NSCommon::FromNativePath(FileNameOf(file)));
+    return writer.CreateNative(archive) && writer.AddFile(name, file) && writer.Commit() ? 0 : 1;
 }
 
 int CArchiveHelper::UnpackToFolder(const std::wstring& archive, const std::wstring& folder,

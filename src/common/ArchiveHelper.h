@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,55 @@ struct CZipDateTime
     int second = 0;
 };
 
+// Writes one zip archive entry by entry, under a temporary name beside the
+// archive that Commit renames into place: a writer dropped before Commit, or
+// any failure on the way, leaves no archive behind. An entry's bytes either
+// come from a file or are streamed through Write between OpenEntry and
+// CloseEntry, deflated as they come. After the first failure every call fails.
+class CZipPackageWriter
+{
+public:
+    CZipPackageWriter();
+    ~CZipPackageWriter();
+    CZipPackageWriter(const CZipPackageWriter&) = delete;
+    CZipPackageWriter& operator=(const CZipPackageWriter&) = delete;
+
+    // level: 0 to 9, -1 for zlib's default; strategy: a zlib strategy.
+    void SetCompression(int level, int strategy);
+    void SetEntryDateTime(const CZipDateTime& when) { m_entryTime = when; }
+
+    bool Create(const std::wstring& archive);
+    bool CreateNative(const std::string& nativeArchive);
+    // The regular file at nativePath as the entry entryName (UTF-8, "/"
+    // between folders).
+    bool AddFile(const std::string& entryName, const std::string& nativePath);
+    // sizeBound: the most bytes the entry will get; at 4 GiB or more the entry
+    // is written in the 64-bit format. Below, an entry that reaches 4 GiB fails
+    // rather than being written with wrong sizes.
+    bool OpenEntry(const std::string& entryName, uint64_t sizeBound);
+    bool Write(const void* data, std::size_t size);
+    bool CloseEntry();
+    // Writes the central directory and puts the archive in place.
+    bool Commit();
+
+private:
+    struct CState; // the temporary file and minizip's writer on it
+    bool Fail();
+
+    std::unique_ptr<CState> m_state;
+    bool m_entryOpen = false;
+    bool m_entryZip64 = false;
+    uint64_t m_entryBytes = 0;
+    bool m_failed = false;
+    int m_level = -1;
+    int m_strategy = 0;
+    CZipDateTime m_entryTime;
+};
+
+// Writes the bytes of one streamed entry into an open CZipPackageWriter entry;
+// false fails the packing.
+using ZipEntryProducer = std::function<bool(CZipPackageWriter& entry)>;
+
 class CArchiveHelper
 {
 public:
@@ -40,6 +90,14 @@ public:
     // deflated at level (-1: zlib's default). The archive is written under a
     // temporary name and renamed at the end, so a failure leaves none behind.
     int PackFolderOrFile(const std::wstring& source, const std::wstring& archive, short level = -1);
+
+    // Packs a folder as PackFolderOrFile does, except that the entry named
+    // entryName takes its bytes from produce, at its place in name order
+    // (a file of that name in the folder is left out). sizeBound: as for
+    // CZipPackageWriter::OpenEntry. strategy: a zlib strategy.
+    int PackFolderWithEntry(const std::wstring& folder, const std::wstring& archive,
+                            const std::string& entryName, uint64_t sizeBound, const ZipEntryProducer& produce,
+                            int level = -1, int strategy = 0);
 
     // Unpacks every entry below folder, which must exist. password may be
     // null. With withoutPaths > 0 every file lands directly in folder. An
@@ -68,7 +126,9 @@ public:
                              std::size_t inputLength);
 
 private:
-    int PackFolder(const std::string& folder, const std::string& archive, int level);
+    int PackFolder(const std::string& folder, const std::string& archive, int level,
+                   const std::string* streamedEntry = nullptr, uint64_t sizeBound = 0,
+                   const ZipEntryProducer* produce = nullptr, int strategy = 0);
     int PackFile(const std::string& file, const std::string& archive, int level);
     bool ExtractAllEntries(NSCommon::CZipReader& reader, int folderFd, bool withoutPaths,
                            const char* password);

@@ -63,7 +63,7 @@ const DispatchRow kDispatch[] = {
     {38, "ConvertDocqToRtf", ConvertDocqToRtf},
     {39, "ConvertDocxToRtf", ConvertDocxToRtf},
     {40, "ConvertBinToRtf", ConvertBinToRtf},
-    {41, "ConvertTxtToDocx", Through<ConvertThroughDocxToDocx, ConvertTxtToDocxFolder>},
+    {41, "ConvertTxtToDocx", ConvertTxtToDocx},
     {42, "ConvertTxtToDocq", Through<ConvertThroughDocxToDocq, ConvertTxtToDocxFolder>},
     {43, "ConvertTxtToBin", Through<ConvertThroughDocxToBin, ConvertTxtToDocxFolder>},
     {47, "ConvertOdfToOox", ConvertOdfToOox},

@@ -139,6 +139,10 @@ ConversionResult ConvertFamilyToAny(const StepFamily& family, const StepContext&
         return KeepPartial(result, ConvertFamilyBinToAny(family, c.WithSource(binary)));
     }
 
+    // Text into a plain DOCX needs no package folder.
+    if (F == Format::Txt && c.formatTo == Format::Docx && family.package == Format::Docx)
+        return ConvertTxtToDocx(c);
+
     const Path folder = MakeWorkFolder(c.temp, family.packageFolder);
     ConversionResult result = kNotHandled;
     if (F == family.package)

@@ -128,6 +128,9 @@ ConversionResult ConvertTxtToDocxFolder(const StepContext& c, const Path& X);
 // The steps of such a source: to a DOCX, to the binary, to a container.
 ConversionResult ConvertThroughDocxToDocx(ToDocxFolder read, const StepContext& c);
 ConversionResult ConvertThroughDocxToBin(ToDocxFolder read, const StepContext& c);
+// Text to DOCX: a plain DOCX target is written without the package folder's
+// main document, which goes straight into the package.
+ConversionResult ConvertTxtToDocx(const StepContext& c);
 ConversionResult ConvertThroughDocxToDocq(ToDocxFolder read, const StepContext& c);
 ConversionResult RunXlsConverter(const Path& S, const Path& X, const std::wstring& password,
                                  const std::wstring& fontDir);

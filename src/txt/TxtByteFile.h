@@ -101,6 +101,7 @@ public:
     template <class OnLine> Status ForEachUtf8Line(OnLine&& onLine);
 
     std::size_t GetLineCount() const { return m_lineCount; }
+    std::size_t GetByteCount() const { return m_bytes.size(); }
     // The part of the bytes decoded so far, from 0 to 1.
     double Fraction() const
     {

@@ -1,5 +1,6 @@
 #include "txt/TxtXmlFile.h"
 
+#include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/File.h"
 #include "common/NativePath.h"
@@ -167,6 +168,13 @@ void CTxtParagraphBuilder::WriteParagraph(XmlUtils::CXmlSink& out, std::string_v
     out.AppendUtf8(m_paragraphEnd);
 }
 
+std::size_t CTxtParagraphBuilder::MaxBytesPerUnit() const
+{
+    constexpr std::size_t kLongestEscape = 8; // "&#xFFFD;" and shorter
+    return m_paragraphStart.size() + m_paragraphEnd.size() + m_textRunStart.size() + m_textRunEnd.size() +
+           m_tabRun.size() + kLongestEscape;
+}
+
 std::wstring CTxtParagraphBuilder::ParagraphXml(std::wstring_view line) const
 {
     XmlUtils::CXmlSink out;
@@ -186,32 +194,17 @@ NSCommon::Status CTxtXmlFile::WriteDocxPackage(const std::wstring& folder,
     return NSCommon::Status();
 }
 
-NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
-                                        const std::wstring& options)
+NSCommon::Status CTxtXmlFile::WriteMainDocument(CTextLineReader& source, const std::wstring& textPath,
+                                                const OOX::Word::CDocxPackageWriter& writer,
+                                                const std::function<bool(const std::string& bytes)>& write,
+                                                const NSCommon::Status& cannotWrite)
 {
-    const int encoding = ReadTxtOptionsEncoding(options);
-    OnProgress(0, kProgressStart);
-    // The source is opened first: a file that cannot be read or an encoding
-    // that names no table row leaves nothing behind.
-    CTextLineReader source;
-    if (NSCommon::Status read = source.Open(textPath, encoding); !read.ok())
-        return read;
-    OnProgress(0, kProgressRead);
-
-    OOX::Word::CDocxPackageWriter writer(docxFolder);
-    if (NSCommon::Status written = WriteDocxPackage(docxFolder, writer); !written.ok())
-        return written;
-
-    // The main document is written as the lines are decoded: its paragraphs
-    // go to the file a block at a time and are never held whole.
-    const NSCommon::Status cannotWrite(NSCommon::StatusCode::CannotWrite, kMainDocumentPart);
-    NSCommon::CAtomicFile part;
-    if (!part.Create(docxFolder + L"/word/document.xml"))
-        return cannotWrite;
+    // The paragraphs go out a block at a time as the lines are decoded and
+    // are never held whole.
     XmlUtils::CXmlSink out;
     out += writer.m_document.Head();
     auto flush = [&]() {
-        const bool ok = part.Write(out.Bytes().data(), out.size());
+        const bool ok = write(out.Bytes());
         out.Truncate(0);
         return ok;
     };
@@ -228,7 +221,78 @@ NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std:
     if (!lines.ok())
         return NSCommon::Status(lines).In(NSCommon::ToNativePath(textPath));
     out += writer.m_document.Tail();
-    if (!flush() || !part.Commit())
+    return flush() ? NSCommon::Status() : cannotWrite;
+}
+
+NSCommon::Status CTxtXmlFile::StartPackage(const std::wstring& textPath, const std::wstring& options,
+                                           CTextLineReader& source, OOX::Word::CDocxPackageWriter& writer)
+{
+    const int encoding = ReadTxtOptionsEncoding(options);
+    OnProgress(0, kProgressStart);
+    // The source is opened first: a file that cannot be read or an encoding
+    // that names no table row leaves nothing behind.
+    if (NSCommon::Status read = source.Open(textPath, encoding); !read.ok())
+        return read;
+    OnProgress(0, kProgressRead);
+    return WriteDocxPackage(writer.GetFolder(), writer);
+}
+
+NSCommon::Status CTxtXmlFile::TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
+                                        const std::wstring& options)
+{
+    CTextLineReader source;
+    OOX::Word::CDocxPackageWriter writer(docxFolder);
+    if (NSCommon::Status started = StartPackage(textPath, options, source, writer); !started.ok())
+        return started;
+
+    const NSCommon::Status cannotWrite(NSCommon::StatusCode::CannotWrite, kMainDocumentPart);
+    NSCommon::CAtomicFile part;
+    if (!part.Create(docxFolder + L"/word/document.xml"))
+        return cannotWrite;
+    const NSCommon::Status document = WriteMainDocument(
+        source, textPath, writer,
+        [&part](const std::string& bytes) { return part.Write(bytes.data(), bytes.size()); }, cannotWrite);
+    if (!document.ok())
+        return document;
+    if (!part.Commit())
+        return cannotWrite;
+    OnProgress(0, kProgressBuilt);
+    OnProgress(0, kProgressEnd);
+    return NSCommon::Status();
+}
+
+NSCommon::Status CTxtXmlFile::TxtToDocxPackage(const std::wstring& textPath, const std::wstring& docxPath,
+                                               const std::wstring& workFolder, const std::wstring& options,
+                                               int level, int strategy)
+{
+    // The small parts are written as for an unpacked package; the main
+    // document there is replaced by the streamed entry.
+    CTextLineReader source;
+    OOX::Word::CDocxPackageWriter writer(workFolder);
+    if (NSCommon::Status started = StartPackage(textPath, options, source, writer); !started.ok())
+        return started;
+
+    const NSCommon::Status cannotWrite(NSCommon::StatusCode::CannotWrite, NSCommon::ToNativePath(docxPath),
+                                       "the package could not be written");
+    constexpr uint64_t kUtf8BytesPerUnit = 3;
+    const uint64_t sizeBound =
+        static_cast<uint64_t>(source.GetByteCount()) * CTxtParagraphBuilder().MaxBytesPerUnit() +
+        (writer.m_document.Head().size() + writer.m_document.Tail().size()) * kUtf8BytesPerUnit;
+    NSCommon::Status document;
+    CArchiveHelper archive;
+    const int packed = archive.PackFolderWithEntry(
+        workFolder, docxPath, kMainDocumentPart, sizeBound,
+        [&](CZipPackageWriter& entry) {
+            document = WriteMainDocument(
+                source, textPath, writer,
+                [&entry](const std::string& bytes) { return entry.Write(bytes.data(), bytes.size()); },
+                cannotWrite);
+            return document.ok();
+        },
+        level, strategy);
+    if (!document.ok())
+        return document;
+    if (packed != 0)
         return cannotWrite;
     OnProgress(0, kProgressBuilt);
     OnProgress(0, kProgressEnd);

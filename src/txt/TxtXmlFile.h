@@ -5,9 +5,11 @@
 #include "common/Status.h"
 #include "common/XmlWriter.h"
 #include "ooxml/word/DocxPackageWriter.h"
+#include "txt/TxtByteFile.h"
 #include "txt/TxtXmlEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,9 @@ public:
     // The same w:p from a line as CTextLineReader::ForEachUtf8Line hands it
     // over (well-formed UTF-8, made fit for XML), escaped without decoding.
     void WriteParagraph(XmlUtils::CXmlSink& out, std::string_view line) const;
+    // The most markup bytes one unit of text can give: a line break or tab
+    // ends one run or paragraph and starts the next, a character is escaped.
+    std::size_t MaxBytesPerUnit() const;
 
 private:
     std::string m_paragraphStart; // <w:p> and its properties
@@ -47,6 +52,14 @@ public:
     // CannotWrite naming the part that could not be written.
     NSCommon::Status TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
                                const std::wstring& options);
+    // The same package written as the DOCX file docxPath: the small parts
+    // go through workFolder (made when missing), the main document straight
+    // into the package as the lines are read, deflated at level with the
+    // zlib strategy. Fails as TxtToDocx does, or with CannotWrite naming
+    // docxPath; nothing is then left at docxPath.
+    NSCommon::Status TxtToDocxPackage(const std::wstring& textPath, const std::wstring& docxPath,
+                                      const std::wstring& workFolder, const std::wstring& options,
+                                      int level = -1, int strategy = 0);
     // Writes the text of the package in docxFolder to textPath in the
     // options' encoding. Fails with UnknownEncoding (naming textPath),
     // NoMainDocument, NotWellFormed (naming the part), or the status of the
@@ -64,6 +77,17 @@ public:
     void AddProgress(int32_t delta) override { m_progress.AddProgress(delta); }
 
 private:
+    // Opens the source in the options' encoding, then writes the package's
+    // parts into the writer's folder.
+    NSCommon::Status StartPackage(const std::wstring& textPath, const std::wstring& options,
+                                  CTextLineReader& source, OOX::Word::CDocxPackageWriter& writer);
+    // The main document of the source's lines, handed to write a block at a
+    // time; a false answer of write fails with cannotWrite.
+    NSCommon::Status WriteMainDocument(CTextLineReader& source, const std::wstring& textPath,
+                                       const OOX::Word::CDocxPackageWriter& writer,
+                                       const std::function<bool(const std::string& bytes)>& write,
+                                       const NSCommon::Status& cannotWrite);
+
     CTxtProgress m_progress;
 };
 

@@ -242,6 +242,15 @@ public:
         MarkFolder(folder);
         return AsStatus(m_r.Answer("Txt.ToDocx", 0));
     }
+    NSCommon::Status TxtToDocxPackage(const std::wstring& text, const std::wstring& docx,
+                                      const std::wstring& folder, const std::wstring&, int, int) override
+    {
+        m_r.Log("Txt.ToDocxPackage", {text, docx, folder});
+        const long long answer = m_r.Answer("Txt.ToDocxPackage", 0);
+        if (answer == 0)
+            Mark(docx);
+        return AsStatus(answer);
+    }
     NSCommon::Status DocxToTxt(const std::wstring& folder, const std::wstring& text,
                                const std::wstring&) override
     {

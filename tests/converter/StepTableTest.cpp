@@ -386,7 +386,7 @@ const Row kRows[] = {
      nullptr,
      {},
      {},
-     {"Txt.ToDocx(src,T/docx_unpacked)"},
+     {"Txt.ToDocxPackage(src,out,T/docx_unpacked)"},
      0,
      {"out"}},
     {"txt to docq",

@@ -10,6 +10,14 @@ NSCommon::Status CTxtConverter::TxtToDocx(const std::wstring& textPath, const st
     return converter.TxtToDocx(textPath, docxFolder, options);
 }
 
+NSCommon::Status CTxtConverter::TxtToDocxPackage(const std::wstring& textPath, const std::wstring& docxPath,
+                                                 const std::wstring& workFolder, const std::wstring& options,
+                                                 int level, int strategy)
+{
+    TxtXml::CTxtXmlFile converter;
+    return converter.TxtToDocxPackage(textPath, docxPath, workFolder, options, level, strategy);
+}
+
 NSCommon::Status CTxtConverter::DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
                                           const std::wstring& options)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The plain-text converter as the steps see it: text to a DOCX folder and
-// back, source first, then destination.
+// back (or straight into a DOCX file), source first, then destination.
 #include "common/Status.h"
 
 #include <string>
@@ -15,6 +15,11 @@ public:
 
     virtual NSCommon::Status TxtToDocx(const std::wstring& textPath, const std::wstring& docxFolder,
                                        const std::wstring& options);
+    // Text straight into the DOCX file docxPath; workFolder takes the small
+    // parts on the way. level and strategy: zlib's, for the package.
+    virtual NSCommon::Status TxtToDocxPackage(const std::wstring& textPath, const std::wstring& docxPath,
+                                              const std::wstring& workFolder, const std::wstring& options,
+                                              int level, int strategy);
     virtual NSCommon::Status DocxToTxt(const std::wstring& docxFolder, const std::wstring& textPath,
                                        const std::wstring& options);
 };
