@@ -223,10 +223,13 @@ void AppendWideAsUtf8(const wchar_t* units, std::size_t count, std::string& out)
         while (ascii < count && static_cast<uint32_t>(units[ascii]) < 0x80)
             ++ascii;
         if (ascii > i) {
-            const std::size_t start = out.size();
-            out.resize(start + (ascii - i));
+            // Appended unit by unit into reserved room: most runs are a few
+            // characters of markup, for which filling the room with zeros
+            // first costs more than the copy.
+            if (out.capacity() - out.size() < ascii - i)
+                out.reserve(out.size() + (ascii - i));
             for (std::size_t k = i; k < ascii; ++k)
-                out[start + (k - i)] = static_cast<char>(units[k]);
+                out.push_back(static_cast<char>(units[k]));
             i = ascii;
             continue;
         }

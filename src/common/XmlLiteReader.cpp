@@ -28,18 +28,32 @@ std::string ToUtf8(const xmlChar* text)
     return text ? std::string(AsChars(text)) : std::string();
 }
 
-std::wstring ToWide(std::string_view text)
+void AppendWide(std::string_view text, std::wstring& out)
 {
     // Names and most values are ASCII: those need no decoding.
     for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return NSCommon::Utf8ToWide(text);
-    return std::wstring(text.begin(), text.end());
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out += NSCommon::Utf8ToWide(text);
+            return;
+        }
+    out.append(text.begin(), text.end());
+}
+
+std::wstring ToWide(std::string_view text)
+{
+    std::wstring out;
+    AppendWide(text, out);
+    return out;
 }
 
 std::wstring ToWide(const xmlChar* text)
 {
     return text ? ToWide(std::string_view(AsChars(text))) : std::wstring();
+}
+
+std::string_view View(const xmlChar* text)
+{
+    return text ? std::string_view(AsChars(text)) : std::string_view();
 }
 
 struct FileDescriptor
@@ -311,6 +325,17 @@ std::wstring CXmlLiteReader::GetNodeName() const
 std::wstring CXmlLiteReader::GetNodeValue() const
 {
     return m_reader ? ToWide(xmlTextReaderConstValue(m_reader.get())) : std::wstring();
+}
+
+void CXmlLiteReader::AppendNodeValue(std::wstring& out) const
+{
+    if (m_reader)
+        AppendWide(View(xmlTextReaderConstValue(m_reader.get())), out);
+}
+
+std::string_view CXmlLiteReader::GetNameUtf8View() const
+{
+    return m_reader ? View(xmlTextReaderConstName(m_reader.get())) : std::string_view();
 }
 
 std::string CXmlLiteReader::GetNameUtf8() const

@@ -105,7 +105,12 @@ public:
     std::wstring GetNodeName() const;
     // Text of a text node, value of an attribute.
     std::wstring GetNodeValue() const;
+    // The value decoded onto the end of out, without a copy in between.
+    void AppendNodeValue(std::wstring& out) const;
     std::string GetNameUtf8() const;
+    // The qualified name as libxml2 holds it (UTF-8), without a copy: valid
+    // until the reader moves on.
+    std::string_view GetNameUtf8View() const;
     std::string GetValueUtf8() const;
     // Name without prefix, and the namespace URI bound to the prefix (empty
     // when none), so readers can match what the name means rather than the
@@ -130,6 +135,9 @@ public:
     // instructions and CDATA sections left out.
     std::wstring GetOuterXml();
     std::wstring GetInnerXml();
+
+    // The bytes the open document is read from (empty when none is open).
+    std::string_view Input() const { return std::string_view(m_input.data(), m_input.size()); }
 
     // True once libxml2 reported a fatal error (input not well-formed, too
     // deep, cut short).

@@ -82,6 +82,9 @@ public:
 
     size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
+    // Makes room for n bytes in all, for a writer that knows about how much
+    // it writes.
+    void Reserve(size_t n) { m_bytes.reserve(n); }
     // Drops what was written after the first n bytes.
     void Truncate(size_t n) { m_bytes.resize(std::min(n, m_bytes.size())); }
 

@@ -104,6 +104,22 @@ private:
 
     void Item(const WritingElement& item)
     {
+        // The commonest items by their type code (each code is one class):
+        // the casts below compare type names across the chain.
+        switch (item.getType()) {
+        case OOX::et_Logic_Run:
+            Items(static_cast<const Logic::CRun&>(item).items);
+            return;
+        case OOX::et_Logic_Text:
+            if (!Skipping())
+                m_line += static_cast<const Logic::CText&>(item).m_sText;
+            return;
+        case OOX::et_Logic_FldChar:
+            FieldChar(static_cast<const Logic::CFldChar&>(item));
+            return;
+        default:
+            break;
+        }
         if (const auto* run = dynamic_cast<const Logic::CRun*>(&item)) {
             Items(run->items);
         } else if (const auto* text = dynamic_cast<const Logic::CText*>(&item)) {
@@ -335,7 +351,9 @@ void CDocxTextReader::ConvertBlocks(const Logic::ElementList& blocks, std::vecto
     for (const auto& block : blocks) {
         if (!block)
             continue;
-        if (const auto* paragraph = dynamic_cast<const Logic::CParagraph*>(block.get())) {
+        if (block->getType() == OOX::et_Logic_Paragraph) {
+            ParagraphToText(static_cast<const Logic::CParagraph&>(*block), lines);
+        } else if (const auto* paragraph = dynamic_cast<const Logic::CParagraph*>(block.get())) {
             ParagraphToText(*paragraph, lines);
         } else if (nesting >= kMaxBlockNesting) {
             continue;

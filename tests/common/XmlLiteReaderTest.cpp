@@ -455,3 +455,38 @@ TEST(XmlLiteReader, NameViewsOfEveryNode)
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(r.HasError());
 }
+
+// Values appended in place and the qualified name as libxml2 holds it: the
+// same text GetNodeValue and GetNodeName give, ASCII or not.
+TEST(XmlLiteReader, AppendedValuesAndNameViews)
+{
+    CXmlLiteReader r;
+    const std::string xml =
+        "<w:t xmlns:w=\"urn:w\" xml:space=\"preserve\" w:v=\"caf\xC3\xA9 \xF0\x9F\x98\x80\">"
+        "a&amp;b</w:t>";
+    ASSERT_TRUE(r.FromBytes(xml.data(), xml.size()));
+    EXPECT_EQ(r.Input(), xml);
+    ASSERT_TRUE(r.ReadNextElement());
+    EXPECT_EQ(r.GetNameUtf8View(), "w:t");
+    std::vector<std::string> names;
+    ASSERT_TRUE(r.MoveToFirstAttribute());
+    do {
+        names.emplace_back(r.GetNameUtf8View());
+        std::wstring appended = L"<";
+        r.AppendNodeValue(appended);
+        EXPECT_EQ(appended, L"<" + r.GetNodeValue());
+    } while (r.MoveToNextAttribute());
+    r.MoveToElement();
+    EXPECT_EQ(names, (std::vector<std::string>{"xmlns:w", "xml:space", "w:v"}));
+    ASSERT_TRUE(r.ReadNextNode());
+    std::wstring text = L"x";
+    r.AppendNodeValue(text);
+    EXPECT_EQ(text, L"xa&b");
+
+    CXmlLiteReader closed;
+    std::wstring untouched = L"kept";
+    closed.AppendNodeValue(untouched);
+    EXPECT_EQ(untouched, L"kept");
+    EXPECT_TRUE(closed.GetNameUtf8View().empty());
+    EXPECT_TRUE(closed.Input().empty());
+}

@@ -23,7 +23,9 @@
 #include "ooxml/types/WordEnums.h"
 #include "ooxml/types/WritingElement.h"
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 
 namespace SimpleTypes {
 
@@ -99,10 +101,12 @@ template <class T> void ReadNodeAttributes(const XmlUtils::CXmlNode& node, T& ob
 
 template <class T> void ReadReaderAttributes(XmlUtils::CXmlLiteReader& reader, T& object)
 {
-    OOX::ForEachAttribute(reader, [&object](const OOX::XmlName& name, const std::wstring& value) {
+    // Names are matched as the reader holds them; only a value the list
+    // takes is decoded.
+    OOX::ForEachAttributeView(reader, [&](const OOX::XmlNameView& name) {
         object.ForEachMember([&](OOX::ENamespace ns, const wchar_t* local, auto& member) {
             if (name.Is(ns, local))
-                SetFromText(member, value);
+                SetFromText(member, reader.GetNodeValue());
         });
     });
 }
@@ -124,14 +128,13 @@ template <SimpleTypes::EHexColor D> std::wstring AttributeText(const SimpleTypes
 
 // Writers of one listed member, escaped once (OOX::WriteAttribute): a plain
 // member always holds a value, a holder that is empty writes nothing.
-template <class T>
-void WriteMember(std::wstring& out, OOX::ENamespace ns, const wchar_t* local, const T& member)
+template <class Out, class T>
+void WriteMember(Out& out, OOX::ENamespace ns, const wchar_t* local, const T& member)
 {
     OOX::WriteAttribute(out, ns, local, AttributeText(member));
 }
-template <class T>
-void WriteMember(std::wstring& out, OOX::ENamespace ns, const wchar_t* local,
-                 const NSCommon::nullable<T>& member)
+template <class Out, class T>
+void WriteMember(Out& out, OOX::ENamespace ns, const wchar_t* local, const NSCommon::nullable<T>& member)
 {
     if (member.IsInit())
         OOX::WriteAttribute(out, ns, local, AttributeText(*member));
@@ -177,6 +180,18 @@ public:
             out.pop_back();
         return out;
     }
+    // The same text written straight into the sink.
+    void WriteAttributes(XmlUtils::CXmlSink& out) const
+    {
+        const std::size_t start = out.size();
+        const_cast<Derived&>(static_cast<const Derived&>(*this))
+            .ForEachMember([&out](OOX::ENamespace ns, const wchar_t* local, const auto& member) {
+                WriteMember(out, ns, local, member);
+            });
+        if (!TrailingBlank && out.size() > start)
+            out.Truncate(out.size() - 1);
+    }
+    static constexpr bool kTrailingBlank = TrailingBlank;
 
 protected:
     CAttributeSet() = default;
@@ -199,6 +214,17 @@ void WriteColor(std::wstring& out, const wchar_t* name, const NSCommon::nullable
     if (member.IsInit())
         OOX::WriteAttribute(out, name, member->ToRgbString());
 }
+
+// True when T's attribute text is its CAttributeSet's own (no class between
+// overrides ToString), so the writer may put it straight into the sink.
+template <class T, class = void> struct WritesOwnAttributeSet : std::false_type
+{
+};
+template <class T>
+struct WritesOwnAttributeSet<T, std::void_t<decltype(T::kTrailingBlank)>>
+    : std::is_same<decltype(&T::ToString), std::wstring (CAttributeSet<T, T::kTrailingBlank>::*)() const>
+{
+};
 
 // The constructors every complex type offers: empty, from a node, from the
 // pull reader standing on the element's start tag.

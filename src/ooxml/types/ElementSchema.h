@@ -144,6 +144,7 @@ template <class C> constexpr bool HasElementSchema = SchemaDetail::HasSchema<C>:
 template <class C> void ReadSchemaElement(XmlUtils::CXmlLiteReader& reader, C& self);
 template <class C>
 void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const C& self);
+template <class C> void WriteSchemaElement(XmlUtils::CXmlSink& out, const WrittenName& name, const C& self);
 
 namespace SchemaDetail {
 
@@ -168,19 +169,23 @@ template <class T> std::unique_ptr<T> ReadNew(XmlUtils::CXmlLiteReader& reader, 
     }
 }
 
-template <class T>
-void WriteValueElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const T& value)
+// Name is a qualified name as text or a WrittenName.
+template <class T, class Name>
+void WriteValueElement(XmlUtils::CXmlSink& out, const Name& name, const T& value)
 {
     if constexpr (std::is_base_of<ComplexTypes::ComplexType, T>::value) {
         out += L'<';
-        out += qualifiedName;
+        AppendName(out, name);
         out += L' ';
-        out += value.ToString();
+        if constexpr (ComplexTypes::WritesOwnAttributeSet<T>::value)
+            value.WriteAttributes(out);
+        else
+            out += value.ToString();
         out += L"/>";
     } else if constexpr (std::is_base_of<WritingElement, T>::value) {
         value.WriteXml(out); // an element writes its own name
     } else {
-        WriteSchemaElement(out, qualifiedName, value);
+        WriteSchemaElement(out, name, value);
     }
 }
 
@@ -306,14 +311,15 @@ public:
         if (Skipped(m_self, flags) || (flags & kReadOnly) != 0)
             return;
         const M& value = m_self.*member;
+        const WrittenName name{ns, local};
         if constexpr (std::is_same<M, NSCommon::nullable_string>::value) {
             if (value.IsInit())
-                WriteAttributeAfterBlank(m_out, Logic::QualifiedName(ns, local), *value);
+                WriteAttributeAfterBlank(m_out, name, *value);
         } else if constexpr (IsNullable<M>::value) {
             if (value.IsInit())
-                WriteAttributeAfterBlank(m_out, Logic::QualifiedName(ns, local), value->ToString());
+                WriteAttributeAfterBlank(m_out, name, value->ToString());
         } else {
-            WriteAttributeAfterBlank(m_out, Logic::QualifiedName(ns, local), value.ToString());
+            WriteAttributeAfterBlank(m_out, name, value.ToString());
         }
     }
     template <class T>
@@ -322,14 +328,14 @@ public:
         const NSCommon::nullable<T>& value = m_self.*member;
         if (!value.IsInit() || Skipped(m_self, flags) || (flags & kReadOnly) != 0)
             return;
-        WriteValueElement(m_out, Logic::QualifiedName(ns, local), *value);
+        WriteValueElement(m_out, WrittenName{ns, local}, *value);
     }
     template <class M>
     void Children(ENamespace ns, const wchar_t* local, std::vector<M> C::*member, unsigned flags = 0)
     {
         if (Skipped(m_self, flags))
             return;
-        const std::wstring name = Logic::QualifiedName(ns, local);
+        const WrittenName name{ns, local};
         for (const M& item : m_self.*member)
             if constexpr (IsUniquePtr<M>::value) {
                 if (item)
@@ -471,19 +477,10 @@ private:
 // the schema does not name are ignored.
 template <class C> void ReadSchemaAttributes(XmlUtils::CXmlLiteReader& reader, C& self)
 {
-    // ForEachAttribute's walk, with names matched as the reader holds them.
-    if (!reader.IsOpen() || reader.GetAttributesCount() <= 0 || !reader.MoveToFirstAttribute())
-        return;
-    do {
-        if (IsNamespaceDeclaration(reader))
-            continue;
-        const XmlNameView name = ReaderNameView(reader);
-        if (name.local.empty())
-            break;
+    ForEachAttributeView(reader, [&](const XmlNameView& name) {
         SchemaDetail::AttributeReader<C> visitor(self, reader, name);
         C::Schema(visitor);
-    } while (reader.MoveToNextAttribute());
-    reader.MoveToElement();
+    });
 }
 
 // Reads the children of the element the reader stands on into the child
@@ -522,13 +519,12 @@ template <class C> void WriteSchemaChildren(XmlUtils::CXmlSink& out, const C& se
     C::Schema(rows);
 }
 
-// The whole element: <name attributes>children</name>, or <name attributes/>
-// when no child is written.
-template <class C>
-void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const C& self)
+namespace SchemaDetail {
+template <class C, class Name>
+void WriteNamedSchemaElement(XmlUtils::CXmlSink& out, const Name& name, const C& self)
 {
     out += L'<';
-    out += qualifiedName;
+    AppendName(out, name);
     WriteSchemaAttributes(out, self);
     const std::size_t open = out.size();
     out += L'>';
@@ -539,8 +535,21 @@ void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName
         return;
     }
     out += L"</";
-    out += qualifiedName;
+    AppendName(out, name);
     out += L'>';
+}
+} // namespace SchemaDetail
+
+// The whole element: <name attributes>children</name>, or <name attributes/>
+// when no child is written.
+template <class C>
+void WriteSchemaElement(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName, const C& self)
+{
+    SchemaDetail::WriteNamedSchemaElement(out, qualifiedName, self);
+}
+template <class C> void WriteSchemaElement(XmlUtils::CXmlSink& out, const WrittenName& name, const C& self)
+{
+    SchemaDetail::WriteNamedSchemaElement(out, name, self);
 }
 
 // The same appended to wide text, for writers not yet on the sink.
@@ -611,7 +620,7 @@ public:
     }
     void WriteXml(XmlUtils::CXmlSink& out) const override
     {
-        WriteSchemaElement(out, Logic::QualifiedName(Derived::kNamespace, Derived::kLocalName),
+        WriteSchemaElement(out, WrittenName{Derived::kNamespace, Derived::kLocalName},
                            static_cast<const Derived&>(*this));
     }
     EElementType getType() const override

@@ -247,7 +247,27 @@ ENamespace NamespaceFromUri(std::wstring_view uri)
 
 ENamespace NamespaceFromUtf8Uri(std::string_view uri)
 {
-    return FindUri(uri.empty(), [uri](std::wstring_view known) { return SameUri(uri, known); });
+    // Readers ask for the namespace of every element and attribute, and a
+    // part mostly uses one or two: the last answers are kept (by their text,
+    // as the reader's storage is reused), which spares the walk of the
+    // registry.
+    struct Answer
+    {
+        std::string uri;
+        ENamespace ns = ENamespace::None;
+    };
+    thread_local Answer last[2];
+    for (const Answer& answer : last)
+        if (!answer.uri.empty() && answer.uri == uri)
+            return answer.ns;
+    const ENamespace ns =
+        FindUri(uri.empty(), [uri](std::wstring_view known) { return SameUri(uri, known); });
+    if (!uri.empty()) {
+        last[1] = std::move(last[0]);
+        last[0].uri.assign(uri);
+        last[0].ns = ns;
+    }
+    return ns;
 }
 
 std::wstring_view ConventionalPrefix(ENamespace ns)
@@ -340,6 +360,21 @@ bool XmlNameView::SameLocalName(std::wstring_view name) const
             return false;
     }
     return local.size() == name.size();
+}
+
+bool XmlNameView::SameLocalName(const wchar_t* name) const
+{
+    // The same walk up to the literal's end, without counting it first.
+    for (std::size_t i = 0; name[i] != L'\0'; ++i) {
+        const auto unit = static_cast<std::uint32_t>(name[i]);
+        if (unit >= 0x80)
+            return SameLocalName(std::wstring_view(name));
+        if (i >= local.size() || static_cast<unsigned char>(local[i]) != unit)
+            return false;
+        if (i + 1 == local.size())
+            return name[i + 1] == L'\0';
+    }
+    return local.empty();
 }
 
 XmlName XmlNameView::Decoded() const
@@ -436,6 +471,33 @@ void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::ws
     out += L"=\"";
     out += EscapeAttributeValue(value);
     out += L'"';
+}
+
+void AppendName(XmlUtils::CXmlSink& out, const WrittenName& name)
+{
+    const std::wstring_view prefix = ConventionalPrefix(name.ns);
+    if (!prefix.empty()) {
+        out += prefix;
+        out += L':';
+    }
+    out += name.local;
+}
+
+void WriteAttributeAfterBlank(XmlUtils::CXmlSink& out, const WrittenName& name, std::wstring_view value)
+{
+    out += L' ';
+    AppendName(out, name);
+    out += L"=\"";
+    out.WriteEscaped(value, NSCommon::XmlEscapeContext::Attribute);
+    out += L'"';
+}
+
+void WriteAttribute(XmlUtils::CXmlSink& out, ENamespace ns, std::wstring_view local, std::wstring_view value)
+{
+    AppendName(out, WrittenName{ns, local});
+    out += L"=\"";
+    out.WriteEscaped(value, NSCommon::XmlEscapeContext::Attribute);
+    out += L"\" ";
 }
 
 } // namespace OOX

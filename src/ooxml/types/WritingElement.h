@@ -179,6 +179,9 @@ struct XmlName
     std::wstring local;
 
     bool Is(ENamespace space, std::wstring_view name) const { return ns == space && local == name; }
+    // The schema rows name children by literals: the namespace is compared
+    // first, so most rows cost no length count.
+    bool Is(ENamespace space, const wchar_t* name) const { return ns == space && local.compare(name) == 0; }
 };
 
 // The name of the reader's current element or attribute.
@@ -193,7 +196,9 @@ struct XmlNameView
     std::string_view local;
 
     bool Is(ENamespace space, std::wstring_view name) const { return ns == space && SameLocalName(name); }
+    bool Is(ENamespace space, const wchar_t* name) const { return ns == space && SameLocalName(name); }
     bool SameLocalName(std::wstring_view name) const;
+    bool SameLocalName(const wchar_t* name) const;
     XmlName Decoded() const;
 };
 XmlNameView ReaderNameView(const XmlUtils::CXmlLiteReader& reader);
@@ -201,23 +206,32 @@ XmlNameView ReaderNameView(const XmlUtils::CXmlLiteReader& reader);
 // True when the reader stands on an xmlns or xmlns:p attribute.
 bool IsNamespaceDeclaration(const XmlUtils::CXmlLiteReader& reader);
 
-// Calls onAttribute(const XmlName&, const std::wstring& value) for each
-// attribute of the element the reader stands on, in document order
-// (namespace declarations are not passed), then moves the reader back to the
-// element. Nothing happens without an open document.
-template <class F> void ForEachAttribute(XmlUtils::CXmlLiteReader& reader, F&& onAttribute)
+// Calls onAttribute(const XmlNameView&) for each attribute of the element the
+// reader stands on, in document order (namespace declarations are not
+// passed), with the reader on the attribute: the name as the reader holds it,
+// the value read by the call if it wants it. Then moves the reader back to
+// the element. Nothing happens without an open document.
+template <class F> void ForEachAttributeView(XmlUtils::CXmlLiteReader& reader, F&& onAttribute)
 {
     if (!reader.IsOpen() || reader.GetAttributesCount() <= 0 || !reader.MoveToFirstAttribute())
         return;
     do {
         if (IsNamespaceDeclaration(reader))
             continue;
-        const XmlName name = ReaderName(reader);
+        const XmlNameView name = ReaderNameView(reader);
         if (name.local.empty())
             break;
-        onAttribute(name, reader.GetNodeValue());
+        onAttribute(name);
     } while (reader.MoveToNextAttribute());
     reader.MoveToElement();
+}
+
+// The same walk with the name and the value decoded: onAttribute(const
+// XmlName&, const std::wstring& value).
+template <class F> void ForEachAttribute(XmlUtils::CXmlLiteReader& reader, F&& onAttribute)
+{
+    ForEachAttributeView(
+        reader, [&](const XmlNameView& name) { onAttribute(name.Decoded(), reader.GetNodeValue()); });
 }
 
 // Names of a node mean what the reader resolved when it built the tree, as on
@@ -254,5 +268,24 @@ inline void WriteAttributeAfterBlank(XmlUtils::CXmlSink& out, std::wstring_view 
 {
     out.WriteAttribute(name, value);
 }
+
+// A name the model writes: the conventional prefix of its namespace (none for
+// None), ":" and the local name. Writers put it into the sink as it is,
+// without building the qualified name as text.
+struct WrittenName
+{
+    ENamespace ns = ENamespace::None;
+    std::wstring_view local;
+};
+void AppendName(XmlUtils::CXmlSink& out, const WrittenName& name);
+inline void AppendName(XmlUtils::CXmlSink& out, std::wstring_view qualifiedName)
+{
+    out += qualifiedName;
+}
+// One blank and name="value", the value escaped.
+void WriteAttributeAfterBlank(XmlUtils::CXmlSink& out, const WrittenName& name, std::wstring_view value);
+// name="value" and one blank (the complex types' attribute text, written
+// straight into the sink).
+void WriteAttribute(XmlUtils::CXmlSink& out, ENamespace ns, std::wstring_view local, std::wstring_view value);
 
 } // namespace OOX

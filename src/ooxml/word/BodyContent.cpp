@@ -113,10 +113,10 @@ template <std::size_t N>
 std::unique_ptr<WritingElement> Create(XmlUtils::CXmlLiteReader& reader, const ContentRow (&table)[N],
                                        EContentLevel level)
 {
-    const XmlName name = ReaderName(reader);
+    const XmlNameView name = ReaderNameView(reader);
     if (name.ns == ENamespace::W) {
         for (const ContentRow& row : table)
-            if (row.local == name.local)
+            if (name.SameLocalName(row.local))
                 return row.create(reader);
     } else if (name.ns == ENamespace::M) {
         return CreateMathContent(reader);

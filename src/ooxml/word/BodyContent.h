@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace OOX {
 namespace Logic {
@@ -35,9 +36,9 @@ void WriteContent(XmlUtils::CXmlSink& out, const ElementList& items);
 ElementList CopyContent(const ElementList& items, EContentLevel level);
 
 // Whether a child row of a schema names a child.
-struct CSchemaRowNames
+template <class Name = XmlName> struct CSchemaRowNames
 {
-    const XmlName& name;
+    const Name& name;
     bool found = false;
     template <class... A> void Attribute(A&&...) {}
     template <class M> void Child(ENamespace ns, const wchar_t* local, M, unsigned = 0)
@@ -55,13 +56,14 @@ struct CSchemaRowNames
 // Reads the child the reader stands on into the row of C's schema that
 // names it; false (nothing read) when no child row does. For classes that
 // walk their children by hand because some of them are not rows.
-template <class C> bool ReadSchemaChild(XmlUtils::CXmlLiteReader& reader, C& self, const XmlName& name)
+template <class C, class Name = XmlName>
+bool ReadSchemaChild(XmlUtils::CXmlLiteReader& reader, C& self, const Name& name)
 {
-    CSchemaRowNames rows{name};
+    CSchemaRowNames<Name> rows{name};
     C::Schema(rows);
     if (!rows.found)
         return false;
-    SchemaDetail::ChildReader<C> reading(self, reader, name);
+    SchemaDetail::ChildReader<C, Name> reading(self, reader, name);
     C::Schema(reading);
     return true;
 }
@@ -82,25 +84,37 @@ public:
     {
         Derived& self = static_cast<Derived&>(*this);
         ReadSchemaAttributes(reader, self);
-        ForEachChildElement(reader, [&](const XmlName& name) {
-            if (!ReadSchemaChild(reader, self, name))
+        // Names are matched as the reader holds them; reading a child
+        // invalidates its name, so a class whose content table wants the
+        // name decoded gets a copy.
+        ForEachChildElementOnReader(reader, [&] {
+            const XmlNameView name = ReaderNameView(reader);
+            if (ReadSchemaChild(reader, self, name))
+                return;
+            if constexpr (std::is_invocable<decltype(&Derived::CreateContent), XmlUtils::CXmlLiteReader&,
+                                            const XmlNameView&>::value)
                 items.push_back(Derived::CreateContent(reader, name));
+            else
+                items.push_back(Derived::CreateContent(reader, name.Decoded()));
         });
     }
-    static std::unique_ptr<WritingElement> CreateContent(XmlUtils::CXmlLiteReader& reader, const XmlName&)
+    static std::unique_ptr<WritingElement> CreateContent(XmlUtils::CXmlLiteReader& reader, const XmlNameView&)
     {
         return Level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader);
     }
     void WriteXml(XmlUtils::CXmlSink& out) const override
     {
         const Derived& self = static_cast<const Derived&>(*this);
-        const std::wstring name = QualifiedName(Derived::kNamespace, Derived::kLocalName);
-        out += L"<" + name;
+        const WrittenName name{Derived::kNamespace, Derived::kLocalName};
+        out += L'<';
+        AppendName(out, name);
         WriteSchemaAttributes(out, self);
         out += L'>';
         WriteSchemaChildren(out, self);
         WriteContent(out, items);
-        out += L"</" + name + L">";
+        out += L"</";
+        AppendName(out, name);
+        out += L'>';
     }
     EElementType getType() const override { return Derived::kType; }
 

@@ -116,6 +116,7 @@ CDocumentContent& CDocumentContent::operator=(const CDocumentContent& other)
 
 void CDocumentContent::Clear()
 {
+    m_readBytes = 0;
     m_oConformance.reset();
     m_arrRootNamespaces.clear();
     m_sIgnorable.reset();
@@ -127,24 +128,29 @@ void CDocumentContent::Clear()
 
 bool CDocumentContent::ReadFile(const std::wstring& path)
 {
-    std::vector<unsigned char> bytes;
-    if (!NSCommon::ReadAllBytes(path, bytes)) {
-        Clear();
-        return false;
-    }
-    return ReadBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The reader holds the file's bytes; they are not read into a copy first.
+    Clear();
+    XmlUtils::CXmlLiteReader reader;
+    return reader.FromFile(path) && ReadOpened(reader);
 }
 
 bool CDocumentContent::ReadBytes(const char* data, std::size_t size)
 {
     Clear();
     XmlUtils::CXmlLiteReader reader;
-    if (!reader.FromBytes(data, size) || !Read(reader))
+    return reader.FromBytes(data, size) && ReadOpened(reader);
+}
+
+bool CDocumentContent::ReadOpened(XmlUtils::CXmlLiteReader& reader)
+{
+    if (!Read(reader))
         return false;
-    if (!MayHoldShapeTypes(data, size))
+    const std::string_view bytes = reader.Input();
+    m_readBytes = bytes.size();
+    if (!MayHoldShapeTypes(bytes.data(), bytes.size()))
         return true;
     XmlUtils::CXmlLiteReader scan;
-    if (scan.FromBytes(data, size))
+    if (scan.FromBytes(bytes.data(), bytes.size()))
         CollectShapeTypes(scan);
     return true;
 }
@@ -252,6 +258,8 @@ std::wstring CDocumentContent::toXML() const
 bool CDocumentContent::WriteFile(const std::wstring& path) const
 {
     XmlUtils::CXmlSink out;
+    // A part written back is about as large as it was read.
+    out.Reserve(m_readBytes + m_readBytes / 8);
     WriteXml(out);
     return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
 }

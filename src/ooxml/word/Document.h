@@ -89,8 +89,14 @@ public:
 
 private:
     bool Read(XmlUtils::CXmlLiteReader& reader);
+    // Read, then the shape types from a second reader over the same bytes.
+    bool ReadOpened(XmlUtils::CXmlLiteReader& reader);
     void ReadBody(XmlUtils::CXmlLiteReader& reader);
     void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
+
+    // The size of the part as read: the writer's room for the part written
+    // back, so a large part is not copied on every growth of its buffer.
+    std::size_t m_readBytes = 0;
 };
 
 } // namespace Logic

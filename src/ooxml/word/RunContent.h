@@ -220,7 +220,7 @@ public:
         if (reader.GetAttributesCount() > 0 && reader.MoveToFirstAttribute()) {
             do {
                 // The xml prefix is bound by XML itself and cannot be rebound.
-                if (reader.GetNodeName() == L"xml:space")
+                if (reader.GetNameUtf8View() == "xml:space")
                     m_oSpace = reader.GetNodeValue();
             } while (reader.MoveToNextAttribute());
             reader.MoveToElement();
@@ -237,7 +237,7 @@ public:
                 if (type == XmlUtils::XmlNodeType_Text || type == XmlUtils::XmlNodeType_CDATA ||
                     type == XmlUtils::XmlNodeType_Whitespace ||
                     type == XmlUtils::XmlNodeType_SignificantWhitespace)
-                    m_sText += reader.GetNodeValue();
+                    reader.AppendNodeValue(m_sText);
                 else if (type == XmlUtils::XmlNodeType_Element)
                     SkipElement(reader);
             }

@@ -186,4 +186,34 @@ TEST(ComplexTypes, ReaderWithoutDocumentReadsNothing)
     EXPECT_EQ(L"w:val=\"true\" ", onOff.ToString());
 }
 
+// The attribute text a complex type writes straight into the sink is the
+// text ToString gives; a type whose own class shapes that text otherwise
+// (CLock drops the trailing blank through its base) keeps ToString.
+template <class T> void ExpectSinkText(bool direct, const std::wstring& fragment)
+{
+    EXPECT_EQ(direct, WritesOwnAttributeSet<T>::value) << std::string(fragment.begin(), fragment.end());
+    XmlUtils::CXmlLiteReader reader;
+    ASSERT_TRUE(reader.FromString(kRootStart + fragment + L"</w:root>"));
+    ASSERT_TRUE(reader.ReadNextElement());
+    ASSERT_TRUE(reader.ReadNextElement());
+    const T value(reader);
+    if constexpr (WritesOwnAttributeSet<T>::value) {
+        XmlUtils::CXmlSink sink;
+        sink.AppendUtf8("<");
+        value.WriteAttributes(sink);
+        EXPECT_EQ(L"<" + value.ToString(), sink.ToWide()) << std::string(fragment.begin(), fragment.end());
+    }
+}
+
+TEST(ComplexTypes, SinkTextIsTheAttributeText)
+{
+    ExpectSinkText<Word::CColor>(true, L"<w:color w:val=\"ff0000\" w:themeShade=\"bf\"/>");
+    ExpectSinkText<Word::CColor>(true, L"<w:color/>");
+    ExpectSinkText<Word::CFonts>(true, L"<w:rFonts w:ascii=\"A&amp;B&#10;\" w:cs=\"\xE9\xD83D\xDE00\"/>");
+    ExpectSinkText<Word::CTrackChange>(true, L"<w:ins w:id=\"5\" w:author=\"A &lt; B\" qxuserid=\"u\"/>");
+    ExpectSinkText<Word::CSdtText>(true, L"<w:text w:multiLine=\"1\"/>");
+    ExpectSinkText<Drawing::CPoint2D>(true, L"<a:off y=\"-5\" x=\"914400\"/>");
+    ExpectSinkText<Word::CLock>(false, L"<w:lock w:val=\"sdtLocked\"/>");
+}
+
 } // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,27 @@ TEST(WritingElement, NamespaceUrisMapStrictToTransitional)
     for (const UriRow& row : rows)
         EXPECT_EQ(row.expected, OOX::NamespaceFromUri(row.uri))
             << std::string(row.uri, row.uri + wcslen(row.uri));
+}
+
+// The UTF-8 lookup keeps its last answers: asked again in any order, and
+// for a URI of the same length as one it keeps, it still answers by the
+// text.
+TEST(WritingElement, Utf8UriLookupAnswersByTextInAnyOrder)
+{
+    const std::pair<std::string, ENamespace> rows[] = {
+        {"http://schemas.openxmlformats.org/wordprocessingml/2006/main", ENamespace::W},
+        {"http://schemas.openxmlformats.org/wordprocessingml/2006/mainx", ENamespace::Other},
+        {"http://schemas.openxmlformats.org/wordprocessingml/2006/maiN", ENamespace::Other},
+        {"http://purl.oclc.org/ooxml/wordprocessingml/main", ENamespace::W},
+        {"urn:schemas-microsoft-com:vml", ENamespace::V},
+        {"", ENamespace::None},
+    };
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const auto& row = rows[(i * (pass + 1)) % std::size(rows)];
+            EXPECT_EQ(row.second, OOX::NamespaceFromUtf8Uri(row.first)) << row.first;
+            EXPECT_EQ(row.second, OOX::NamespaceFromUtf8Uri(row.first)) << row.first;
+        }
 }
 
 TEST(WritingElement, AttributesSkipNamespaceDeclarations)
@@ -223,6 +246,24 @@ TEST(WritingElement, AttributeValuesAreEscapedOnce)
     EXPECT_EQ(L" val=\"x y\"", out);
 }
 
+// Names given by their meaning are written with the conventional prefix
+// straight into the sink, values escaped as on wide text.
+TEST(WritingElement, WrittenNamesGoStraightIntoTheSink)
+{
+    XmlUtils::CXmlSink sink;
+    OOX::AppendName(sink, OOX::WrittenName{ENamespace::W, L"pPr"});
+    OOX::WriteAttributeAfterBlank(sink, OOX::WrittenName{ENamespace::R, L"id"}, L"a&b\t\x00E9");
+    OOX::WriteAttributeAfterBlank(sink, OOX::WrittenName{ENamespace::None, L"x"}, L"");
+    sink.AppendUtf8(" ");
+    OOX::WriteAttribute(sink, ENamespace::W, L"val", L"<\"q\">");
+    OOX::WriteAttribute(sink, ENamespace::Other, L"n", L"1");
+    EXPECT_EQ(L"w:pPr r:id=\"a&amp;b&#9;\x00E9\" x=\"\" w:val=\"&lt;&quot;q&quot;&gt;\" n=\"1\" ",
+              sink.ToWide());
+    std::wstring wide;
+    OOX::WriteAttribute(wide, ENamespace::W, L"val", L"<\"q\">");
+    EXPECT_EQ(L"w:val=\"&lt;&quot;q&quot;&gt;\" ", wide);
+}
+
 class Leaf : public OOX::WritingElement
 {
 public:
@@ -309,6 +350,27 @@ TEST(WritingElement, NameViewsMatchLikeDecodedNames)
         EXPECT_EQ(view.Is(c.ns, c.local), c.same) << c.xml;
         EXPECT_EQ(OOX::ReaderName(reader).Is(c.ns, c.local), c.same) << c.xml;
         EXPECT_EQ(view.Decoded().local, OOX::ReaderName(reader).local) << c.xml;
+    }
+}
+
+// A literal is compared up to its end without counting it first: the same
+// answers as for the counted text, on every length relation.
+TEST(WritingElement, NameViewsMatchLiteralsLikeCountedText)
+{
+    const wchar_t* literals[] = {L"", L"r", L"rP", L"rPr", L"rPrx", L"rpr", L"r\x00E9", L"\x00E9"};
+    for (const wchar_t* xml : {L"<rPr/>", L"<r/>", L"<r\x00E9/>"}) {
+        XmlUtils::CXmlLiteReader reader;
+        ASSERT_TRUE(reader.FromString(xml));
+        ASSERT_TRUE(reader.ReadNextElement());
+        const OOX::XmlNameView view = OOX::ReaderNameView(reader);
+        const OOX::XmlName decoded = OOX::ReaderName(reader);
+        for (const wchar_t* literal : literals) {
+            const bool expected = decoded.local == literal;
+            EXPECT_EQ(expected, view.Is(ENamespace::None, literal)) << std::wstring_view(literal).size();
+            EXPECT_EQ(expected, view.Is(ENamespace::None, std::wstring_view(literal)));
+            EXPECT_EQ(expected, decoded.Is(ENamespace::None, literal));
+            EXPECT_FALSE(view.Is(ENamespace::W, literal));
+        }
     }
 }
 
