@@ -251,9 +251,7 @@ std::wstring CDocumentContent::toXML() const
 
 bool CDocumentContent::WriteFile(const std::wstring& path) const
 {
-    XmlUtils::CXmlSink out;
-    WriteXml(out);
-    return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
+    return WriteXmlFile(path, *this);
 }
 
 } // namespace Logic
