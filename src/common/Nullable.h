@@ -20,6 +20,15 @@
 //     from the reader, which reads the child to its end;
 //   - a node of the XML tree: a new T constructed from the node;
 //   - another holder or a value: a copy.
+//
+// A type whose empty value is common (a run's formatting that LibreOffice
+// writes as an empty w:rPr in every run) may let all holders of that value
+// share one object: it offers `static const T* SharedEmpty()` (an object
+// that lives as long as the process) and `bool IsEmpty() const`. A value
+// handed over by Adopt that IsEmpty is dropped for the shared one, and so is
+// a copy of it; reading goes to the shared object, and the first access
+// that may change the value (a non-const *, ->, get, GetPointer or release)
+// gives the holder a copy of its own.
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 
@@ -44,21 +53,49 @@ template <class T, class Source> std::unique_ptr<T> MakeFrom(Source& source)
     }
 }
 
+template <class T, class = void> struct SharesEmptyValue : std::false_type
+{
+};
+template <class T>
+struct SharesEmptyValue<T,
+                        std::void_t<decltype(T::SharedEmpty()), decltype(std::declval<const T&>().IsEmpty())>>
+    : std::true_type
+{
+};
+
+// True when p is the shared empty value of its type.
+template <class T> bool IsSharedEmpty(const T* p)
+{
+    if constexpr (SharesEmptyValue<T>::value)
+        return p != nullptr && p == T::SharedEmpty();
+    else
+        return false;
+}
+
+// Deletes what a holder owns, never the shared empty value.
+template <class T> struct HeldDeleter
+{
+    HeldDeleter() = default;
+    HeldDeleter(const std::default_delete<T>&) {}
+    void operator()(T* p) const
+    {
+        if (!IsSharedEmpty<T>(p))
+            delete p;
+    }
+};
+
 template <class T> class nullable_base
 {
 public:
     nullable_base() = default;
-    nullable_base(const nullable_base& other)
-        : m_pPointer(other.m_pPointer ? new T(*other.m_pPointer) : nullptr)
-    {
-    }
+    nullable_base(const nullable_base& other) : m_pPointer(CopyOf(other.m_pPointer.get())) {}
     nullable_base(nullable_base&& other) noexcept = default;
     // The copy is complete before the old value goes, so a holder may take a
     // copy of something its own value owns.
     nullable_base& operator=(const nullable_base& other)
     {
         if (this != &other) {
-            std::unique_ptr<T> copy(other.m_pPointer ? new T(*other.m_pPointer) : nullptr);
+            Held copy(CopyOf(other.m_pPointer.get()));
             m_pPointer = std::move(copy);
         }
         return *this;
@@ -70,20 +107,37 @@ public:
     explicit operator bool() const { return IsInit(); }
 
     // The held value; the caller tests IsInit first.
-    T& operator*() { return *m_pPointer; }
+    T& operator*() { return *Own(); }
     const T& operator*() const { return *m_pPointer; }
-    T* operator->() { return m_pPointer.get(); }
+    T* operator->() { return Own(); }
     const T* operator->() const { return m_pPointer.get(); }
-    T& get() { return *m_pPointer; }
+    T& get() { return *Own(); }
     const T& get() const { return *m_pPointer; }
-    T* GetPointer() const { return m_pPointer.get(); }
+    // The held object, the holder's own (the caller may change it).
+    T* GetPointer() const { return const_cast<nullable_base*>(this)->Own(); }
 
     // Releases the held object; the holder is empty afterwards.
     void reset() { m_pPointer.reset(); }
     // Takes ownership of the object (null empties the holder).
     void reset(T* value) { m_pPointer.reset(value); }
+    // Takes a value just read (null empties the holder); an empty value of
+    // a type that shares its empty value is dropped for the shared one.
+    void Adopt(std::unique_ptr<T> value)
+    {
+        if constexpr (SharesEmptyValue<T>::value) {
+            if (value && value->IsEmpty()) {
+                m_pPointer.reset(const_cast<T*>(T::SharedEmpty()));
+                return;
+            }
+        }
+        m_pPointer = std::move(value);
+    }
     // Gives up ownership of the held object to the caller.
-    T* release() { return m_pPointer.release(); }
+    T* release()
+    {
+        Own();
+        return m_pPointer.release();
+    }
 
     // Holds a new default value (releasing the old one) and returns it.
     T& Init()
@@ -94,7 +148,26 @@ public:
     }
 
 protected:
-    std::unique_ptr<T> m_pPointer;
+    using Held = std::unique_ptr<T, HeldDeleter<T>>;
+
+    // A copy of the value, or the shared empty value itself.
+    static T* CopyOf(const T* value)
+    {
+        if (value == nullptr || IsSharedEmpty<T>(value))
+            return const_cast<T*>(value);
+        return new T(*value);
+    }
+    // The held object, copied first when it is the shared empty value.
+    T* Own()
+    {
+        if constexpr (SharesEmptyValue<T>::value) {
+            if (IsSharedEmpty<T>(m_pPointer.get()))
+                m_pPointer.reset(new T(*m_pPointer));
+        }
+        return m_pPointer.get();
+    }
+
+    Held m_pPointer;
 };
 
 template <class T> class nullable : public nullable_base<T>
@@ -145,7 +218,7 @@ public:
     {
         this->m_pPointer.reset();
         if (reader.IsOpen())
-            this->m_pPointer = MakeFrom<T>(reader);
+            this->Adopt(MakeFrom<T>(reader));
         return *this;
     }
 
@@ -154,7 +227,7 @@ public:
     {
         this->m_pPointer.reset();
         if (node.IsValid())
-            this->m_pPointer = MakeFrom<T>(node);
+            this->Adopt(MakeFrom<T>(node));
         return *this;
     }
 

@@ -58,8 +58,44 @@ void CStringWriter::AddSize(size_t n)
     m_capacity = capacity;
 }
 
+void CXmlSink::Truncate(size_t n)
+{
+    if (n < m_spilled) {
+        m_failed = true;
+        return;
+    }
+    m_bytes.resize(std::min(n - m_spilled, m_bytes.size()));
+}
+
+void CXmlSink::SpillTo(SpillTarget target, size_t threshold)
+{
+    m_spill = std::move(target);
+    m_spillAt = m_spill ? std::max<size_t>(threshold, 1) : SIZE_MAX;
+}
+
+void CXmlSink::Spill()
+{
+    if (m_bytes.empty())
+        return;
+    if (!m_failed && !m_spill(m_bytes))
+        m_failed = true;
+    // After a failure the bytes are dropped all the same: the result is
+    // lost anyway, and the sink must not grow without bound.
+    m_spilled += m_bytes.size();
+    m_bytes.clear();
+}
+
+bool CXmlSink::FinishSpill()
+{
+    if (m_spill)
+        Spill();
+    return !m_failed;
+}
+
 void CXmlSink::WriteEscaped(std::wstring_view text, NSCommon::XmlEscapeContext context)
 {
+    if (!text.empty())
+        BeforeAppend();
     ForEachEscapedChunk(
         text,
         [this](const wchar_t* chunk, size_t length) { NSCommon::AppendWideAsUtf8(chunk, length, m_bytes); },
@@ -68,6 +104,7 @@ void CXmlSink::WriteEscaped(std::wstring_view text, NSCommon::XmlEscapeContext c
 
 void CXmlSink::WriteAttribute(std::wstring_view name, std::wstring_view value)
 {
+    BeforeAppend();
     m_bytes += ' ';
     *this += name;
     m_bytes += "=\"";

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -49,15 +50,28 @@ void ForEachEscapedChunk(std::wstring_view text, Sink&& sink,
 // UTF-8 in a growable byte buffer, so a part is produced once, in the form
 // it is stored in. Markup appended with += is taken as it is (the writer
 // built it from names and escaped values); WriteEscaped escapes.
+//
+// A sink may spill: once it holds a given number of bytes, the next append
+// first hands what it holds to the spill target (a file, say) and starts
+// over, so a large part is never held whole. size() still counts every byte
+// written. Truncate can go back only over bytes not yet spilled; as an
+// append that adds nothing never spills, going back over the one append
+// made since a size was taken always works (writers take a size before an
+// element's '>' and go back to it when nothing followed).
 class CXmlSink
 {
 public:
+    // Takes the bytes spilled; false when they could not be kept.
+    using SpillTarget = std::function<bool(std::string_view bytes)>;
+
     CXmlSink() = default;
     CXmlSink(const CXmlSink&) = delete;
     CXmlSink& operator=(const CXmlSink&) = delete;
 
     CXmlSink& operator+=(std::wstring_view markup)
     {
+        if (!markup.empty())
+            BeforeAppend();
         NSCommon::AppendWideAsUtf8(markup.data(), markup.size(), m_bytes);
         return *this;
     }
@@ -65,6 +79,7 @@ public:
     CXmlSink& operator+=(const std::wstring& markup) { return *this += std::wstring_view(markup); }
     CXmlSink& operator+=(wchar_t c)
     {
+        BeforeAppend();
         if (static_cast<uint32_t>(c) < 0x80)
             m_bytes += static_cast<char>(c);
         else
@@ -72,7 +87,12 @@ public:
         return *this;
     }
     // Bytes that are UTF-8 markup already.
-    void AppendUtf8(std::string_view bytes) { m_bytes.append(bytes); }
+    void AppendUtf8(std::string_view bytes)
+    {
+        if (!bytes.empty())
+            BeforeAppend();
+        m_bytes.append(bytes);
+    }
 
     // The text escaped for where it goes (see ForEachEscapedChunk).
     void WriteEscaped(std::wstring_view text,
@@ -80,14 +100,21 @@ public:
     // One blank and name="value", the value escaped.
     void WriteAttribute(std::wstring_view name, std::wstring_view value);
 
-    size_t size() const { return m_bytes.size(); }
-    bool empty() const { return m_bytes.empty(); }
-    // Makes room for n bytes in all, for a writer that knows about how much
-    // it writes.
-    void Reserve(size_t n) { m_bytes.reserve(n); }
-    // Drops what was written after the first n bytes.
-    void Truncate(size_t n) { m_bytes.resize(std::min(n, m_bytes.size())); }
+    // Every byte written, spilled ones included.
+    size_t size() const { return m_spilled + m_bytes.size(); }
+    bool empty() const { return size() == 0; }
+    // Drops what was written after the first n bytes. Going back over
+    // spilled bytes cannot be done: the sink fails then (see Failed).
+    void Truncate(size_t n);
 
+    // Spills what is held whenever threshold bytes (at least one) are held.
+    void SpillTo(SpillTarget target, size_t threshold);
+    // Spills what is still held; false when this or any spill failed.
+    bool FinishSpill();
+    // True after a spill failed or a Truncate went back over spilled bytes.
+    bool Failed() const { return m_failed; }
+
+    // The bytes held (those not spilled).
     const std::string& Bytes() const { return m_bytes; }
     // Hands the bytes over; the sink is empty afterwards.
     std::string Release()
@@ -100,7 +127,18 @@ public:
     std::wstring ToWide() const;
 
 private:
+    void BeforeAppend()
+    {
+        if (m_bytes.size() >= m_spillAt)
+            Spill();
+    }
+    void Spill();
+
     std::string m_bytes;
+    SpillTarget m_spill;
+    size_t m_spillAt = SIZE_MAX;
+    size_t m_spilled = 0;
+    bool m_failed = false;
 };
 
 // What writer.WriteXml(sink) writes, as wide text (the toXML of the writers).

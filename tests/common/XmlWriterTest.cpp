@@ -88,6 +88,76 @@ TEST(XmlWriter, SinkWritesUtf8)
     EXPECT_TRUE(sink.empty());
 }
 
+// What the sink test above writes, with an element that closes as "/>" in
+// the middle of other text.
+void WriteSample(XmlUtils::CXmlSink& sink)
+{
+    sink += L"<w:t";
+    sink.WriteAttribute(L"xml:space", L"a\"\xE9\n");
+    const size_t open = sink.size();
+    sink += L'>';
+    sink += L"";
+    sink.WriteEscaped(L"");
+    sink.AppendUtf8("");
+    if (sink.size() == open + 1) {
+        sink.Truncate(open);
+        sink += L"/>";
+    }
+    sink += L'\xE9';
+    sink.WriteEscaped(L"\xD83D\xDE00<", NSCommon::XmlEscapeContext::Text);
+    sink.AppendUtf8("<x/>");
+}
+
+// A spilling sink hands over the same bytes, in order, as one that holds
+// everything, whatever its threshold; and size counts them all.
+TEST(XmlWriter, SpilledBytesAreTheWholeText)
+{
+    XmlUtils::CXmlSink whole;
+    WriteSample(whole);
+    for (size_t threshold : {size_t(1), size_t(2), size_t(5), size_t(16), size_t(1000)}) {
+        std::string spilled;
+        XmlUtils::CXmlSink sink;
+        sink.SpillTo(
+            [&spilled](std::string_view bytes) {
+                spilled.append(bytes);
+                return true;
+            },
+            threshold);
+        WriteSample(sink);
+        EXPECT_EQ(sink.size(), whole.size()) << threshold;
+        ASSERT_TRUE(sink.FinishSpill()) << threshold;
+        EXPECT_EQ(spilled, whole.Bytes()) << threshold;
+        EXPECT_TRUE(sink.Bytes().empty()) << threshold;
+    }
+}
+
+// A target that fails, or a writer going back over bytes already spilled,
+// fails the sink: its output is never taken as complete.
+TEST(XmlWriter, SpillFailuresFailTheSink)
+{
+    int calls = 0;
+    XmlUtils::CXmlSink refused;
+    refused.SpillTo(
+        [&calls](std::string_view) {
+            ++calls;
+            return false;
+        },
+        4);
+    WriteSample(refused);
+    EXPECT_TRUE(refused.Failed());
+    EXPECT_FALSE(refused.FinishSpill());
+    EXPECT_EQ(calls, 1); // nothing more is handed over after a failure
+
+    XmlUtils::CXmlSink truncated;
+    truncated.SpillTo([](std::string_view) { return true; }, 4);
+    truncated += L"<a><b>";
+    truncated += L"<c>";
+    EXPECT_FALSE(truncated.Failed());
+    truncated.Truncate(2);
+    EXPECT_TRUE(truncated.Failed());
+    EXPECT_FALSE(truncated.FinishSpill());
+}
+
 TEST(XmlWriter, GrowthRules)
 {
     struct Case

@@ -244,6 +244,26 @@ bool CRels::Write(const CFilePath& ownerPath) const
     return WriteXmlFile(path, *this);
 }
 
+namespace {
+
+// Large enough that handing bytes to the file costs nothing against
+// producing them, small against the parts it matters for.
+constexpr size_t kXmlFileSpillBytes = size_t(4) << 20;
+
+} // namespace
+
+bool WriteXmlFile(const std::wstring& path, const std::function<void(XmlUtils::CXmlSink&)>& write)
+{
+    NSCommon::CAtomicFile file;
+    if (!file.Create(path))
+        return false;
+    XmlUtils::CXmlSink out;
+    out.SpillTo([&file](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); },
+                kXmlFileSpillBytes);
+    write(out);
+    return out.FinishSpill() && file.Commit();
+}
+
 bool WriteTextFileUtf8(const std::wstring& path, const std::wstring& text)
 {
     std::string bytes;

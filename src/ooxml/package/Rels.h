@@ -9,6 +9,7 @@
 #include "ooxml/package/FileType.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -135,13 +136,16 @@ public:
 // a zero included); false when the file could not be created or written.
 bool WriteTextFileUtf8(const std::wstring& path, const std::wstring& text);
 bool WriteTextFileUtf8(const CFilePath& path, const std::wstring& text);
-// Writes what the writer's WriteXml writes, through the one atomic file
-// writer; false when the file could not be written.
+// Writes what write(sink) writes as the whole file, through the one atomic
+// file writer, handing the bytes to the file every few megabytes rather than
+// holding the part whole; false (and the file that was there untouched) when
+// any of it failed.
+bool WriteXmlFile(const std::wstring& path, const std::function<void(XmlUtils::CXmlSink&)>& write);
+// The same for what the writer's WriteXml writes.
 template <class W> bool WriteXmlFile(const std::wstring& path, const W& writer)
 {
-    XmlUtils::CXmlSink out;
-    writer.WriteXml(out);
-    return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
+    return WriteXmlFile(path, std::function<void(XmlUtils::CXmlSink&)>(
+                                  [&writer](XmlUtils::CXmlSink& out) { writer.WriteXml(out); }));
 }
 
 // Most relationships one part may list.

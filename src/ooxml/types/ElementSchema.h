@@ -259,7 +259,7 @@ public:
         NSCommon::nullable<T>& target = m_self.*member;
         if ((m_keepFirst || (flags & kIfUnset) != 0) && target.IsInit())
             return;
-        target.reset(ReadNew<T>(m_reader, flags).release());
+        target.Adopt(ReadNew<T>(m_reader, flags));
     }
     template <class M>
     void Children(ENamespace ns, const wchar_t* local, std::vector<M> C::*member, unsigned flags = 0)

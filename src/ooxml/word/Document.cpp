@@ -116,7 +116,6 @@ CDocumentContent& CDocumentContent::operator=(const CDocumentContent& other)
 
 void CDocumentContent::Clear()
 {
-    m_readBytes = 0;
     m_oConformance.reset();
     m_arrRootNamespaces.clear();
     m_sIgnorable.reset();
@@ -146,7 +145,6 @@ bool CDocumentContent::ReadOpened(XmlUtils::CXmlLiteReader& reader)
     if (!Read(reader))
         return false;
     const std::string_view bytes = reader.Input();
-    m_readBytes = bytes.size();
     if (!MayHoldShapeTypes(bytes.data(), bytes.size()))
         return true;
     XmlUtils::CXmlLiteReader scan;
@@ -257,11 +255,7 @@ std::wstring CDocumentContent::toXML() const
 
 bool CDocumentContent::WriteFile(const std::wstring& path) const
 {
-    XmlUtils::CXmlSink out;
-    // A part written back is about as large as it was read.
-    out.Reserve(m_readBytes + m_readBytes / 8);
-    WriteXml(out);
-    return NSCommon::WriteAllBytes(path, out.Bytes().data(), out.size());
+    return WriteXmlFile(path, *this);
 }
 
 } // namespace Logic

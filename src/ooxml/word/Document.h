@@ -93,10 +93,6 @@ private:
     bool ReadOpened(XmlUtils::CXmlLiteReader& reader);
     void ReadBody(XmlUtils::CXmlLiteReader& reader);
     void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
-
-    // The size of the part as read: the writer's room for the part written
-    // back, so a large part is not copied on every growth of its buffer.
-    std::size_t m_readBytes = 0;
 };
 
 } // namespace Logic

@@ -137,9 +137,7 @@ bool CWordPartFile::ReadXml(const std::wstring& xml)
 
 bool CWordPartFile::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
-    XmlUtils::CXmlSink xml;
-    WriteXml(xml);
-    if (!NSCommon::WriteAllBytes(FilePathText(path), xml.Bytes().data(), xml.size()))
+    if (!WriteXmlFile(FilePathText(path), *this))
         return false;
     if (!IFileContainer::Write(path, directory, content))
         return false;

@@ -21,6 +21,51 @@ CRunProperty::CRunProperty(CRunProperty&& other) noexcept = default;
 CRunProperty& CRunProperty::operator=(CRunProperty&& other) noexcept = default;
 CRunProperty::~CRunProperty() = default;
 
+namespace {
+
+// Tells whether every row of the schema is empty.
+struct EmptyRows
+{
+    const CRunProperty& self;
+    bool empty = true;
+
+    template <class M> void Attribute(ENamespace, const wchar_t*, M CRunProperty::*member, unsigned = 0)
+    {
+        empty = empty && !(self.*member).IsInit();
+    }
+    template <class M> void Child(ENamespace, const wchar_t*, M CRunProperty::*member, unsigned = 0)
+    {
+        empty = empty && !(self.*member).IsInit();
+    }
+    template <class M> void Children(ENamespace, const wchar_t*, M CRunProperty::*member, unsigned = 0)
+    {
+        empty = empty && (self.*member).empty();
+    }
+    void Unknown(std::vector<CRawElement> CRunProperty::*member, unsigned = 0, UnknownRank = nullptr)
+    {
+        empty = empty && (self.*member).empty();
+    }
+    void Repeated(RepeatedChild) {}
+};
+
+} // namespace
+
+bool CRunProperty::IsEmpty() const
+{
+    if (inRevision)
+        return false;
+    EmptyRows rows{*this};
+    Schema(rows);
+    return rows.empty;
+}
+
+const CRunProperty* CRunProperty::SharedEmpty()
+{
+    // Never destroyed: holders may outlive static destruction.
+    static const CRunProperty* const empty = new CRunProperty();
+    return empty;
+}
+
 int CRunProperty::ExtensionRank(const XmlName& name)
 {
     static const wchar_t* const kW14Order[] = {L"glow",     L"shadow",     L"reflection",    L"textOutline",

@@ -99,6 +99,14 @@ public:
     // revision's inner set.
     static CRunProperty Merge(const CRunProperty& first, const CRunProperty& second);
 
+    // True when the set holds nothing: no member, no kept child, and it is
+    // no revision's inner set.
+    bool IsEmpty() const;
+    // The one empty set that holders of an empty w:rPr share (see
+    // NSCommon::nullable): LibreOffice writes one in nearly every run, and a
+    // set of its own costs some 400 bytes a run.
+    static const CRunProperty* SharedEmpty();
+
     // The Word 2010 run effects in the order of their own schema (Word
     // rejects them out of order), anything else after them.
     static int ExtensionRank(const XmlName& name);

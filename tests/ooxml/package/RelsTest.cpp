@@ -207,6 +207,38 @@ TEST(WriteTextFileUtf8, WritesEveryCharacter)
     EXPECT_EQ(GetFile(scratch / L"t.txt"), std::string("a\0b\xC3\xA9\xF0\x9F\x98\x80", 9));
 }
 
+// Parts are handed to the file in pieces: a part larger than a piece is
+// written whole and exactly; a part that cannot be placed leaves nothing.
+TEST(WriteXmlFile, WritesLargePartsWholeOrNothing)
+{
+    ScratchFolder scratch;
+    std::string expected;
+    const auto write = [&expected](XmlUtils::CXmlSink& out) {
+        out += L"<a>";
+        for (int i = 0; i < 400000; ++i)
+            out.WriteEscaped(L"text & \xE9 ");
+        out += L"</a>";
+        expected = std::string("<a>");
+        for (int i = 0; i < 400000; ++i)
+            expected += "text &amp; \xC3\xA9 ";
+        expected += "</a>";
+    };
+    ASSERT_TRUE(OOX::WriteXmlFile(scratch / L"big.xml", std::function<void(XmlUtils::CXmlSink&)>(write)));
+    EXPECT_EQ(GetFile(scratch / L"big.xml"), expected);
+
+    ASSERT_TRUE(PutFile(scratch.Path(), L"file", "x"));
+    EXPECT_FALSE(
+        OOX::WriteXmlFile(scratch / L"file/big.xml", std::function<void(XmlUtils::CXmlSink&)>(write)));
+    // A writer that goes back over bytes already in the file fails the part.
+    const auto undo = [](XmlUtils::CXmlSink& out) {
+        out.AppendUtf8(std::string(size_t(5) << 20, 'x'));
+        out += L"<a>";
+        out.Truncate(0);
+    };
+    EXPECT_FALSE(OOX::WriteXmlFile(scratch / L"undo.xml", std::function<void(XmlUtils::CXmlSink&)>(undo)));
+    EXPECT_FALSE(NSCommon::FileExists(scratch / L"undo.xml"));
+}
+
 struct ResolveCase
 {
     const wchar_t* folder;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,6 +90,66 @@ TEST(Nullable, CopiesAreDeepAndSelfAssignmentIsSafe)
     nullable<SimpleTypes::CHexColor<>> empty;
     copy = empty;
     EXPECT_FALSE(copy.IsInit());
+}
+
+// A value type whose empty value holders share.
+struct Counter
+{
+    int value = 0;
+    bool IsEmpty() const { return value == 0; }
+    static const Counter* SharedEmpty()
+    {
+        static const Counter* const empty = new Counter();
+        return empty;
+    }
+};
+
+// Empty values handed over by Adopt, and their copies, are the shared one
+// while they are only read; any access that may change a holder's value
+// gives that holder its own copy first, and the shared value never changes.
+TEST(Nullable, EmptyValuesAreSharedUntilChanged)
+{
+    const Counter* shared = Counter::SharedEmpty();
+    nullable<Counter> first;
+    first.Adopt(std::make_unique<Counter>());
+    ASSERT_TRUE(first.IsInit());
+    const nullable<Counter>& reading = first;
+    EXPECT_EQ(shared, &*reading);
+    EXPECT_EQ(shared, reading.operator->());
+
+    nullable<Counter> copy(first);
+    nullable<Counter> assigned;
+    assigned = first;
+    EXPECT_EQ(shared, &std::as_const(copy).get());
+    EXPECT_EQ(shared, &std::as_const(assigned).get());
+
+    const std::vector<std::function<Counter*(nullable<Counter>&)>> changers = {
+        [](nullable<Counter>& h) { return h.operator->(); },
+        [](nullable<Counter>& h) { return &*h; },
+        [](nullable<Counter>& h) { return &h.get(); },
+        [](nullable<Counter>& h) { return h.GetPointer(); },
+    };
+    for (const auto& change : changers) {
+        nullable<Counter> holder(first);
+        Counter* own = change(holder);
+        ASSERT_NE(shared, own);
+        own->value = 5;
+        EXPECT_EQ(5, std::as_const(holder)->value);
+    }
+    std::unique_ptr<Counter> released(copy.release());
+    ASSERT_NE(shared, released.get());
+    EXPECT_FALSE(copy.IsInit());
+    EXPECT_EQ(0, shared->value);
+    EXPECT_EQ(0, std::as_const(first)->value);
+
+    // A value that holds something stays the holder's own.
+    auto full = std::make_unique<Counter>();
+    full->value = 3;
+    const Counter* given = full.get();
+    first.Adopt(std::move(full));
+    EXPECT_EQ(given, &*std::as_const(first));
+    first.Adopt(nullptr);
+    EXPECT_FALSE(first.IsInit());
 }
 
 TEST(Nullable, DeletingThroughTheBaseReleasesTheValue)

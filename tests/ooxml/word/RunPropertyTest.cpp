@@ -2,6 +2,9 @@
 // revision record, the two roads, merging and copying.
 #include "ooxml/word/RunProperty.h"
 #include "PropertyTestSupport.h"
+#include "ooxml/word/Paragraph.h"
+#include "ooxml/word/ParagraphProperty.h"
+#include "ooxml/word/Run.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +205,41 @@ TEST(RunProperty, MergeTakesWholeMembersFromTheSecond)
         *Pull(L"<w:rPr><w:rPrChange><w:rPr><w:i/></w:rPr></w:rPrChange></w:rPr>").m_oRPrChange->m_pProperties;
     ASSERT_TRUE(inner.inRevision);
     EXPECT_FALSE(CRunProperty::Merge(inner, CRunProperty()).inRevision);
+}
+
+// Runs with an empty w:rPr share one empty set while they are only read; a
+// change made through one run leaves the others and the shared set empty.
+TEST(RunProperty, EmptySetsAreSharedUntilOneIsChanged)
+{
+    std::unique_ptr<OOX::Logic::CParagraph> paragraph;
+    ASSERT_TRUE(DorvexTest::ReadFromPullReader(
+        L"<w:p><w:pPr><w:rPr></w:rPr></w:pPr><w:r><w:rPr></w:rPr><w:t>a</w:t></w:r>"
+        L"<w:r><w:rPr/><w:t>b</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>c</w:t></w:r></w:p>",
+        paragraph));
+    std::vector<OOX::Logic::CRun*> runs;
+    for (const auto& item : paragraph->items)
+        if (auto* run = dynamic_cast<OOX::Logic::CRun*>(item.get()))
+            runs.push_back(run);
+    ASSERT_EQ(runs.size(), 3u);
+    const CRunProperty* shared = CRunProperty::SharedEmpty();
+    const auto held = [](const NSCommon::nullable<CRunProperty>& properties) { return &*properties; };
+    EXPECT_EQ(shared, held(paragraph->m_oParagraphProperty->m_oRPr));
+    EXPECT_EQ(shared, held(runs[0]->m_oRunProperty));
+    EXPECT_EQ(shared, held(runs[1]->m_oRunProperty));
+    EXPECT_NE(shared, held(runs[2]->m_oRunProperty));
+    // The inner set of a revision is never the shared one.
+    EXPECT_NE(shared, held(Pull(L"<w:rPr><w:rPrChange w:id=\"1\"><w:rPr/></w:rPrChange></w:rPr>")
+                               .m_oRPrChange->m_pProperties));
+
+    runs[0]->m_oRunProperty->m_oBold.Init();
+    EXPECT_TRUE(shared->IsEmpty());
+    EXPECT_EQ(shared, held(runs[1]->m_oRunProperty));
+    const std::wstring xml = paragraph->toXML();
+    EXPECT_NE(xml.find(L"<w:r><w:rPr><w:b"), std::wstring::npos) << Narrow(xml);
+    size_t bold = 0;
+    for (size_t at = xml.find(L"<w:b"); at != std::wstring::npos; at = xml.find(L"<w:b", at + 1))
+        ++bold;
+    EXPECT_EQ(bold, 2u) << Narrow(xml); // the changed run and the third
 }
 
 TEST(RunProperty, CopiesAreDeepAndSelfAssignmentIsSafe)
