@@ -54,4 +54,12 @@ bool PlaceHeapOnLargePages()
 #endif
 }
 
+bool PrepareHeapForConversion()
+{
+#if defined(__GLIBC__)
+    ::mallopt(M_MXFAST, 0);
+#endif
+    return PlaceHeapOnLargePages();
+}
+
 } // namespace NSCommon

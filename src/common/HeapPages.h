@@ -14,4 +14,13 @@ namespace NSCommon {
 // True when the reserve was made and advised.
 bool PlaceHeapOnLargePages();
 
+// Sets the allocator up for a process that builds one large model and
+// releases it: the heap on large pages, as above, and no fast bins. Fast bins
+// keep freed small blocks apart until a large free sweeps them all together;
+// releasing a model of a million objects then costs a sixth of a conversion
+// in that sweep, while blocks coalesced as they are freed cost little (the
+// per-thread cache still serves the common sizes). Calls only the C library's
+// own tuning; false when the large pages could not be had.
+bool PrepareHeapForConversion();
+
 } // namespace NSCommon

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv)
 {
-    NSCommon::PlaceHeapOnLargePages();
+    NSCommon::PrepareHeapForConversion();
     // The driver catches what its run throws; this catches what happens
     // before the run and while the arguments are read. Unwinding removes the
     // work folder of a run that has one.

@@ -89,7 +89,7 @@ int RoundTripSpreadsheet(const std::wstring& unpacked, const std::wstring& writt
 
 int main(int argc, char** argv)
 {
-    NSCommon::PlaceHeapOnLargePages();
+    NSCommon::PrepareHeapForConversion();
     const bool append = argc == 5 && std::string(argv[1]) == "--append-paragraph";
     if (argc != 3 && !append)
         return Fail("usage: ooxml-roundtrip [--append-paragraph TEXT] SOURCE.docx DESTINATION.docx");
