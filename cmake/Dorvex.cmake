@@ -54,13 +54,14 @@ function(dorvex_test)
   gtest_discover_tests(test_${A_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
-# dorvex_fuzz(NAME <name> SOURCE <file> DEPS ...)
+# dorvex_fuzz(NAME <name> SOURCE <file> [HEADERS <file>...] DEPS ...)
 # A libFuzzer entry, built here with a replay main that runs every file of
 # fuzz/corpus/<name> once; fuzz/build.sh builds the same source with clang's
-# -fsanitize=fuzzer for long runs.
+# -fsanitize=fuzzer for long runs. HEADERS names the shared fuzz headers the
+# entry includes, so that the include check holds them to its libraries.
 function(dorvex_fuzz)
-  cmake_parse_arguments(A "" "NAME;SOURCE" "DEPS" ${ARGN})
-  add_executable(fuzz_${A_NAME} ${A_SOURCE} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
+  cmake_parse_arguments(A "" "NAME;SOURCE" "DEPS;HEADERS" ${ARGN})
+  add_executable(fuzz_${A_NAME} ${A_SOURCE} ${A_HEADERS} ${CMAKE_SOURCE_DIR}/fuzz/replay_main.cpp)
   target_link_libraries(fuzz_${A_NAME} PRIVATE ${A_DEPS})
   add_test(NAME fuzz_replay_${A_NAME}
            COMMAND fuzz_${A_NAME} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${A_NAME})

@@ -4,82 +4,22 @@
 // entries, writes it, and reads what was written again: the writer must
 // always produce XML that reads back, settles on one text, and copies must
 // be deep.
-#include "common/Nullable.h"
-#include "common/WideString.h"
-#include "common/XmlLiteReader.h"
-#include "common/XmlNode.h"
+#include "ElementRoundTrip.h"
 #include "ooxml/drawing/Effects.h"
 #include "ooxml/drawing/Extensions.h"
 #include "ooxml/drawing/Fills.h"
 #include "ooxml/drawing/Line.h"
 #include "ooxml/drawing/Scene3D.h"
-#include "ooxml/types/ElementXml.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <string>
 
 namespace {
 
 using namespace OOX::Drawing;
+using FuzzRoundTrip::ReadBothWays;
 
-// The text written after reading the text given; empty when it does not read.
-template <class T> std::wstring Rewritten(const std::wstring& xml)
-{
-    std::wstring written;
-    OOX::Logic::ReadXmlThroughReader(xml, [&written](XmlUtils::CXmlLiteReader& reader) {
-        written = NSCommon::MakeFrom<T>(reader)->toXML();
-    });
-    return written;
-}
-
-template <class T> void ReadBothWays(const uint8_t* data, size_t size)
-{
-    XmlUtils::CXmlLiteReader reader;
-    if (reader.FromBytes(reinterpret_cast<const char*>(data), size) && reader.ReadNextElement()) {
-        const std::unique_ptr<T> fromReader = NSCommon::MakeFrom<T>(reader);
-        const std::wstring written = fromReader->toXML();
-        // What a broken document leaves behind is kept as far as it was read;
-        // no promise is made about its text.
-        if (reader.HasError()) {
-            T copy(*fromReader);
-            return;
-        }
-        // The text written from the first reading may still change once
-        // (an input with a prefix nothing binds keeps it, and the second
-        // reading binds the conventional ones); from then on it must not.
-        const std::wstring twice = Rewritten<T>(written);
-        const std::wstring thrice = Rewritten<T>(twice);
-        if (twice.empty() || thrice != twice) {
-            std::fprintf(stderr, "the written text does not settle:\n%s\n%s\n",
-                         NSCommon::WideToUtf8(twice).c_str(), NSCommon::WideToUtf8(thrice).c_str());
-            std::abort();
-        }
-        // A copy is the same element (lists copy through their text, so it
-        // may take the settled text).
-        T copy(*fromReader);
-        copy = *fromReader;
-        const std::wstring copied = copy.toXML();
-        if (copied != written && copied != twice)
-            std::abort();
-    }
-    XmlUtils::CXmlNode node;
-    if (node.FromXmlBytes(reinterpret_cast<const char*>(data), size))
-        (void)NSCommon::MakeFrom<T>(node)->toXML();
-}
-
-using Entry = void (*)(const uint8_t*, size_t);
-
-struct Row
-{
-    const char* local;
-    Entry entry;
-};
-
-const Row kRows[] = {
+const FuzzRoundTrip::Row kRows[] = {
     {"ln", &ReadBothWays<CLineProperties>},
     {"effectLst", &ReadBothWays<CEffectList>},
     {"scene3d", &ReadBothWays<CScene3D>},
@@ -95,35 +35,11 @@ const Row kRows[] = {
     {"duotone", &ReadBothWays<CDuotoneEffect>},
 };
 
-// The local name of the first element, found without a reader so that the
-// choice does not depend on the reader under test.
-std::string RootName(const uint8_t* data, size_t size)
-{
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    std::size_t at = 0;
-    while ((at = text.find('<', at)) != std::string::npos) {
-        ++at;
-        if (at < text.size() && (text[at] == '?' || text[at] == '!'))
-            continue;
-        std::size_t end = text.find_first_of(" \t\r\n/>", at);
-        std::string name = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        const std::size_t colon = name.find(':');
-        return colon == std::string::npos ? name : name.substr(colon + 1);
-    }
-    return std::string();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string root = RootName(data, size);
-    for (const Row& row : kRows)
-        if (root == row.local) {
-            row.entry(data, size);
-            return 0;
-        }
     // Anything else is read as an effect container, which takes every effect.
-    ReadBothWays<CEffectDag>(data, size);
+    FuzzRoundTrip::ReadByRootName(data, size, kRows, &ReadBothWays<CEffectDag>);
     return 0;
 }
