@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,6 +73,52 @@ protected:
         EXPECT_EQ(DecodedDocumentBinary(m_dir / files[3]), DecodedDocumentBinary(m_dir / files[5]))
             << source << ": the binary is not a fixed point";
         return ::testing::AssertionSuccess();
+    }
+
+    // What an oracle script prints in one mode for a file, and a text that
+    // its print of the source must hold (so that an empty view cannot pass).
+    struct OracleView
+    {
+        std::string mode;
+        std::string marker;
+    };
+
+    // Every fixture folder/NAME.docx through the binary three times (see
+    // above); the package made back has its properties in schema order (the
+    // script's "order" mode prints "checked"), the script reads the same
+    // package view from it as from the source, and LibreOffice's flat ODT of
+    // both shows the same fodt view.
+    void ExpectFixturesComeBack(const std::string& folder, const std::vector<std::string>& names,
+                                const std::string& script, const OracleView& package, const OracleView& fodt)
+    {
+        std::string convert = "cd " + EndToEndSupport::Quote(m_dir.string()) +
+                              " && timeout 300 soffice --headless -env:UserInstallation=file://" +
+                              (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
+        for (const std::string& name : names) {
+            const std::string source = std::string(DORVEX_TEST_DATA) + "/" + folder + "/" + name + ".docx";
+            ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
+
+            int status = -1;
+            const std::string order = FixtureScript(script, "order", m_dir / (name + "-back.docx"), &status);
+            EXPECT_EQ(status, 0) << name << ": " << order;
+            EXPECT_EQ(order, "checked\n") << name;
+
+            const std::string view = FixtureScript(script, package.mode, source);
+            EXPECT_NE(view.find(package.marker), std::string::npos) << view;
+            EXPECT_EQ(FixtureScript(script, package.mode, m_dir / (name + "-back.docx")), view) << name;
+
+            std::filesystem::copy_file(source, m_dir / (name + ".docx"));
+            convert += " " + name + ".docx " + name + "-back.docx";
+        }
+        std::system((convert + " >/dev/null 2>&1").c_str());
+        for (const std::string& name : names) {
+            const std::filesystem::path original = m_dir / "fodt" / (name + ".fodt");
+            const std::filesystem::path back = m_dir / "fodt" / (name + "-back.fodt");
+            ASSERT_TRUE(std::filesystem::exists(original) && std::filesystem::exists(back)) << name;
+            const std::string view = FixtureScript(script, fodt.mode, original);
+            EXPECT_NE(view.find(fodt.marker), std::string::npos) << view;
+            EXPECT_EQ(FixtureScript(script, fodt.mode, back), view) << name;
+        }
     }
 };
 

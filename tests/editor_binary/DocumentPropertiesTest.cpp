@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ using EditorTest::Cat;
 using EditorTest::Item;
 using EditorTest::Long;
 using EditorTest::Variable;
-namespace fs = std::filesystem;
 
 bool Contains(const std::vector<uint8_t>& data, const std::vector<uint8_t>& part)
 {
@@ -218,18 +216,7 @@ TEST(DocumentProperties, ReaderWritesTheSchemaFromRecords)
     }
 }
 
-class DocumentPropertiesRun : public EditorTest::BinaryConversionTest
-{
-protected:
-    static std::string Data(const std::string& name)
-    {
-        return std::string(DORVEX_TEST_DATA) + "/editor_binary/props/" + name;
-    }
-    static std::string Oracle(const std::string& mode, const fs::path& file, int* status = nullptr)
-    {
-        return EditorTest::FixtureScript("props_oracle.py", mode, file, status);
-    }
-};
+using DocumentPropertiesRun = EditorTest::BinaryConversionTest;
 
 // DOCX to binary to DOCX, twice: the binary is a fixed point, every
 // w:pPr and w:rPr written follows the schema order, python3-docx reads the
@@ -237,34 +224,8 @@ protected:
 // paragraph and text styles.
 TEST_F(DocumentPropertiesRun, FixturesKeepTheirProperties)
 {
-    std::string convert = "cd " + EndToEndSupport::Quote(m_dir.string()) +
-                          " && timeout 300 soffice --headless -env:UserInstallation=file://" +
-                          (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
-    for (const std::string name : {"props-docx", "props-lo"}) {
-        const std::string source = Data(name + ".docx");
-        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
-
-        int status = -1;
-        const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);
-        EXPECT_EQ(status, 0) << name << ": " << order;
-        EXPECT_EQ(order, "checked\n") << name;
-
-        const std::string values = Oracle("values", source);
-        EXPECT_NE(values.find("  R 'bold '"), std::string::npos) << values;
-        EXPECT_EQ(Oracle("values", m_dir / (name + "-back.docx")), values) << name;
-
-        fs::copy_file(source, m_dir / (name + ".docx"));
-        convert += " " + name + ".docx " + name + "-back.docx";
-    }
-    std::system((convert + " >/dev/null 2>&1").c_str());
-    for (const std::string name : {"props-docx", "props-lo"}) {
-        const fs::path original = m_dir / "fodt" / (name + ".fodt");
-        const fs::path back = m_dir / "fodt" / (name + "-back.fodt");
-        ASSERT_TRUE(fs::exists(original) && fs::exists(back)) << name;
-        const std::string styles = Oracle("styles", original);
-        EXPECT_NE(styles.find("font-weight"), std::string::npos) << styles;
-        EXPECT_EQ(Oracle("styles", back), styles) << name;
-    }
+    ExpectFixturesComeBack("editor_binary/props", {"props-docx", "props-lo"}, "props_oracle.py",
+                           {"values", "  R 'bold '"}, {"styles", "font-weight"});
 }
 
 } // namespace

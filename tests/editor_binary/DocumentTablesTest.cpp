@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,6 @@ using EditorTest::Cat;
 using EditorTest::Item;
 using EditorTest::Long;
 using EditorTest::Variable;
-namespace fs = std::filesystem;
 
 std::vector<uint8_t> Double(double mm)
 {
@@ -247,14 +245,7 @@ TEST(DocumentTables, ReaderWritesTheSchemaFromRecords)
     }
 }
 
-class DocumentTablesRun : public EditorTest::BinaryConversionTest
-{
-protected:
-    static std::string Oracle(const std::string& mode, const fs::path& file, int* status = nullptr)
-    {
-        return EditorTest::FixtureScript("props_oracle.py", mode, file, status);
-    }
-};
+using DocumentTablesRun = EditorTest::BinaryConversionTest;
 
 // DOCX to binary to DOCX, three times: the binary is a fixed point from the
 // first package on, w:tblPr, w:trPr and w:tcPr follow the schema order,
@@ -262,34 +253,8 @@ protected:
 // structure (spans, covered cells, header rows).
 TEST_F(DocumentTablesRun, FixturesKeepTheirTables)
 {
-    std::string convert = "cd " + EndToEndSupport::Quote(m_dir.string()) +
-                          " && timeout 300 soffice --headless -env:UserInstallation=file://" +
-                          (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
-    for (const std::string name : {"tables-docx", "tables-lo"}) {
-        const std::string source = std::string(DORVEX_TEST_DATA) + "/editor_binary/tables/" + name + ".docx";
-        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
-
-        int status = -1;
-        const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);
-        EXPECT_EQ(status, 0) << name << ": " << order;
-        EXPECT_EQ(order, "checked\n") << name;
-
-        const std::string cells = Oracle("cells", source);
-        EXPECT_NE(cells.find("('block', 2, 'restart')"), std::string::npos) << cells;
-        EXPECT_EQ(Oracle("cells", m_dir / (name + "-back.docx")), cells) << name;
-
-        fs::copy_file(source, m_dir / (name + ".docx"));
-        convert += " " + name + ".docx " + name + "-back.docx";
-    }
-    std::system((convert + " >/dev/null 2>&1").c_str());
-    for (const std::string name : {"tables-docx", "tables-lo"}) {
-        const fs::path original = m_dir / "fodt" / (name + ".fodt");
-        const fs::path back = m_dir / "fodt" / (name + "-back.fodt");
-        ASSERT_TRUE(fs::exists(original) && fs::exists(back)) << name;
-        const std::string tables = Oracle("tables", original);
-        EXPECT_NE(tables.find("'covered'"), std::string::npos) << tables;
-        EXPECT_EQ(Oracle("tables", back), tables) << name;
-    }
+    ExpectFixturesComeBack("editor_binary/tables", {"tables-docx", "tables-lo"}, "props_oracle.py",
+                           {"cells", "('block', 2, 'restart')"}, {"tables", "'covered'"});
 }
 
 } // namespace

@@ -421,10 +421,6 @@ protected:
     {
         return std::string(DORVEX_TEST_DATA) + "/editor_binary/sect/" + name;
     }
-    static std::string Oracle(const std::string& mode, const fs::path& file, int* status = nullptr)
-    {
-        return EditorTest::FixtureScript("sect_oracle.py", mode, file, status);
-    }
 };
 
 // DOCX to binary to DOCX, twice: the binary is a fixed point, every
@@ -433,34 +429,8 @@ protected:
 // header and footer texts.
 TEST_F(SectionsBinaryRun, FixturesKeepTheirSectionsAndHeaders)
 {
-    std::string convert = "cd " + EndToEndSupport::Quote(m_dir.string()) +
-                          " && timeout 300 soffice --headless -env:UserInstallation=file://" +
-                          (m_dir / "profile").string() + " --convert-to fodt --outdir fodt";
-    for (const std::string name : {"sect-docx", "sect-lo"}) {
-        const std::string source = Data(name + ".docx");
-        ASSERT_TRUE(ThroughBinaryThreeTimes(source, name + "-"));
-
-        int status = -1;
-        const std::string order = Oracle("order", m_dir / (name + "-back.docx"), &status);
-        EXPECT_EQ(status, 0) << name << ": " << order;
-        EXPECT_EQ(order, "checked\n") << name;
-
-        const std::string sections = Oracle("sections", source);
-        EXPECT_NE(sections.find("S2 first header"), std::string::npos) << sections;
-        EXPECT_EQ(Oracle("sections", m_dir / (name + "-back.docx")), sections) << name;
-
-        fs::copy_file(source, m_dir / (name + ".docx"));
-        convert += " " + name + ".docx " + name + "-back.docx";
-    }
-    std::system((convert + " >/dev/null 2>&1").c_str());
-    for (const std::string name : {"sect-docx", "sect-lo"}) {
-        const fs::path original = m_dir / "fodt" / (name + ".fodt");
-        const fs::path back = m_dir / "fodt" / (name + "-back.fodt");
-        ASSERT_TRUE(fs::exists(original) && fs::exists(back)) << name;
-        const std::string headers = Oracle("headers", original);
-        EXPECT_NE(headers.find("S2 first footer"), std::string::npos) << headers;
-        EXPECT_EQ(Oracle("headers", back), headers) << name;
-    }
+    ExpectFixturesComeBack("editor_binary/sect", {"sect-docx", "sect-lo"}, "sect_oracle.py",
+                           {"sections", "S2 first header"}, {"headers", "S2 first footer"});
 }
 
 // The settings part made back from the binary, read by lxml, has its
