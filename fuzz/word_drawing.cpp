@@ -3,6 +3,7 @@
 // scope open, writes it and reads what was written again: the writer must
 // produce XML that reads back and settles on one text, copies must be deep,
 // and the node entry must not fail on anything.
+#include "ElementRoundTrip.h"
 #include "common/Nullable.h"
 #include "common/WideString.h"
 #include "common/XmlLiteReader.h"
@@ -20,14 +21,7 @@
 
 namespace {
 
-template <class T> std::wstring Rewritten(const std::wstring& xml)
-{
-    std::wstring written;
-    OOX::Logic::ReadXmlThroughReader(xml, [&written](XmlUtils::CXmlLiteReader& reader) {
-        written = NSCommon::MakeFrom<T>(reader)->toXML();
-    });
-    return written;
-}
+using FuzzRoundTrip::Rewritten;
 
 template <class T> void Read(const uint8_t* data, size_t size)
 {
