@@ -1,18 +1,13 @@
 #include "common/XmlLiteReader.h"
 
-#include "common/NativePath.h"
+#include "common/File.h"
 #include "common/WideString.h"
 #include "common/XmlWriter.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fcntl.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace XmlUtils {
 
@@ -56,51 +51,6 @@ std::string_view View(const xmlChar* text)
     return text ? std::string_view(AsChars(text)) : std::string_view();
 }
 
-struct FileDescriptor
-{
-    int fd = -1;
-    explicit FileDescriptor(int value) : fd(value) {}
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-};
-
-// The whole regular file, refused above INT_MAX bytes (libxml2 takes the size
-// as an int, and files above 2 GiB are refused everywhere).
-bool ReadWholeFile(const std::wstring& path, std::vector<char>& out)
-{
-    const std::string native = NSCommon::ToNativePath(path);
-    if (native.empty())
-        return false;
-    FileDescriptor file(::open(native.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.fd < 0)
-        return false;
-    struct stat info;
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > INT_MAX)
-        return false;
-    std::vector<char> bytes(static_cast<size_t>(info.st_size));
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break; // the file shrank meanwhile: keep what is there
-        done += static_cast<size_t>(got);
-    }
-    bytes.resize(done);
-    out.swap(bytes);
-    return true;
-}
-
 // Names and values are written escaped, and what libxml2 hands over is never
 // written raw.
 void WriteEscaped(CStringWriter& writer, const xmlChar* text,
@@ -133,6 +83,31 @@ void CXmlLiteReader::ReaderDeleter::operator()(_xmlTextReader* reader) const
     xmlFreeTextReader(reader);
 }
 
+// The open file libxml2 pulls its pieces from. It is the reader's, not
+// libxml2's: the reader frees libxml2's reader before it.
+struct CXmlLiteReader::FileSource
+{
+    NSCommon::CBinaryFile file;
+    InputObserver observer;
+    CXmlLiteReader* owner = nullptr;
+
+    static int Read(void* context, char* buffer, int size)
+    {
+        auto* self = static_cast<FileSource*>(context);
+        std::size_t got = 0;
+        if (size < 0 || !self->file.ReadFile(buffer, static_cast<std::size_t>(size), &got) ||
+            static_cast<uint64_t>(self->file.GetFilePosition()) > NSCommon::kMaxWholeFileSize) {
+            // libxml2 does not always fail the read for a failed piece (the
+            // first one, say); the reader's own flag ends navigation here.
+            self->owner->m_error = true;
+            return -1;
+        }
+        if (got > 0 && self->observer)
+            self->observer(std::string_view(buffer, got));
+        return static_cast<int>(got);
+    }
+};
+
 CXmlLiteReader::CXmlLiteReader() = default;
 
 CXmlLiteReader::~CXmlLiteReader()
@@ -142,7 +117,8 @@ CXmlLiteReader::~CXmlLiteReader()
 
 void CXmlLiteReader::Clear()
 {
-    m_reader.reset(); // before the bytes it reads from
+    m_reader.reset(); // before the bytes and the file it reads from
+    m_file.reset();
     m_input.clear();
     m_input.shrink_to_fit();
     m_error = false;
@@ -165,6 +141,19 @@ void SilenceLibxmlDiagnostics()
     xmlSetGenericErrorFunc(nullptr, &IgnoreGenericError);
 }
 
+bool CXmlLiteReader::Attach(_xmlTextReader* reader)
+{
+    m_reader.reset(reader);
+    if (!m_reader) {
+        Clear();
+        return false;
+    }
+    xmlTextReaderSetStructuredErrorHandler(m_reader.get(), &CXmlLiteReader::OnError, this);
+    return true;
+}
+
+// No NOENT and no DTDLOAD: external entities and DTDs are never fetched; no
+// HUGE: libxml2's limits on depth and sizes stay.
 bool CXmlLiteReader::Open(int options, const char* encoding)
 {
     SilenceLibxmlDiagnostics();
@@ -175,26 +164,26 @@ bool CXmlLiteReader::Open(int options, const char* encoding)
     // libxml2 wants a valid pointer even for no bytes.
     static const char kNothing[1] = {0};
     const char* data = m_input.empty() ? kNothing : m_input.data();
-    // No NOENT and no DTDLOAD: external entities and DTDs are never fetched;
-    // no HUGE: libxml2's limits on depth and sizes stay.
-    m_reader.reset(xmlReaderForMemory(data, static_cast<int>(m_input.size()), nullptr, encoding,
-                                      options | XML_PARSE_NONET));
-    if (!m_reader) {
-        Clear();
-        return false;
-    }
-    xmlTextReaderSetStructuredErrorHandler(m_reader.get(), &CXmlLiteReader::OnError, this);
-    return true;
+    return Attach(xmlReaderForMemory(data, static_cast<int>(m_input.size()), nullptr, encoding,
+                                     options | XML_PARSE_NONET));
 }
 
-bool CXmlLiteReader::FromFile(const std::wstring& path)
+bool CXmlLiteReader::FromFile(const std::wstring& path, InputObserver observer)
 {
     Clear();
-    if (!ReadWholeFile(path, m_input)) {
+    SilenceLibxmlDiagnostics();
+    m_file = std::make_unique<FileSource>();
+    // Files above 2 GiB are refused everywhere; one that grows past it while
+    // it is read fails there.
+    if (!m_file->file.OpenFile(path) ||
+        static_cast<uint64_t>(m_file->file.GetFileSize()) > NSCommon::kMaxWholeFileSize) {
         Clear();
         return false;
     }
-    return Open(0, nullptr);
+    m_file->observer = std::move(observer);
+    m_file->owner = this;
+    return Attach(
+        xmlReaderForIO(&FileSource::Read, nullptr, m_file.get(), nullptr, nullptr, XML_PARSE_NONET));
 }
 
 bool CXmlLiteReader::FromString(const std::wstring& xml)

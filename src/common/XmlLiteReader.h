@@ -2,8 +2,9 @@
 // Forward-only XML reader over the libxml2 text reader, through which the
 // element classes read themselves and the node tree is built.
 //
-// The reader holds the whole input in memory and never loads anything else:
-// no DTD, no external entity, nothing from the network. It never throws and
+// A file is parsed in pieces as the reading advances, so its bytes are never
+// held whole; bytes and text are held for the reading. The reader never loads
+// anything else: no DTD, no external entity, nothing from the network. It never throws and
 // prints nothing; a fault in the input ends every navigation there (HasError()
 // tells it apart from the normal end).
 //
@@ -14,6 +15,7 @@
 //     }
 // A child that its handler does not read is passed over by the next call.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,10 +64,16 @@ public:
     void Clear();
     bool IsOpen() const { return m_reader != nullptr; }
 
-    // Reads the whole file (at most 2 GiB) and opens a reader over it; false
-    // when the file cannot be read or is not a regular file (nothing is then
-    // open). The encoding comes from the bytes and the XML declaration.
-    bool FromFile(const std::wstring& path);
+    // Called with each piece of the file's bytes, in order, as the parser
+    // takes it in.
+    using InputObserver = std::function<void(std::string_view piece)>;
+
+    // Opens a reader over the file, which stays open and is read a piece at a
+    // time as the reading advances; false when the file cannot be opened, is
+    // not a regular file or is larger than 2 GiB - 1 (nothing is then open).
+    // A failed read later is a fault of the input. The encoding comes from the
+    // bytes and the XML declaration.
+    bool FromFile(const std::wstring& path, InputObserver observer = nullptr);
     bool LoadFromFile(const std::wstring& path) { return FromFile(path); }
     // Reads wide text. The text is handed to libxml2 as UTF-8, and an
     // encoding named by its XML declaration is ignored: it described the
@@ -136,11 +144,8 @@ public:
     std::wstring GetOuterXml();
     std::wstring GetInnerXml();
 
-    // The bytes the open document is read from (empty when none is open).
-    std::string_view Input() const { return std::string_view(m_input.data(), m_input.size()); }
-
     // True once libxml2 reported a fatal error (input not well-formed, too
-    // deep, cut short).
+    // deep, cut short) or a piece of the file could not be read.
     bool HasError() const { return m_error; }
 
 private:
@@ -149,13 +154,17 @@ private:
         void operator()(_xmlTextReader* reader) const;
     };
 
+    struct FileSource;
+
+    bool Attach(_xmlTextReader* reader);
     bool Open(int options, const char* encoding);
     int ReadRaw();
     std::wstring GetElementXml(bool inner);
     static void OnError(void* self, _xmlError* error);
 
     std::unique_ptr<_xmlTextReader, ReaderDeleter> m_reader;
-    std::vector<char> m_input; // libxml2 reads from it in place
+    std::unique_ptr<FileSource> m_file; // what FromFile reads from
+    std::vector<char> m_input;          // what the other readers read from, in place
     bool m_error = false;
 };
 

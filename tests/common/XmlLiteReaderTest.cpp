@@ -465,7 +465,6 @@ TEST(XmlLiteReader, AppendedValuesAndNameViews)
         "<w:t xmlns:w=\"urn:w\" xml:space=\"preserve\" w:v=\"caf\xC3\xA9 \xF0\x9F\x98\x80\">"
         "a&amp;b</w:t>";
     ASSERT_TRUE(r.FromBytes(xml.data(), xml.size()));
-    EXPECT_EQ(r.Input(), xml);
     ASSERT_TRUE(r.ReadNextElement());
     EXPECT_EQ(r.GetNameUtf8View(), "w:t");
     std::vector<std::string> names;
@@ -488,5 +487,75 @@ TEST(XmlLiteReader, AppendedValuesAndNameViews)
     closed.AppendNodeValue(untouched);
     EXPECT_EQ(untouched, L"kept");
     EXPECT_TRUE(closed.GetNameUtf8View().empty());
-    EXPECT_TRUE(closed.Input().empty());
+}
+
+// Every node the reader passes, with its depth, name and value.
+std::vector<std::string> Trace(CXmlLiteReader& r)
+{
+    std::vector<std::string> trace;
+    while (r.ReadNextNode()) {
+        std::string node = std::to_string(r.GetNodeType()) + "/" + std::to_string(r.GetDepth()) + " " +
+                           r.GetNameUtf8() + "=" + r.GetValueUtf8();
+        if (r.GetNodeType() == XmlUtils::XmlNodeType_Element && r.MoveToFirstAttribute()) {
+            do
+                node += " " + r.GetNameUtf8() + "=" + r.GetValueUtf8();
+            while (r.MoveToNextAttribute());
+            r.MoveToElement();
+        }
+        trace.push_back(std::move(node));
+    }
+    return trace;
+}
+
+// A file is parsed a piece at a time: far larger than a piece, with text
+// and names across the seams, it reads as the same bytes from memory do; the
+// observer sees the file once, in order; a file cut anywhere is a fault.
+TEST(XmlLiteReader, FileReadInPiecesReadsAsBytes)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<w:document xmlns:w=\"urn:w\"><w:body>";
+    for (int i = 0; i < 3000; ++i)
+        xml += "<w:p w:id=\"" + std::to_string(i) + "\"><w:r><w:t xml:space=\"preserve\">caf\xC3\xA9 " +
+               std::string(static_cast<std::size_t>(i % 97), 'x') +
+               " &amp; \xF0\x9F\x98\x80</w:t></w:r></w:p>";
+    xml += "<w:long>" + Repeat("0123456789", 30000) + "</w:long></w:body></w:document>\n";
+    ASSERT_GT(xml.size(), 500000u);
+    TempDir dir;
+    CXmlLiteReader fromBytes;
+    ASSERT_TRUE(fromBytes.FromBytes(xml.data(), xml.size()));
+    const std::vector<std::string> expected = Trace(fromBytes);
+    ASSERT_FALSE(fromBytes.HasError());
+    ASSERT_EQ(expected.size(), 3000u * 7 + 7);
+
+    std::string seen;
+    std::size_t pieces = 0;
+    CXmlLiteReader fromFile;
+    ASSERT_TRUE(fromFile.FromFile(dir.Write("big.xml", xml), [&](std::string_view piece) {
+        seen.append(piece);
+        ++pieces;
+    }));
+    EXPECT_EQ(Trace(fromFile), expected);
+    EXPECT_FALSE(fromFile.HasError());
+    EXPECT_EQ(seen, xml);
+    EXPECT_GT(pieces, 10u);
+
+    for (const std::size_t cut : {xml.size() / 2, xml.size() - 20, std::size_t(3)}) {
+        CXmlLiteReader r;
+        ASSERT_TRUE(r.FromFile(dir.Write("cut.xml", xml.substr(0, cut)))) << cut;
+        const std::vector<std::string> trace = Trace(r);
+        EXPECT_TRUE(r.HasError()) << cut;
+        EXPECT_FALSE(r.ReadNextElement()) << cut;
+        EXPECT_LT(trace.size(), expected.size()) << cut;
+    }
+}
+
+TEST(XmlLiteReader, FileOverTwoGibibytesIsRefused)
+{
+    TempDir dir;
+    const std::wstring path = dir.Write("huge.xml", "<x/>");
+    std::filesystem::resize_file(dir.path / "huge.xml", 0x80000000ull); // sparse: nothing is written
+    CXmlLiteReader r;
+    EXPECT_FALSE(r.FromFile(path));
+    EXPECT_FALSE(r.IsOpen());
+    std::filesystem::resize_file(dir.path / "huge.xml", 0x7FFFFFFFull);
+    EXPECT_TRUE(r.FromFile(path)); // the largest one opens
 }

@@ -4,6 +4,7 @@
 #include "common/WideString.h"
 #include "ooxml/package/PartName.h"
 
+#include <string>
 #include <string_view>
 
 namespace OOX {
@@ -11,19 +12,51 @@ namespace Logic {
 
 namespace {
 
-// The second pass over the bytes only looks for v:shapetype. A document whose
+// The second pass over the part only looks for v:shapetype. A part whose
 // encoding writes names in ASCII bytes (it starts with '<' and holds no zero
-// byte, which UTF-16 and UTF-32 would) has none without the word, and skips it.
-bool MayHoldShapeTypes(const char* data, std::size_t size)
+// byte, which UTF-16 and UTF-32 would) has none without the word, and skips
+// it. The bytes are taken in pieces, as the first pass parses them.
+class CShapeTypeHint
 {
-    const std::string_view bytes(data, size);
-    if (bytes.find('\0') != std::string_view::npos)
-        return true;
-    const std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (start >= bytes.size() || bytes[start] != '<')
-        return true;
-    return bytes.find("shapetype") != std::string_view::npos;
-}
+public:
+    void Take(std::string_view piece)
+    {
+        if (m_mayHold || piece.empty())
+            return;
+        if (m_head.size() < kHead)
+            m_head.append(piece.substr(0, kHead - m_head.size()));
+        if (piece.find('\0') != std::string_view::npos) {
+            m_mayHold = true;
+            return;
+        }
+        // The word may straddle two pieces.
+        std::string seam = m_tail;
+        seam.append(piece.substr(0, kWord.size() - 1));
+        if (seam.find(kWord) != std::string::npos || piece.find(kWord) != std::string_view::npos) {
+            m_mayHold = true;
+            return;
+        }
+        if (piece.size() >= kWord.size() - 1)
+            m_tail.assign(piece.substr(piece.size() - (kWord.size() - 1)));
+        else
+            m_tail = seam.substr(seam.size() > kWord.size() - 1 ? seam.size() - (kWord.size() - 1) : 0);
+    }
+
+    bool MayHold() const
+    {
+        if (m_mayHold)
+            return true;
+        const std::size_t start = m_head.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        return start >= m_head.size() || m_head[start] != '<';
+    }
+
+private:
+    static constexpr std::string_view kWord = "shapetype";
+    static constexpr std::size_t kHead = 4; // a byte-order mark and the first character
+    std::string m_head;
+    std::string m_tail; // the last bytes taken, one short of the word
+    bool m_mayHold = false;
+};
 
 // The 2003 word-processing XML wraps sections and border groups of the body;
 // their children are body children in place.
@@ -127,29 +160,29 @@ void CDocumentContent::Clear()
 
 bool CDocumentContent::ReadFile(const std::wstring& path)
 {
-    // The reader holds the file's bytes; they are not read into a copy first.
+    // The part is parsed from its file in pieces and never held whole; the
+    // pieces tell on their way whether the second pass, over the file opened
+    // again, is needed.
     Clear();
+    CShapeTypeHint hint;
     XmlUtils::CXmlLiteReader reader;
-    return reader.FromFile(path) && ReadOpened(reader);
+    if (!reader.FromFile(path, [&hint](std::string_view piece) { hint.Take(piece); }) || !Read(reader))
+        return false;
+    if (hint.MayHold() && reader.FromFile(path))
+        CollectShapeTypes(reader);
+    return true;
 }
 
 bool CDocumentContent::ReadBytes(const char* data, std::size_t size)
 {
     Clear();
     XmlUtils::CXmlLiteReader reader;
-    return reader.FromBytes(data, size) && ReadOpened(reader);
-}
-
-bool CDocumentContent::ReadOpened(XmlUtils::CXmlLiteReader& reader)
-{
-    if (!Read(reader))
+    if (!reader.FromBytes(data, size) || !Read(reader))
         return false;
-    const std::string_view bytes = reader.Input();
-    if (!MayHoldShapeTypes(bytes.data(), bytes.size()))
-        return true;
-    XmlUtils::CXmlLiteReader scan;
-    if (scan.FromBytes(bytes.data(), bytes.size()))
-        CollectShapeTypes(scan);
+    CShapeTypeHint hint;
+    hint.Take(std::string_view(data, size));
+    if (hint.MayHold() && reader.FromBytes(data, size))
+        CollectShapeTypes(reader);
     return true;
 }
 

@@ -89,8 +89,6 @@ public:
 
 private:
     bool Read(XmlUtils::CXmlLiteReader& reader);
-    // Read, then the shape types from a second reader over the same bytes.
-    bool ReadOpened(XmlUtils::CXmlLiteReader& reader);
     void ReadBody(XmlUtils::CXmlLiteReader& reader);
     void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
 };
