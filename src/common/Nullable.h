@@ -29,6 +29,12 @@
 // a copy of it; reading goes to the shared object, and the first access
 // that may change the value (a non-const *, ->, get, GetPointer or release)
 // gives the holder a copy of its own.
+//
+// A value class with few values (an enumeration) may do the same for every
+// value: it offers `static const T* SharedValue(const T&)` (the object equal
+// to the given one that lives as long as the process, or null) and
+// `static bool IsSharedValue(const T*)`. Values read from text or adopted,
+// and copies of values, then go to the shared objects in the same way.
 #include "common/XmlLiteReader.h"
 #include "common/XmlNode.h"
 
@@ -63,23 +69,49 @@ struct SharesEmptyValue<T,
 {
 };
 
-// True when p is the shared empty value of its type.
-template <class T> bool IsSharedEmpty(const T* p)
+template <class T, class = void> struct SharesValues : std::false_type
 {
-    if constexpr (SharesEmptyValue<T>::value)
-        return p != nullptr && p == T::SharedEmpty();
-    else
+};
+template <class T>
+struct SharesValues<
+    T, std::enable_if_t<std::is_same<decltype(T::SharedValue(std::declval<const T&>())), const T*>::value &&
+                        std::is_same<decltype(T::IsSharedValue(std::declval<const T*>())), bool>::value>>
+    : std::true_type
+{
+};
+
+// True when p is an object its type shares between holders.
+template <class T> bool IsShared(const T* p)
+{
+    if (p == nullptr)
         return false;
+    if constexpr (SharesEmptyValue<T>::value)
+        if (p == T::SharedEmpty())
+            return true;
+    if constexpr (SharesValues<T>::value)
+        return T::IsSharedValue(p);
+    return false;
 }
 
-// Deletes what a holder owns, never the shared empty value.
+// The shared object equal to the value, or null when it has none.
+template <class T> const T* SharedEqual([[maybe_unused]] const T& value)
+{
+    if constexpr (SharesEmptyValue<T>::value)
+        if (value.IsEmpty())
+            return T::SharedEmpty();
+    if constexpr (SharesValues<T>::value)
+        return T::SharedValue(value);
+    return nullptr;
+}
+
+// Deletes what a holder owns, never a shared object.
 template <class T> struct HeldDeleter
 {
     HeldDeleter() = default;
     HeldDeleter(const std::default_delete<T>&) {}
     void operator()(T* p) const
     {
-        if (!IsSharedEmpty<T>(p))
+        if (!IsShared<T>(p))
             delete p;
     }
 };
@@ -124,9 +156,9 @@ public:
     // a type that shares its empty value is dropped for the shared one.
     void Adopt(std::unique_ptr<T> value)
     {
-        if constexpr (SharesEmptyValue<T>::value) {
-            if (value && value->IsEmpty()) {
-                m_pPointer.reset(const_cast<T*>(T::SharedEmpty()));
+        if (value) {
+            if (const T* shared = SharedEqual<T>(*value)) {
+                m_pPointer.reset(const_cast<T*>(shared));
                 return;
             }
         }
@@ -150,20 +182,26 @@ public:
 protected:
     using Held = std::unique_ptr<T, HeldDeleter<T>>;
 
-    // A copy of the value, or the shared empty value itself.
+    // A copy of the value, or the shared object itself.
     static T* CopyOf(const T* value)
     {
-        if (value == nullptr || IsSharedEmpty<T>(value))
+        if (value == nullptr || IsShared<T>(value))
             return const_cast<T*>(value);
         return new T(*value);
     }
-    // The held object, copied first when it is the shared empty value.
+    // A new copy of the value, or the shared object equal to it.
+    static T* ShareOrCopy(const T& value)
+    {
+        if constexpr (SharesValues<T>::value)
+            if (const T* shared = T::SharedValue(value))
+                return const_cast<T*>(shared);
+        return new T(value);
+    }
+    // The held object, copied first when it is a shared one.
     T* Own()
     {
-        if constexpr (SharesEmptyValue<T>::value) {
-            if (IsSharedEmpty<T>(m_pPointer.get()))
-                m_pPointer.reset(new T(*m_pPointer));
-        }
+        if (IsShared<T>(m_pPointer.get()))
+            m_pPointer.reset(new T(*m_pPointer));
         return m_pPointer.get();
     }
 
@@ -183,11 +221,11 @@ public:
     ~nullable() = default;
 
     // A holder of a copy of the value.
-    nullable(const T& value) { this->m_pPointer.reset(new T(value)); }
+    nullable(const T& value) { this->m_pPointer.reset(base::ShareOrCopy(value)); }
 
     nullable& operator=(const T& value)
     {
-        std::unique_ptr<T> copy(new T(value)); // value may be owned by the old one
+        typename base::Held copy(base::ShareOrCopy(value)); // value may be owned by the old one
         this->m_pPointer = std::move(copy);
         return *this;
     }
@@ -239,6 +277,10 @@ private:
     {
         if constexpr (std::is_same<T, std::wstring>::value) {
             this->m_pPointer.reset(new T(text));
+        } else if constexpr (SharesValues<T>::value) {
+            T value; // read on the stack: most values are a shared object
+            value.FromString(text);
+            this->m_pPointer.reset(base::ShareOrCopy(value));
         } else {
             std::unique_ptr<T> value(new T());
             value->FromString(text);

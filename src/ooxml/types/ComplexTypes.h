@@ -24,6 +24,7 @@
 #include "ooxml/types/WritingElement.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -244,13 +245,59 @@ namespace Word {
 // One optional "w:val" of value class V.
 template <class V> class CValAttribute : public CAttributeSet<CValAttribute<V>>
 {
+    // True for D, CValAttribute itself or a class adding nothing to it, when
+    // V keeps one shared object per value.
+    template <class D, class = void> struct SharesObjects : std::false_type
+    {
+    };
+    template <class D>
+    struct SharesObjects<D, std::enable_if_t<std::is_same<decltype(V::SharedValues()),
+                                                          const SimpleTypes::CSharedValues<V>&>::value>>
+        : std::bool_constant<std::is_base_of<CValAttribute, D>::value && sizeof(D) == sizeof(CValAttribute)>
+    {
+    };
+
 public:
     using ValueType = V;
     DORVEX_COMPLEX_TYPE_CONSTRUCTORS(CValAttribute)
 
     template <class F> void ForEachMember(F&& f) { f(OOX::ENamespace::W, L"val", m_oVal); }
 
+    // A class that holds nothing but a w:val of few values (an enumeration)
+    // shares one object per value, and one without a value, between its
+    // holders (NSCommon::nullable).
+    template <class D, class = std::enable_if_t<SharesObjects<D>::value>>
+    static const D* SharedValue(const D& value)
+    {
+        if (!value.m_oVal.IsInit())
+            return &SharedObjects<D>()[0];
+        const V* held = &*value.m_oVal;
+        const auto& values = V::SharedValues();
+        return values.Holds(held) ? &SharedObjects<D>()[values.IndexOf(held) + 1] : nullptr;
+    }
+    template <class D, class = std::enable_if_t<SharesObjects<D>::value>>
+    static bool IsSharedValue(const D* p)
+    {
+        const D* objects = SharedObjects<D>();
+        const std::less<const D*> less;
+        return !less(p, objects) && less(p, objects + V::SharedValues().Count() + 1);
+    }
+
     NSCommon::nullable<V> m_oVal;
+
+private:
+    template <class D> static const D* SharedObjects()
+    {
+        // Never destroyed: holders may outlive static destruction.
+        static const D* const objects = [] {
+            const auto& values = V::SharedValues();
+            auto* made = new D[values.Count() + 1];
+            for (std::size_t i = 0; i < values.Count(); ++i)
+                made[i + 1].m_oVal = values.At(i);
+            return made;
+        }();
+        return objects;
+    }
 };
 
 // One "w:val" (or other name) that is always present. Some of these write
@@ -344,6 +391,27 @@ class COnOff2T : public CRequiredVal<SimpleTypes::COnOff<DefValue>, true>
 {
 public:
     using CRequiredVal<SimpleTypes::COnOff<DefValue>, true>::CRequiredVal;
+
+    // The value is all it holds, so holders of one value share one object
+    // (NSCommon::nullable): formatting is mostly on/off children.
+    static const COnOff2T* SharedValue(const COnOff2T& value)
+    {
+        return &Shared()[value.m_oVal.ToBool() ? 1 : 0];
+    }
+    static bool IsSharedValue(const COnOff2T* p) { return p == &Shared()[0] || p == &Shared()[1]; }
+
+private:
+    static const COnOff2T* Shared()
+    {
+        // Never destroyed: holders may outlive static destruction.
+        static const COnOff2T* const values = [] {
+            auto* made = new COnOff2T[2];
+            made[0].m_oVal.SetValue(SimpleTypes::onoffFalse);
+            made[1].m_oVal.SetValue(SimpleTypes::onoffTrue);
+            return made;
+        }();
+        return values;
+    }
 };
 using COnOff2 = COnOff2T<SimpleTypes::onoffTrue>;
 

@@ -56,6 +56,15 @@ public:
 
     bool ToBool() const { return this->m_eValue == onoffTrue; }
 
+    // Holders of one value share one object (see CEnumType).
+    static const COnOff* SharedValue(const COnOff& value) { return SharedValues().Find(value.m_eValue); }
+    static bool IsSharedValue(const COnOff* p) { return SharedValues().Holds(p); }
+    static const CSharedValues<COnOff>& SharedValues()
+    {
+        static const CSharedValues<COnOff>* const values = new CSharedValues<COnOff>({onoffFalse, onoffTrue});
+        return *values;
+    }
+
 private:
     static bool IsTrueText(const std::wstring& t)
     {

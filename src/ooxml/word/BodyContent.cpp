@@ -147,6 +147,7 @@ void ReadContent(XmlUtils::CXmlLiteReader& reader, EContentLevel level, ElementL
     const int depth = reader.GetDepth();
     while (reader.ReadNextChildAtDepth(depth))
         items.push_back(level == EContentLevel::Run ? CreateRunContent(reader) : CreateFlowContent(reader));
+    items.shrink_to_fit(); // complete: no room kept for children that never come
 }
 
 void WriteContent(XmlUtils::CXmlSink& out, const ElementList& items)

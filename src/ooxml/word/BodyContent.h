@@ -97,6 +97,9 @@ public:
             else
                 items.push_back(Derived::CreateContent(reader, name.Decoded()));
         });
+        // The list is complete: room grown for more children would stay
+        // unused for the life of the document.
+        items.shrink_to_fit();
     }
     static std::unique_ptr<WritingElement> CreateContent(XmlUtils::CXmlLiteReader& reader, const XmlNameView&)
     {

@@ -1,5 +1,6 @@
 #include "common/Nullable.h"
 #include "ooxml/types/ComplexTypes.h"
+#include "ooxml/types/WordEnums.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,98 @@ TEST(Nullable, EmptyValuesAreSharedUntilChanged)
     EXPECT_EQ(given, &*std::as_const(first));
     first.Adopt(nullptr);
     EXPECT_FALSE(first.IsInit());
+}
+
+// Enumerated values read from text, adopted, assigned or copied are one shared
+// object per value while they are only read; a change goes to the holder's own
+// copy and never reaches the shared object or the other holders.
+template <class T> void ExpectValuesShared(const std::wstring& text, typename T::ValueType other)
+{
+    nullable<T> read;
+    read = text;
+    ASSERT_TRUE(read.IsInit());
+    const T* shared = &*std::as_const(read);
+    const auto value = shared->GetValue();
+    ASSERT_NE(other, value);
+
+    nullable<T> adopted;
+    adopted.Adopt(std::make_unique<T>(value));
+    nullable<T> assigned;
+    assigned = T(value);
+    nullable<T> copy(read);
+    for (const nullable<T>* holder : {&adopted, &assigned, &copy})
+        EXPECT_EQ(shared, &**holder);
+
+    copy->SetValue(other);
+    EXPECT_NE(shared, &*std::as_const(copy));
+    EXPECT_EQ(other, copy->GetValue());
+    EXPECT_EQ(value, shared->GetValue());
+    EXPECT_EQ(value, std::as_const(read)->GetValue());
+
+    std::unique_ptr<T> released(read.release());
+    EXPECT_NE(shared, released.get());
+    EXPECT_EQ(value, released->GetValue());
+    EXPECT_FALSE(read.IsInit());
+    adopted.reset();
+    EXPECT_EQ(value, shared->GetValue());
+}
+
+TEST(Nullable, EnumeratedValuesAreSharedUntilChanged)
+{
+    ExpectValuesShared<SimpleTypes::CXmlSpace>(L"preserve", SimpleTypes::xmlspaceDefault);
+    ExpectValuesShared<SimpleTypes::CFldCharType>(L"separate", SimpleTypes::fldchartypeEnd);
+    ExpectValuesShared<SimpleTypes::CFldCharType>(L"unknown", SimpleTypes::fldchartypeEnd); // the default
+    ExpectValuesShared<SimpleTypes::COnOff<>>(L"1", SimpleTypes::onoffFalse);
+    ExpectValuesShared<SimpleTypes::COnOff<SimpleTypes::onoffTrue>>(L"off", SimpleTypes::onoffTrue);
+}
+
+// A class derived from a value class may hold more than the value: each of its
+// holders keeps its own object.
+TEST(Nullable, DerivedValueClassesAreNotShared)
+{
+    nullable<SimpleTypes::COnOffDigit> first;
+    nullable<SimpleTypes::COnOffDigit> second;
+    first = L"1";
+    second = L"1";
+    EXPECT_NE(&*std::as_const(first), &*std::as_const(second));
+    EXPECT_EQ(L"1", first->ToString());
+}
+
+// Children that hold nothing but an enumerated or on/off w:val are shared the
+// same way, one object per value (and one without a value), and still write
+// what they read.
+template <class T>
+void ExpectChildrenShared(const std::wstring& first, const std::wstring& same, const std::wstring& other)
+{
+    XmlUtils::CXmlLiteReader reader;
+    ASSERT_TRUE(
+        reader.FromString(L"<r xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">" +
+                          first + same + other + L"</r>"));
+    ASSERT_TRUE(reader.ReadNextElement());
+    std::vector<nullable<T>> holders;
+    const int depth = reader.GetDepth();
+    while (reader.ReadNextChildAtDepth(depth)) {
+        holders.emplace_back();
+        holders.back() = reader;
+    }
+    ASSERT_EQ(3U, holders.size());
+    const nullable<T>& read = holders[0];
+    EXPECT_EQ(&*read, &*std::as_const(holders[1]));
+    EXPECT_NE(&*read, &*std::as_const(holders[2]));
+    const std::wstring text = read->ToString();
+    const T* own = holders[1].GetPointer(); // may be changed: the holder's own copy
+    EXPECT_NE(&*read, own);
+    EXPECT_EQ(text, own->ToString());
+    EXPECT_EQ(text, read->ToString());
+}
+
+TEST(Nullable, EnumeratedChildrenAreShared)
+{
+    ExpectChildrenShared<ComplexTypes::Word::COnOff2>(L"<w:b/>", L"<w:b w:val=\"1\"/>",
+                                                      L"<w:b w:val=\"0\"/>");
+    ExpectChildrenShared<ComplexTypes::Word::CEm>(L"<w:em w:val=\"dot\"/>", L"<w:em w:val=\"dot\"/>",
+                                                  L"<w:em/>");
+    ExpectChildrenShared<ComplexTypes::Word::CEm>(L"<w:em/>", L"<w:em/>", L"<w:em w:val=\"comma\"/>");
 }
 
 TEST(Nullable, DeletingThroughTheBaseReleasesTheValue)

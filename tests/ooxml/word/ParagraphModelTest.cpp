@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -42,6 +43,25 @@ TEST(ParagraphModel, PropertiesWrittenFirstInSchemaOrderWithExtensionsKept)
         L"w:val=\"7\"/></w:numPr>"
         L"<w14:foo w14:val=\"1\"/><w:rPr><w:b w:val=\"true\"/></w:rPr></w:pPr><w:r><w:t>x</w:t></w:r></w:p>",
         DorvexTest::ElementXml()));
+}
+
+// A paragraph read, and a copy of it, keep no room for children they do not
+// have: a document holds its paragraphs for as long as it is open.
+TEST(ParagraphModel, ChildListsKeepNoSpareRoom)
+{
+    std::wstring xml = L"<w:p>";
+    for (int i = 0; i < 5; ++i)
+        xml += L"<w:r><w:t>x</w:t></w:r>";
+    xml += L"</w:p>";
+    std::unique_ptr<CParagraph> read;
+    ASSERT_TRUE(DorvexTest::ReadFromPullReader(xml, read));
+    ASSERT_TRUE(read);
+    const CParagraph copy(*read);
+    const CParagraph* const paragraphs[] = {read.get(), &copy};
+    for (const CParagraph* paragraph : paragraphs) {
+        ASSERT_EQ(5u, paragraph->items.size());
+        EXPECT_EQ(paragraph->items.size(), paragraph->items.capacity());
+    }
 }
 
 } // namespace
