@@ -11,12 +11,15 @@
 #include "ooxml/word/Numbering.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/ParagraphProperty.h"
+#include "ooxml/word/RangeMarkers.h"
 #include "ooxml/word/Revision.h"
 #include "ooxml/word/Run.h"
 #include "ooxml/word/RunContent.h"
 #include "ooxml/word/Sdt.h"
 #include "ooxml/word/Styles.h"
 #include "ooxml/word/Table.h"
+
+#include <type_traits>
 
 namespace TxtXml {
 namespace {
@@ -49,21 +52,21 @@ template <class F> void ForEachChild(XmlUtils::CXmlLiteReader& reader, F&& onChi
         onChild();
 }
 
-// Blocks whose children are blocks again: tables, rows and cells, the
-// content of block content controls, custom XML, smart tags, insertions and
-// moves to; null for any other block. Deleted and moved-away blocks are not
-// text.
-const OOX::WritingElementWithChilds<WritingElement>* BlockContainer(const WritingElement& block)
+using Container = OOX::WritingElementWithChilds<WritingElement>;
+
+// The element as the class its type code stands for (each code is one class
+// of the model); the switches below use it in place of a chain of casts.
+template <class T> const T& As(const WritingElement& element)
 {
-    const bool container = dynamic_cast<const Logic::CTbl*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CTr*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CTc*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CSdtContent*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CCustomXml*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CSmartTag*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CIns*>(&block) != nullptr ||
-                           dynamic_cast<const Logic::CMoveTo*>(&block) != nullptr;
-    return container ? dynamic_cast<const OOX::WritingElementWithChilds<WritingElement>*>(&block) : nullptr;
+    static_assert(std::is_base_of_v<WritingElement, T>);
+    return static_cast<const T&>(element);
+}
+
+// Children of a container element, for the codes of classes built on one.
+template <class T> const Logic::ElementList& ChildrenOf(const WritingElement& element)
+{
+    static_assert(std::is_base_of_v<Container, T>);
+    return As<T>(element).items;
 }
 
 std::optional<int> DecimalValue(const NSCommon::nullable<ComplexTypes::Word::CDecimalNumber>& value)
@@ -79,8 +82,8 @@ std::optional<int> DecimalValue(const NSCommon::nullable<ComplexTypes::Word::CDe
 class CDocxTextReader::CInline
 {
 public:
-    CInline(CDocxTextReader& owner, std::vector<std::wstring>& lines, std::wstring label)
-        : m_owner(owner), m_lines(lines), m_line(std::move(label))
+    CInline(CDocxTextReader& owner, const LineSink& sink, std::wstring label)
+        : m_owner(owner), m_sink(sink), m_line(std::move(label))
     {
     }
 
@@ -91,7 +94,7 @@ public:
                 Item(*item);
     }
 
-    void Finish() { m_lines.push_back(std::move(m_line)); }
+    void Finish() { EndLine(); }
 
 private:
     bool Skipping() const
@@ -102,77 +105,130 @@ private:
         return false;
     }
 
+    void EndLine()
+    {
+        if (!m_owner.m_stopped && !m_sink(m_line))
+            m_owner.m_stopped = true;
+        m_line.clear();
+    }
+
     void Item(const WritingElement& item)
     {
-        // The commonest items by their type code (each code is one class):
-        // the casts below compare type names across the chain.
         switch (item.getType()) {
         case OOX::et_Logic_Run:
-            Items(static_cast<const Logic::CRun&>(item).items);
+            Items(ChildrenOf<Logic::CRun>(item));
             return;
         case OOX::et_Logic_Text:
             if (!Skipping())
-                m_line += static_cast<const Logic::CText&>(item).m_sText;
+                m_line += As<Logic::CText>(item).m_sText;
             return;
         case OOX::et_Logic_FldChar:
-            FieldChar(static_cast<const Logic::CFldChar&>(item));
+            FieldChar(As<Logic::CFldChar>(item));
             return;
-        default:
-            break;
-        }
-        if (const auto* run = dynamic_cast<const Logic::CRun*>(&item)) {
-            Items(run->items);
-        } else if (const auto* text = dynamic_cast<const Logic::CText*>(&item)) {
-            if (!Skipping())
-                m_line += text->m_sText;
-        } else if (dynamic_cast<const Logic::CTab*>(&item) != nullptr ||
-                   dynamic_cast<const Logic::CPTab*>(&item) != nullptr) {
+        case OOX::et_Logic_Tab:
+        case OOX::et_Logic_PTab:
             if (!Skipping())
                 m_line += L'\t';
-        } else if (dynamic_cast<const Logic::CBr*>(&item) != nullptr ||
-                   dynamic_cast<const Logic::CCr*>(&item) != nullptr) {
-            if (!Skipping()) {
-                m_lines.push_back(std::move(m_line));
-                m_line.clear();
-            }
-        } else if (dynamic_cast<const Logic::CNoBreakHyphen*>(&item) != nullptr) {
+            return;
+        case OOX::et_Logic_Br:
+        case OOX::et_Logic_Cr:
+            if (!Skipping())
+                EndLine();
+            return;
+        case OOX::et_Logic_NoBreakHyphen:
             if (!Skipping())
                 m_line += L'-';
-        } else if (const auto* symbol = dynamic_cast<const Logic::CSym*>(&item)) {
-            if (!Skipping() && symbol->m_oChar.IsInit()) {
-                const wchar_t c = static_cast<wchar_t>(symbol->m_oChar->GetValue() & 0xFFFF);
+            return;
+        case OOX::et_Logic_Sym:
+            if (const auto& symbol = As<Logic::CSym>(item); !Skipping() && symbol.m_oChar.IsInit()) {
+                const wchar_t c = static_cast<wchar_t>(symbol.m_oChar->GetValue() & 0xFFFF);
                 if (IsXmlCharacter(c) && !(c >= 0xD800 && c <= 0xDFFF))
                     m_line += c;
             }
-        } else if (const auto* fieldChar = dynamic_cast<const Logic::CFldChar*>(&item)) {
-            FieldChar(*fieldChar);
-        } else if (const auto* footnote = dynamic_cast<const Logic::CFootnoteReference*>(&item)) {
-            if (!Skipping())
-                NoteReference(true, footnote->m_oId.IsInit() ? footnote->m_oId->GetValue() : 0);
-        } else if (const auto* endnote = dynamic_cast<const Logic::CEndnoteReference*>(&item)) {
-            if (!Skipping())
-                NoteReference(false, endnote->m_oId.IsInit() ? endnote->m_oId->GetValue() : 0);
-        } else if (dynamic_cast<const Logic::CDel*>(&item) != nullptr ||
-                   dynamic_cast<const Logic::CMoveFrom*>(&item) != nullptr) {
+            return;
+        case OOX::et_Logic_FootnoteReference:
+            if (const auto& note = As<Logic::CFootnoteReference>(item); !Skipping())
+                NoteReference(true, note.m_oId.IsInit() ? note.m_oId->GetValue() : 0);
+            return;
+        case OOX::et_Logic_EndnoteReference:
+            if (const auto& note = As<Logic::CEndnoteReference>(item); !Skipping())
+                NoteReference(false, note.m_oId.IsInit() ? note.m_oId->GetValue() : 0);
+            return;
+        case OOX::et_Logic_Del:
+        case OOX::et_Logic_MoveFrom:
             // Deleted and moved-away content is not part of the text.
-        } else if (const auto* alternate = dynamic_cast<const Logic::CAlternateContent*>(&item)) {
+            return;
+        case OOX::et_Logic_AlternateContent:
             // One object in several forms: only the chosen one is text.
-            if (const Logic::ElementList* content = alternate->SelectedContent())
+            if (const Logic::ElementList* content = As<Logic::CAlternateContent>(item).SelectedContent())
                 Items(*content);
-        } else if (const auto* raw = dynamic_cast<const Logic::CRawElement*>(&item)) {
-            if (raw->Is(ENamespace::W, L"sdt"))
-                KeptElementContent(raw->m_sXml, L"sdt", L"sdtContent");
-            else if (raw->Is(ENamespace::W, L"ruby"))
-                KeptElementContent(raw->m_sXml, L"ruby", L"rubyBase");
-        } else if (const auto* container =
-                       dynamic_cast<const OOX::WritingElementWithChilds<WritingElement>*>(&item)) {
-            // Hyperlinks, simple fields (their runs are the result), smart
-            // tags, custom XML, insertions, moves to, direction wrappers.
-            Items(container->items);
-        } else if (item.getType() == OOX::et_Logic_Sdt) {
+            return;
+        case OOX::et_Logic_RawElement:
+            if (const auto& raw = As<Logic::CRawElement>(item); raw.Is(ENamespace::W, L"sdt"))
+                KeptElementContent(raw.m_sXml, L"sdt", L"sdtContent");
+            else if (raw.Is(ENamespace::W, L"ruby"))
+                KeptElementContent(raw.m_sXml, L"ruby", L"rubyBase");
+            return;
+        case OOX::et_Logic_Sdt:
             // A content control holds its content in a member of its own;
             // its XML says the same whatever class models it.
+            static_assert(!std::is_base_of_v<Container, Logic::CSdt>);
             KeptElementContent(item.toXML(), L"sdt", L"sdtContent");
+            return;
+        // Hyperlinks, simple fields (their runs are the result), smart tags,
+        // custom XML, insertions, moves to and direction wrappers.
+        case OOX::et_Logic_Hyperlink:
+            Items(ChildrenOf<Logic::CHyperlink>(item));
+            return;
+        case OOX::et_Logic_FldSimple:
+            Items(ChildrenOf<Logic::CFldSimple>(item));
+            return;
+        case OOX::et_Logic_SmartTag:
+            Items(ChildrenOf<Logic::CSmartTag>(item));
+            return;
+        case OOX::et_Logic_CustomXml:
+            Items(ChildrenOf<Logic::CCustomXml>(item));
+            return;
+        case OOX::et_Logic_Ins:
+            Items(ChildrenOf<Logic::CIns>(item));
+            return;
+        case OOX::et_Logic_MoveTo:
+            Items(ChildrenOf<Logic::CMoveTo>(item));
+            return;
+        case OOX::et_Logic_Dir:
+            Items(ChildrenOf<Logic::CDir>(item));
+            return;
+        case OOX::et_Logic_Bdo:
+            Items(ChildrenOf<Logic::CBdo>(item));
+            return;
+        // The commonest elements that are no text.
+        case OOX::et_Logic_InstrText:
+        case OOX::et_Logic_BookmarkStart:
+        case OOX::et_Logic_BookmarkEnd:
+        case OOX::et_Logic_ProofErr:
+        case OOX::et_Logic_CommentRangeStart:
+        case OOX::et_Logic_CommentRangeEnd:
+        case OOX::et_Logic_CommentReference:
+        case OOX::et_Logic_FootnoteRef:
+        case OOX::et_Logic_EndnoteRef:
+        case OOX::et_Logic_LastRenderedPageBreak:
+            static_assert(!std::is_base_of_v<Container, Logic::CInstrText> &&
+                          !std::is_base_of_v<Container, Logic::CBookmarkStart> &&
+                          !std::is_base_of_v<Container, Logic::CBookmarkEnd> &&
+                          !std::is_base_of_v<Container, Logic::CProofErr> &&
+                          !std::is_base_of_v<Container, Logic::CCommentRangeStart> &&
+                          !std::is_base_of_v<Container, Logic::CCommentRangeEnd> &&
+                          !std::is_base_of_v<Container, Logic::CCommentReference> &&
+                          !std::is_base_of_v<Container, Logic::CFootnoteRef> &&
+                          !std::is_base_of_v<Container, Logic::CEndnoteRef> &&
+                          !std::is_base_of_v<Container, Logic::CLastRenderedPageBreak>);
+            return;
+        default:
+            // Any other container's runs count too; other elements (drawings,
+            // ...) are no text.
+            if (const auto* container = dynamic_cast<const Container*>(&item))
+                Items(container->items);
+            return;
         }
     }
 
@@ -227,7 +283,7 @@ private:
     }
 
     CDocxTextReader& m_owner;
-    std::vector<std::wstring>& m_lines;
+    const LineSink& m_sink;
     std::wstring m_line;
     // One entry per open field: false while its instruction is read, true
     // once its result begins.
@@ -298,9 +354,9 @@ void CDocxTextReader::TakeNotes()
 void CDocxTextReader::StyleNumbering(const std::wstring& styleId, std::optional<int>& numId,
                                      std::optional<int>& level) const
 {
-    std::wstring id = styleId;
-    for (int hop = 0; hop < kMaxStyleHops && !id.empty(); ++hop) {
-        const auto found = m_styles.find(id);
+    const std::wstring* id = &styleId;
+    for (int hop = 0; hop < kMaxStyleHops && !id->empty(); ++hop) {
+        const auto found = m_styles.find(*id);
         if (found == m_styles.end())
             return;
         if (!numId && found->second.numId)
@@ -309,7 +365,7 @@ void CDocxTextReader::StyleNumbering(const std::wstring& styleId, std::optional<
             level = found->second.level;
         if (numId && level)
             return;
-        id = found->second.basedOn;
+        id = &found->second.basedOn;
     }
 }
 
@@ -338,34 +394,75 @@ std::wstring CDocxTextReader::LabelOf(const Logic::CParagraph& paragraph)
     return m_numbering.NextLabel(*numId, level.value_or(0), styleNumId);
 }
 
-void CDocxTextReader::ParagraphToText(const Logic::CParagraph& paragraph, std::vector<std::wstring>& lines)
+void CDocxTextReader::ParagraphLines(const Logic::CParagraph& paragraph, const LineSink& sink)
 {
-    CInline walker(*this, lines, LabelOf(paragraph));
+    CInline walker(*this, sink, LabelOf(paragraph));
     walker.Items(paragraph.items);
     walker.Finish();
 }
 
-void CDocxTextReader::ConvertBlocks(const Logic::ElementList& blocks, std::vector<std::wstring>& lines,
-                                    int nesting)
+void CDocxTextReader::ParagraphToText(const Logic::CParagraph& paragraph, std::vector<std::wstring>& lines)
+{
+    ParagraphLines(paragraph, [&lines](std::wstring_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+}
+
+void CDocxTextReader::ConvertBlocks(const Logic::ElementList& blocks, const LineSink& sink, int nesting)
 {
     for (const auto& block : blocks) {
+        if (m_stopped)
+            return;
         if (!block)
             continue;
-        if (block->getType() == OOX::et_Logic_Paragraph) {
-            ParagraphToText(static_cast<const Logic::CParagraph&>(*block), lines);
-        } else if (const auto* paragraph = dynamic_cast<const Logic::CParagraph*>(block.get())) {
-            ParagraphToText(*paragraph, lines);
-        } else if (nesting >= kMaxBlockNesting) {
+        const OOX::EElementType type = block->getType();
+        if (type == OOX::et_Logic_Paragraph) {
+            ParagraphLines(As<Logic::CParagraph>(*block), sink);
             continue;
-        } else if (const auto* control = dynamic_cast<const Logic::CSdt*>(block.get())) {
-            if (control->m_oSdtContent.IsInit())
-                ConvertBlocks(control->m_oSdtContent->items, lines, nesting + 1);
-        } else if (const auto* alternate = dynamic_cast<const Logic::CAlternateContent*>(block.get())) {
+        }
+        if (nesting >= kMaxBlockNesting)
+            continue;
+        switch (type) {
+        case OOX::et_Logic_Sdt:
+            if (const auto& control = As<Logic::CSdt>(*block); control.m_oSdtContent.IsInit())
+                ConvertBlocks(control.m_oSdtContent->items, sink, nesting + 1);
+            break;
+        case OOX::et_Logic_AlternateContent:
             // One object in several forms: only the chosen one is text.
-            if (const Logic::ElementList* content = alternate->SelectedContent())
-                ConvertBlocks(*content, lines, nesting + 1);
-        } else if (const auto* container = BlockContainer(*block)) {
-            ConvertBlocks(container->items, lines, nesting + 1);
+            if (const Logic::ElementList* content = As<Logic::CAlternateContent>(*block).SelectedContent())
+                ConvertBlocks(*content, sink, nesting + 1);
+            break;
+        // Blocks whose children are blocks again: tables, rows and cells, the
+        // content of block content controls, custom XML, smart tags,
+        // insertions and moves to. Deleted and moved-away blocks, and every
+        // other element, are not text.
+        case OOX::et_Logic_Tbl:
+            ConvertBlocks(ChildrenOf<Logic::CTbl>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_Tr:
+            ConvertBlocks(ChildrenOf<Logic::CTr>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_Tc:
+            ConvertBlocks(ChildrenOf<Logic::CTc>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_SdtContent:
+            ConvertBlocks(ChildrenOf<Logic::CSdtContent>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_CustomXml:
+            ConvertBlocks(ChildrenOf<Logic::CCustomXml>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_SmartTag:
+            ConvertBlocks(ChildrenOf<Logic::CSmartTag>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_Ins:
+            ConvertBlocks(ChildrenOf<Logic::CIns>(*block), sink, nesting + 1);
+            break;
+        case OOX::et_Logic_MoveTo:
+            ConvertBlocks(ChildrenOf<Logic::CMoveTo>(*block), sink, nesting + 1);
+            break;
+        default:
+            break;
         }
     }
 }
@@ -377,34 +474,50 @@ void CDocxTextReader::ConvertNote(bool footnote, int id)
     if (found == notes.end() || m_noteNesting >= kMaxNoteNesting)
         return;
     ++m_noteNesting;
-    std::vector<std::wstring> noteLines;
-    ConvertBlocks(found->second->items, noteLines, 0);
-    for (std::wstring& line : noteLines)
-        m_noteLines.push_back(std::move(line));
+    ConvertBlocks(
+        found->second->items,
+        [this](std::wstring_view line) {
+            m_noteLines.emplace_back(line);
+            return true;
+        },
+        0);
     --m_noteNesting;
 }
 
-bool CDocxTextReader::ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlEvent* event)
+bool CDocxTextReader::ConvertDocument(const LineSink& sink, ITxtXmlEvent* event)
 {
-    lines.clear();
     m_noteCounter = 0;
     m_noteLines.clear();
+    m_stopped = false;
     m_numbering.ResetCounters();
     if (event != nullptr && event->OnProgress(0, 100000))
         return false;
     if (!m_docx || m_docx->m_pDocument == nullptr)
         return false;
 
-    ConvertBlocks(m_docx->m_pDocument->m_arrItems, lines, 0);
-    if (m_noteCounter != 0) {
-        lines.emplace_back(kNotesSeparator);
-        for (std::wstring& line : m_noteLines)
-            lines.push_back(std::move(line));
-        m_noteLines.clear();
+    ConvertBlocks(m_docx->m_pDocument->m_arrItems, sink, 0);
+    if (m_noteCounter != 0 && !m_stopped) {
+        m_stopped = !sink(kNotesSeparator);
+        for (std::size_t i = 0; i < m_noteLines.size() && !m_stopped; ++i)
+            m_stopped = !sink(m_noteLines[i]);
     }
+    m_noteLines.clear();
+    if (m_stopped)
+        return false;
     if (event != nullptr)
         event->OnProgress(0, 900000);
     return true;
+}
+
+bool CDocxTextReader::ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlEvent* event)
+{
+    lines.clear();
+    return ConvertDocument(
+        [&lines](std::wstring_view line) {
+            lines.emplace_back(line);
+            return true;
+        },
+        event);
 }
 
 } // namespace TxtXml

@@ -21,9 +21,11 @@
 #include "txt/TxtNumbering.h"
 #include "txt/TxtXmlEvent.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace OOX {
@@ -52,9 +54,15 @@ public:
     // loader's limits. Nothing is converted after a failure.
     NSCommon::Status ReadDocx(const std::wstring& folder);
 
-    // Converts the loaded main document into lines, reporting progress
-    // between 100,000 and 900,000. False when no package is loaded or the
-    // receiver asked to stop.
+    // Receives the lines in order; false stops the conversion.
+    using LineSink = std::function<bool(std::wstring_view line)>;
+
+    // Converts the loaded main document, handing each line to sink as it is
+    // made (the note lines come after the body), reporting progress between
+    // 100,000 and 900,000. False when no package is loaded, the receiver
+    // asked to stop or the sink refused a line.
+    bool ConvertDocument(const LineSink& sink, ITxtXmlEvent* event = nullptr);
+    // The same lines collected.
     bool ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlEvent* event = nullptr);
 
     // The line(s) of one paragraph: more than one when it holds breaks.
@@ -72,8 +80,9 @@ private:
     void TakeStyles();
     void TakeNotes();
     // Converts blocks (paragraphs, tables, content controls, ...).
-    void ConvertBlocks(const std::vector<std::unique_ptr<OOX::WritingElement>>& blocks,
-                       std::vector<std::wstring>& lines, int nesting);
+    void ConvertBlocks(const std::vector<std::unique_ptr<OOX::WritingElement>>& blocks, const LineSink& sink,
+                       int nesting);
+    void ParagraphLines(const OOX::Logic::CParagraph& paragraph, const LineSink& sink);
     void ConvertNote(bool footnote, int id);
     std::wstring LabelOf(const OOX::Logic::CParagraph& paragraph);
     // Numbering of a style, following w:basedOn.
@@ -92,6 +101,7 @@ private:
     int m_noteCounter = 0;
     std::vector<std::wstring> m_noteLines;
     int m_noteNesting = 0;
+    bool m_stopped = false; // a sink refused a line
 };
 
 } // namespace TxtXml

@@ -5,6 +5,7 @@
 #include "common/NativePath.h"
 #include "common/UnicodeConverter.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,40 +51,6 @@ Status ReadFailure(NSCommon::FileError error, std::string where)
     default:
         return Status(StatusCode::CannotRead, std::move(where), NSCommon::FileErrorText(error));
     }
-}
-
-template <class Sink>
-Status EncodeLinesTo(const std::vector<std::wstring>& lines, const TxtEncoding& encoding, Sink&& sink)
-{
-    if (encoding.row < 0 || encoding.row >= kCodePageTableSize)
-        return Status(StatusCode::UnknownEncoding);
-    const CodePageRow& row = CodePageTable[encoding.row];
-    if (encoding.byteOrderMark) {
-        const std::string_view mark = TextMarkBytesOfRow(row.index);
-        if (!mark.empty() && !sink(mark))
-            return Status(StatusCode::CannotWrite);
-    }
-    NSUnicodeConverter::CUnicodeConverter converter;
-    std::wstring chunk;
-    auto flush = [&]() {
-        if (chunk.empty())
-            return Status();
-        const std::string bytes = converter.fromUnicode(chunk, row.name);
-        if (!converter.IsOk())
-            return Status(StatusCode::Unsupported, {}, "the code-page converter could not run");
-        chunk.clear();
-        return sink(bytes) ? Status() : Status(StatusCode::CannotWrite);
-    };
-    for (const std::wstring& line : lines) {
-        for (const wchar_t unit : line)
-            if (unit != 0)
-                chunk.push_back(unit);
-        chunk.append(L"\r\n");
-        if (chunk.size() >= kEncodeChunkUnits)
-            if (Status result = flush(); !result.ok())
-                return result;
-    }
-    return flush();
 }
 
 } // namespace
@@ -267,13 +234,101 @@ Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding
                        std::string& bytes)
 {
     bytes.clear();
-    const Status result = EncodeLinesTo(lines, encoding, [&](std::string_view chunk) {
+    CLineEncoder encoder;
+    Status result = encoder.Start(encoding, [&](std::string_view chunk) {
         bytes.append(chunk);
         return true;
     });
+    for (std::size_t i = 0; i < lines.size() && result.ok(); ++i)
+        result = encoder.Add(lines[i]);
+    if (result.ok())
+        result = encoder.Finish();
     if (!result.ok())
         bytes.clear();
     return result;
+}
+
+Status CLineEncoder::Start(const TxtEncoding& encoding, Sink sink)
+{
+    m_sink = std::move(sink);
+    m_row = nullptr;
+    m_chunk.clear();
+    if (encoding.row < 0 || encoding.row >= kCodePageTableSize)
+        return Status(StatusCode::UnknownEncoding);
+    const CodePageRow& row = CodePageTable[encoding.row];
+    m_row = &row;
+    if (encoding.byteOrderMark) {
+        const std::string_view mark = TextMarkBytesOfRow(row.index);
+        if (!mark.empty() && !m_sink(mark))
+            return Status(StatusCode::CannotWrite);
+    }
+    return Status();
+}
+
+Status CLineEncoder::Add(std::wstring_view line)
+{
+    if (m_row == nullptr)
+        return Status(StatusCode::UnknownEncoding);
+    // U+0000 is left out.
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t zero = std::min(line.find(L'\0', start), line.size());
+        m_chunk.append(line.data() + start, zero - start);
+        start = zero + 1;
+    }
+    m_chunk.append(L"\r\n");
+    return m_chunk.size() >= kEncodeChunkUnits ? Flush() : Status();
+}
+
+Status CLineEncoder::Finish()
+{
+    if (m_row == nullptr)
+        return Status(StatusCode::UnknownEncoding);
+    return Flush();
+}
+
+Status CLineEncoder::Flush()
+{
+    if (m_chunk.empty())
+        return Status();
+    const std::string bytes = m_converter.fromUnicode(m_chunk, m_row->name);
+    if (!m_converter.IsOk())
+        return Status(StatusCode::Unsupported, {}, "the code-page converter could not run");
+    m_chunk.clear();
+    return m_sink(bytes) ? Status() : Status(StatusCode::CannotWrite);
+}
+
+Status CTextLineWriter::Open(const std::wstring& path, int encodingCode)
+{
+    m_lineCount = 0;
+    m_where = NSCommon::ToNativePath(path);
+    if (path.empty())
+        return Status(StatusCode::NotFound, {}, "no file was given");
+    const auto encoding = ResolveEncodingCode(encodingCode);
+    if (!encoding)
+        return Status(StatusCode::UnknownEncoding, m_where, "code " + std::to_string(encodingCode));
+    if (!m_file.Create(path))
+        return Status(StatusCode::CannotWrite, m_where);
+    Status started = m_encoder.Start(
+        *encoding, [this](std::string_view chunk) { return m_file.Write(chunk.data(), chunk.size()); });
+    return started.ok() ? started : started.In(m_where);
+}
+
+Status CTextLineWriter::Add(std::wstring_view line)
+{
+    Status added = m_encoder.Add(line);
+    if (!added.ok())
+        return added.In(m_where);
+    ++m_lineCount;
+    return added;
+}
+
+Status CTextLineWriter::Commit()
+{
+    if (Status finished = m_encoder.Finish(); !finished.ok())
+        return finished.In(m_where);
+    if (!m_file.Commit())
+        return Status(StatusCode::CannotWrite, m_where);
+    return Status();
 }
 
 Status CTextLineReader::Open(const std::wstring& path, int encodingCode)
@@ -368,20 +423,14 @@ Status CTxtByteFile::ReadLines(int encodingCode, std::vector<std::wstring>& line
 Status CTxtByteFile::WriteLines(const std::vector<std::wstring>& lines, int encodingCode)
 {
     m_lineCount = 0;
-    if (m_path.empty())
-        return Status(StatusCode::NotFound, {}, "no file was given");
-    const auto encoding = ResolveEncodingCode(encodingCode);
-    if (!encoding)
-        return Status(StatusCode::UnknownEncoding, Where(), "code " + std::to_string(encodingCode));
-    NSCommon::CAtomicFile output;
-    if (!output.Create(m_path))
-        return Status(StatusCode::CannotWrite, Where());
-    Status result = EncodeLinesTo(
-        lines, *encoding, [&](std::string_view chunk) { return output.Write(chunk.data(), chunk.size()); });
-    if (!result.ok())
-        return result.In(Where());
-    if (!output.Commit())
-        return Status(StatusCode::CannotWrite, Where());
+    CTextLineWriter writer;
+    if (Status opened = writer.Open(m_path, encodingCode); !opened.ok())
+        return opened;
+    for (const std::wstring& line : lines)
+        if (Status added = writer.Add(line); !added.ok())
+            return added;
+    if (Status committed = writer.Commit(); !committed.ok())
+        return committed;
     m_lineCount = lines.size();
     return Status();
 }

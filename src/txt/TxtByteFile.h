@@ -17,11 +17,14 @@
 // encoding of the row. U+0000 is left out. The file appears whole or not at
 // all: it is written under a temporary name beside the destination and
 // renamed at the end.
+#include "common/File.h"
 #include "common/Status.h"
+#include "common/UnicodeConverter.h"
 #include "common/WideString.h"
 #include "txt/CodePageTable.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,6 +79,51 @@ bool MakeUtf8LineXmlSafe(std::string_view line, std::string& scratch, std::strin
 // every line followed by CR LF.
 Status EncodeTextLines(const std::vector<std::wstring>& lines, const TxtEncoding& encoding,
                        std::string& bytes);
+
+// Lines encoded as they come, each followed by CR LF, and handed to a sink a
+// chunk at a time; the bytes equal those of EncodeTextLines on all the
+// lines at once. Chunks end after a line break, where every encoder of the
+// table is in its initial state.
+class CLineEncoder
+{
+public:
+    // Receives each chunk of bytes; false fails the encoding (CannotWrite).
+    using Sink = std::function<bool(std::string_view bytes)>;
+
+    // Hands the mark (when the encoding wants one) to sink.
+    Status Start(const TxtEncoding& encoding, Sink sink);
+    Status Add(std::wstring_view line);
+    // Hands what is left to the sink.
+    Status Finish();
+
+private:
+    Status Flush();
+
+    Sink m_sink;
+    const CodePageRow* m_row = nullptr;
+    NSUnicodeConverter::CUnicodeConverter m_converter;
+    std::wstring m_chunk;
+};
+
+// A text file written a line at a time, with the bytes WriteTextFileLines
+// writes for the same lines: nothing appears at the path before Commit,
+// and a writer given up before it leaves nothing.
+class CTextLineWriter
+{
+public:
+    // Creates the fresh file; fails with NotFound (no path),
+    // UnknownEncoding or CannotWrite.
+    Status Open(const std::wstring& path, int encodingCode);
+    Status Add(std::wstring_view line);
+    Status Commit();
+    std::size_t GetLineCount() const { return m_lineCount; }
+
+private:
+    std::string m_where;
+    NSCommon::CAtomicFile m_file;
+    CLineEncoder m_encoder;
+    std::size_t m_lineCount = 0;
+};
 
 // A text file read a block of lines at a time, so that a large file is never
 // held as decoded text whole: Open reads the bytes and settles the encoding

@@ -311,11 +311,23 @@ NSCommon::Status CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const st
     if (NSCommon::Status read = reader.ReadDocx(docxFolder); !read.ok())
         return read;
     OnProgress(0, kProgressRead);
-    std::vector<std::wstring> lines;
-    if (!reader.ConvertDocument(lines, this))
-        return NSCommon::Status(NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
-    if (NSCommon::Status written = WriteTextFileLines(textPath, lines, encoding); !written.ok())
+    // The lines are encoded and written as they are made, never held whole.
+    CTextLineWriter writer;
+    if (NSCommon::Status opened = writer.Open(textPath, encoding); !opened.ok())
+        return opened;
+    NSCommon::Status written;
+    const bool converted = reader.ConvertDocument(
+        [&](std::wstring_view line) {
+            written = writer.Add(line);
+            return written.ok();
+        },
+        this);
+    if (!written.ok())
         return written;
+    if (!converted)
+        return NSCommon::Status(NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
+    if (NSCommon::Status committed = writer.Commit(); !committed.ok())
+        return committed;
     OnProgress(0, kProgressEnd);
     return NSCommon::Status();
 }

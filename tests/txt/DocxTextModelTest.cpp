@@ -223,4 +223,85 @@ TEST(DocxTextModel, TwiceGivenIdentifiersSettleAsTheModelKeepsThem)
                                                           L"---------------------------", L"[1]", L"first"}));
 }
 
+TEST(DocxTextModel, WrappersGiveTheTextOfWhatTheyHold)
+{
+    const std::string r = "<w:r><w:t>x</w:t></w:r>";
+    const std::string p = "<w:p>" + r + "</w:p>";
+    struct Case
+    {
+        const char* what;
+        std::string body;
+        std::vector<std::wstring> lines;
+    };
+    const Case cases[] = {
+        {"positional tab",
+         "<w:p><w:r><w:t>a</w:t><w:ptab w:relativeTo=\"margin\" w:alignment=\"right\" "
+         "w:leader=\"none\"/><w:t>b</w:t></w:r></w:p>",
+         {L"a\tb"}},
+        {"direction wrappers",
+         "<w:p><w:dir w:val=\"rtl\">" + r + "</w:dir><w:bdo w:val=\"ltr\">" + r + "</w:bdo></w:p>",
+         {L"xx"}},
+        {"inline custom XML, smart tag and simple field",
+         "<w:p><w:customXml w:element=\"e\">" + r + "</w:customXml><w:smartTag w:element=\"s\">" + r +
+             "</w:smartTag><w:fldSimple w:instr=\"PAGE\">" + r + "</w:fldSimple></w:p>",
+         {L"xxx"}},
+        {"moved to and away",
+         "<w:p><w:moveTo w:id=\"1\">" + r + "</w:moveTo><w:moveFrom w:id=\"2\">" + r + "</w:moveFrom></w:p>",
+         {L"x"}},
+        {"inline content control",
+         "<w:p><w:sdt><w:sdtContent>" + r + "</w:sdtContent></w:sdt></w:p>",
+         {L"x"}},
+        {"field instruction, bookmarks and marks",
+         "<w:p><w:bookmarkStart w:id=\"0\" w:name=\"b\"/><w:proofErr w:type=\"spellStart\"/><w:r>"
+         "<w:fldChar w:fldCharType=\"begin\"/><w:instrText>PAGE</w:instrText><w:fldChar "
+         "w:fldCharType=\"separate\"/><w:lastRenderedPageBreak/><w:t>7</w:t><w:fldChar "
+         "w:fldCharType=\"end\"/></w:r><w:bookmarkEnd w:id=\"0\"/></w:p>",
+         {L"7"}},
+        {"block wrappers",
+         "<w:customXml w:element=\"c\">" + p + "</w:customXml><w:ins w:id=\"1\">" + p +
+             "</w:ins><w:moveTo w:id=\"2\">" + p + "</w:moveTo><w:del w:id=\"3\">" + p +
+             "</w:del><w:sdt>"
+             "<w:sdtContent>" +
+             p + "</w:sdtContent></w:sdt><w:tbl><w:tr><w:tc>" + p + p + "</w:tc></w:tr></w:tbl>",
+         {L"x", L"x", L"x", L"x", L"x", L"x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scratch scratch;
+        WritePackage(scratch / L"docx", c.body, {});
+        EXPECT_EQ(Convert(scratch / L"docx"), c.lines);
+    }
+}
+
+TEST(DocxTextModel, RefusedLineStopsTheConversion)
+{
+    const std::string footnotes = std::string("<w:footnotes ") + kW +
+                                  "><w:footnote w:id=\"2\"><w:p><w:r><w:t>note</w:t></w:r></w:p></w:footnote>"
+                                  "</w:footnotes>";
+    Scratch scratch;
+    const std::wstring folder = scratch / L"docx";
+    WritePackage(folder,
+                 "<w:p><w:r><w:t>one</w:t><w:br/><w:t>two</w:t></w:r></w:p><w:p><w:r><w:t>three</w:t>"
+                 "<w:footnoteReference w:id=\"2\"/></w:r></w:p>",
+                 {{"footnotes", "footnotes.xml", footnotes}});
+    TxtXml::CDocxTextReader reader;
+    ASSERT_TRUE(reader.ReadDocx(folder).ok());
+    // Each line goes to the sink as it is made; the first refusal ends the
+    // conversion, also inside a paragraph and before the notes.
+    for (std::size_t refused = 1; refused <= 6; ++refused) {
+        std::vector<std::wstring> seen;
+        const bool converted = reader.ConvertDocument([&](std::wstring_view line) {
+            seen.emplace_back(line);
+            return seen.size() < refused;
+        });
+        EXPECT_FALSE(converted) << refused;
+        EXPECT_EQ(seen.size(), refused);
+    }
+    const std::vector<std::wstring> all = {L"one", L"two", L"three[1]", L"---------------------------",
+                                           L"[1]", L"note"};
+    std::vector<std::wstring> lines;
+    EXPECT_TRUE(reader.ConvertDocument(lines));
+    EXPECT_EQ(lines, all);
+}
+
 } // namespace

@@ -368,6 +368,42 @@ TEST(TxtByteFile, WritingInChunksEqualsOneCall)
     EXPECT_EQ(back, lines);
 }
 
+TEST(TxtByteFile, LineWriterWritesWhatTheLinesWrite)
+{
+    // Lines across several chunks, one of them longer than a chunk.
+    Lines lines = {std::wstring(70000, L'\x20AC'), std::wstring(L"a\0b", 3), L""};
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back(i % 3 ? L"plain" : L"\x041F\xD83D\xDE00 mixed");
+    TempFolder folder;
+    for (const int code : {-1, 46, 50, 51, kRowUtf7, 20866}) {
+        ASSERT_EQ(WriteTextFileLines(folder / L"whole.txt", lines, code).code(), StatusCode::Ok) << code;
+        const std::wstring path = folder / (L"lines" + std::to_wstring(code) + L".txt");
+        CTextLineWriter writer;
+        ASSERT_EQ(writer.Open(path, code).code(), StatusCode::Ok) << code;
+        for (const std::wstring& line : lines)
+            ASSERT_EQ(writer.Add(line).code(), StatusCode::Ok) << code;
+        // Nothing is at the destination before the commit.
+        EXPECT_FALSE(NSCommon::FileExistsAtPath(path)) << code;
+        ASSERT_EQ(writer.Commit().code(), StatusCode::Ok) << code;
+        EXPECT_EQ(writer.GetLineCount(), lines.size());
+        EXPECT_EQ(ReadBytes(path), ReadBytes(folder / L"whole.txt")) << code;
+    }
+}
+
+TEST(TxtByteFile, LineWriterGivenUpLeavesNothing)
+{
+    TempFolder folder;
+    {
+        CTextLineWriter writer;
+        ASSERT_EQ(writer.Open(folder / L"out.txt", -1).code(), StatusCode::Ok);
+        ASSERT_EQ(writer.Add(L"never committed").code(), StatusCode::Ok);
+    }
+    CTextLineWriter unknown;
+    EXPECT_EQ(unknown.Open(folder / L"out.txt", 65002).code(), StatusCode::UnknownEncoding);
+    EXPECT_EQ(unknown.Add(L"a").code(), StatusCode::UnknownEncoding);
+    EXPECT_EQ(FileSystemUtils::CountFiles(folder.Path(), true), 0u);
+}
+
 TEST(TxtByteFile, FailedWritesLeaveNothingBehind)
 {
     TempFolder folder;
