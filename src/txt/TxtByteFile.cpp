@@ -308,8 +308,11 @@ Status CTextLineWriter::Open(const std::wstring& path, int encodingCode)
         return Status(StatusCode::UnknownEncoding, m_where, "code " + std::to_string(encodingCode));
     if (!m_file.Create(path))
         return Status(StatusCode::CannotWrite, m_where);
-    Status started = m_encoder.Start(
-        *encoding, [this](std::string_view chunk) { return m_file.Write(chunk.data(), chunk.size()); });
+    m_bytes.clear();
+    Status started = m_encoder.Start(*encoding, [this](std::string_view chunk) {
+        m_bytes.append(chunk);
+        return true;
+    });
     return started.ok() ? started : started.In(m_where);
 }
 
@@ -326,7 +329,7 @@ Status CTextLineWriter::Commit()
 {
     if (Status finished = m_encoder.Finish(); !finished.ok())
         return finished.In(m_where);
-    if (!m_file.Commit())
+    if (!m_file.Write(m_bytes.data(), m_bytes.size()) || !m_file.Commit())
         return Status(StatusCode::CannotWrite, m_where);
     return Status();
 }

@@ -105,9 +105,11 @@ private:
     std::wstring m_chunk;
 };
 
-// A text file written a line at a time, with the bytes WriteTextFileLines
-// writes for the same lines: nothing appears at the path before Commit,
-// and a writer given up before it leaves nothing.
+// A text file made a line at a time, with the bytes WriteTextFileLines
+// writes for the same lines. Each line is encoded as it comes, so what is
+// held in memory is the file's bytes, not the wide lines; they are written
+// in one pass by Commit. Nothing appears at the path before Commit, and a
+// writer given up before it leaves nothing.
 class CTextLineWriter
 {
 public:
@@ -122,6 +124,7 @@ private:
     std::string m_where;
     NSCommon::CAtomicFile m_file;
     CLineEncoder m_encoder;
+    std::string m_bytes;
     std::size_t m_lineCount = 0;
 };
 

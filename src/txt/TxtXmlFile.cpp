@@ -311,7 +311,8 @@ NSCommon::Status CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const st
     if (NSCommon::Status read = reader.ReadDocx(docxFolder); !read.ok())
         return read;
     OnProgress(0, kProgressRead);
-    // The lines are encoded and written as they are made, never held whole.
+    // The lines are encoded as they are made: the file's bytes are held, not
+    // the wide lines, and written in one pass at the end.
     CTextLineWriter writer;
     if (NSCommon::Status opened = writer.Open(textPath, encoding); !opened.ok())
         return opened;
