@@ -2,6 +2,7 @@
 
 #include "common/FilePath.h"
 #include "common/NumberText.h"
+#include "common/WideString.h"
 #include "common/XmlLiteReader.h"
 #include "ooxml/word/AlternateContent.h"
 #include "ooxml/word/Document.h"
@@ -37,6 +38,18 @@ constexpr int kMaxNoteNesting = 1;
 constexpr int kMaxStyleHops = 32;
 
 const wchar_t kNotesSeparator[] = L"---------------------------";
+
+// The name of a file of the unpacked package in folder, as failures name
+// parts ("word/document.xml").
+std::string PartNameIn(const std::wstring& folder, const std::wstring& file)
+{
+    std::wstring name = file;
+    if (!folder.empty() && name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0) {
+        name.erase(0, folder.size());
+        name.erase(0, name.find_first_not_of(L'/'));
+    }
+    return NSCommon::WideToUtf8(name);
+}
 
 bool ReaderIsW(const XmlUtils::CXmlLiteReader& reader, std::wstring_view local)
 {
@@ -296,6 +309,8 @@ CDocxTextReader::~CDocxTextReader() = default;
 NSCommon::Status CDocxTextReader::ReadDocx(const std::wstring& folder)
 {
     m_docx.reset();
+    m_mainPartName.clear();
+    m_failure = NSCommon::Status();
     m_hasNumbering = false;
     m_numbering = CTxtNumbering();
     m_styles.clear();
@@ -304,10 +319,14 @@ NSCommon::Status CDocxTextReader::ReadDocx(const std::wstring& folder)
 
     // A package that did not load whole would lose its numbering, styles or
     // notes without a word: it is a failure, named after the part.
+    // The body stays in its file until ConvertDocument takes it block by
+    // block.
     auto docx = std::make_unique<OOX::CDocx>();
-    if (!docx->Read(OOX::CFilePath(folder)))
+    if (!docx->Read(OOX::CFilePath(folder), OOX::CLoadLimits(), OOX::EMainBody::Later))
         return docx->ReadStatus();
     m_docx = std::move(docx);
+    m_mainPartName =
+        PartNameIn(folder, m_docx->m_pDocument != nullptr ? m_docx->m_pDocument->BodyFile() : L"");
     if (m_docx->m_pNumbering != nullptr) {
         m_hasNumbering = true;
         m_numbering.Read(*m_docx->m_pNumbering);
@@ -414,56 +433,60 @@ void CDocxTextReader::ConvertBlocks(const Logic::ElementList& blocks, const Line
     for (const auto& block : blocks) {
         if (m_stopped)
             return;
-        if (!block)
-            continue;
-        const OOX::EElementType type = block->getType();
-        if (type == OOX::et_Logic_Paragraph) {
-            ParagraphLines(As<Logic::CParagraph>(*block), sink);
-            continue;
-        }
-        if (nesting >= kMaxBlockNesting)
-            continue;
-        switch (type) {
-        case OOX::et_Logic_Sdt:
-            if (const auto& control = As<Logic::CSdt>(*block); control.m_oSdtContent.IsInit())
-                ConvertBlocks(control.m_oSdtContent->items, sink, nesting + 1);
-            break;
-        case OOX::et_Logic_AlternateContent:
-            // One object in several forms: only the chosen one is text.
-            if (const Logic::ElementList* content = As<Logic::CAlternateContent>(*block).SelectedContent())
-                ConvertBlocks(*content, sink, nesting + 1);
-            break;
-        // Blocks whose children are blocks again: tables, rows and cells, the
-        // content of block content controls, custom XML, smart tags,
-        // insertions and moves to. Deleted and moved-away blocks, and every
-        // other element, are not text.
-        case OOX::et_Logic_Tbl:
-            ConvertBlocks(ChildrenOf<Logic::CTbl>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_Tr:
-            ConvertBlocks(ChildrenOf<Logic::CTr>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_Tc:
-            ConvertBlocks(ChildrenOf<Logic::CTc>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_SdtContent:
-            ConvertBlocks(ChildrenOf<Logic::CSdtContent>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_CustomXml:
-            ConvertBlocks(ChildrenOf<Logic::CCustomXml>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_SmartTag:
-            ConvertBlocks(ChildrenOf<Logic::CSmartTag>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_Ins:
-            ConvertBlocks(ChildrenOf<Logic::CIns>(*block), sink, nesting + 1);
-            break;
-        case OOX::et_Logic_MoveTo:
-            ConvertBlocks(ChildrenOf<Logic::CMoveTo>(*block), sink, nesting + 1);
-            break;
-        default:
-            break;
-        }
+        if (block)
+            ConvertBlock(*block, sink, nesting);
+    }
+}
+
+void CDocxTextReader::ConvertBlock(const OOX::WritingElement& block, const LineSink& sink, int nesting)
+{
+    const OOX::EElementType type = block.getType();
+    if (type == OOX::et_Logic_Paragraph) {
+        ParagraphLines(As<Logic::CParagraph>(block), sink);
+        return;
+    }
+    if (nesting >= kMaxBlockNesting)
+        return;
+    switch (type) {
+    case OOX::et_Logic_Sdt:
+        if (const auto& control = As<Logic::CSdt>(block); control.m_oSdtContent.IsInit())
+            ConvertBlocks(control.m_oSdtContent->items, sink, nesting + 1);
+        break;
+    case OOX::et_Logic_AlternateContent:
+        // One object in several forms: only the chosen one is text.
+        if (const Logic::ElementList* content = As<Logic::CAlternateContent>(block).SelectedContent())
+            ConvertBlocks(*content, sink, nesting + 1);
+        break;
+    // Blocks whose children are blocks again: tables, rows and cells, the
+    // content of block content controls, custom XML, smart tags, insertions
+    // and moves to. Deleted and moved-away blocks, and every other element,
+    // are not text.
+    case OOX::et_Logic_Tbl:
+        ConvertBlocks(ChildrenOf<Logic::CTbl>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_Tr:
+        ConvertBlocks(ChildrenOf<Logic::CTr>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_Tc:
+        ConvertBlocks(ChildrenOf<Logic::CTc>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_SdtContent:
+        ConvertBlocks(ChildrenOf<Logic::CSdtContent>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_CustomXml:
+        ConvertBlocks(ChildrenOf<Logic::CCustomXml>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_SmartTag:
+        ConvertBlocks(ChildrenOf<Logic::CSmartTag>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_Ins:
+        ConvertBlocks(ChildrenOf<Logic::CIns>(block), sink, nesting + 1);
+        break;
+    case OOX::et_Logic_MoveTo:
+        ConvertBlocks(ChildrenOf<Logic::CMoveTo>(block), sink, nesting + 1);
+        break;
+    default:
+        break;
     }
 }
 
@@ -486,6 +509,7 @@ void CDocxTextReader::ConvertNote(bool footnote, int id)
 
 bool CDocxTextReader::ConvertDocument(const LineSink& sink, ITxtXmlEvent* event)
 {
+    m_failure = NSCommon::Status();
     m_noteCounter = 0;
     m_noteLines.clear();
     m_stopped = false;
@@ -495,7 +519,16 @@ bool CDocxTextReader::ConvertDocument(const LineSink& sink, ITxtXmlEvent* event)
     if (!m_docx || m_docx->m_pDocument == nullptr)
         return false;
 
-    ConvertBlocks(m_docx->m_pDocument->m_arrItems, sink, 0);
+    // The body is read a block at a time and each block dropped once its
+    // lines are out: the model never holds the whole body.
+    NSCommon::Status body = m_docx->m_pDocument->ForEachBodyBlock([&](const OOX::WritingElement& block) {
+        ConvertBlock(block, sink, 0);
+        return !m_stopped;
+    });
+    if (!body.ok()) {
+        m_failure = body.In(m_mainPartName);
+        return false;
+    }
     if (m_noteCounter != 0 && !m_stopped) {
         m_stopped = !sink(kNotesSeparator);
         for (std::size_t i = 0; i < m_noteLines.size() && !m_stopped; ++i)

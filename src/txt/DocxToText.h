@@ -3,9 +3,11 @@
 // document in document order (table cells and content controls included),
 // list labels in front, and the footnote and endnote texts after the body.
 //
-// The package is read once, into the word-processing model (OOX::CDocx: the
-// main document's body, numbering, styles and notes as their model objects),
-// and the text is taken from the model; nothing here reads XML of its own.
+// The package is read once, into the word-processing model (OOX::CDocx:
+// numbering, styles and notes as their model objects), and the text is taken
+// from the model; nothing here reads XML of its own. The main document's body
+// is read by its model class a block at a time as the text is made, each
+// block dropped once its lines are out, so memory does not grow with it.
 // List labels are counted here from the model's numbering and styles; where
 // the model keeps several definitions of one identifier, the first counts.
 //
@@ -47,11 +49,12 @@ public:
     CDocxTextReader(const CDocxTextReader&) = delete;
     CDocxTextReader& operator=(const CDocxTextReader&) = delete;
 
-    // Loads the package in folder into the model. A failure names the part
-    // and the cause: no main document, a relationship part that cannot be
-    // read, a part of the model (the main document, styles, numbering, notes,
-    // ...) that is not well-formed or not of its kind, or a package beyond the
-    // loader's limits. Nothing is converted after a failure.
+    // Loads the package in folder into the model, all but the main
+    // document's body. A failure names the part and the cause: no main
+    // document, a relationship part that cannot be read, a part of the model
+    // (styles, numbering, notes, ..., the main document's root) that is not
+    // well-formed or not of its kind, or a package beyond the loader's
+    // limits. Nothing is converted after a failure.
     NSCommon::Status ReadDocx(const std::wstring& folder);
 
     // Receives the lines in order; false stops the conversion.
@@ -60,8 +63,13 @@ public:
     // Converts the loaded main document, handing each line to sink as it is
     // made (the note lines come after the body), reporting progress between
     // 100,000 and 900,000. False when no package is loaded, the receiver
-    // asked to stop or the sink refused a line.
+    // asked to stop, the sink refused a line or the body could not be read
+    // (BodyFailure).
     bool ConvertDocument(const LineSink& sink, ITxtXmlEvent* event = nullptr);
+    // Why the last ConvertDocument failed when the main document's body
+    // could not be read (it is read as it is converted): names the part and
+    // the cause. Success otherwise.
+    const NSCommon::Status& BodyFailure() const { return m_failure; }
     // The same lines collected.
     bool ConvertDocument(std::vector<std::wstring>& lines, ITxtXmlEvent* event = nullptr);
 
@@ -82,6 +90,7 @@ private:
     // Converts blocks (paragraphs, tables, content controls, ...).
     void ConvertBlocks(const std::vector<std::unique_ptr<OOX::WritingElement>>& blocks, const LineSink& sink,
                        int nesting);
+    void ConvertBlock(const OOX::WritingElement& block, const LineSink& sink, int nesting);
     void ParagraphLines(const OOX::Logic::CParagraph& paragraph, const LineSink& sink);
     void ConvertNote(bool footnote, int id);
     std::wstring LabelOf(const OOX::Logic::CParagraph& paragraph);
@@ -102,6 +111,8 @@ private:
     std::vector<std::wstring> m_noteLines;
     int m_noteNesting = 0;
     bool m_stopped = false; // a sink refused a line
+    std::string m_mainPartName;
+    NSCommon::Status m_failure;
 };
 
 } // namespace TxtXml

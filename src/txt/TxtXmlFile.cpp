@@ -325,6 +325,8 @@ NSCommon::Status CTxtXmlFile::DocxToTxt(const std::wstring& docxFolder, const st
         this);
     if (!written.ok())
         return written;
+    if (!reader.BodyFailure().ok())
+        return reader.BodyFailure();
     if (!converted)
         return NSCommon::Status(NSCommon::StatusCode::NotWellFormed, kMainDocumentPart);
     if (NSCommon::Status committed = writer.Commit(); !committed.ok())

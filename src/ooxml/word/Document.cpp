@@ -4,6 +4,7 @@
 #include "common/WideString.h"
 #include "ooxml/package/PartName.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -186,6 +187,27 @@ bool CDocumentContent::ReadBytes(const char* data, std::size_t size)
     return true;
 }
 
+bool CDocumentContent::ReadFileUntilBody(const std::wstring& path)
+{
+    Clear();
+    XmlUtils::CXmlLiteReader reader;
+    return reader.FromFile(path) && Read(reader, nullptr, true);
+}
+
+NSCommon::Status CDocumentContent::ReadFileHandingBlocks(const std::wstring& path,
+                                                         const BlockHandler& onBlock)
+{
+    Clear();
+    XmlUtils::CXmlLiteReader reader;
+    if (!reader.FromFile(path))
+        return NSCommon::Status(NSCommon::StatusCode::CannotRead);
+    if (Read(reader, &onBlock))
+        return NSCommon::Status();
+    if (reader.HasError())
+        return NSCommon::Status(NSCommon::StatusCode::NotWellFormed);
+    return NSCommon::Status(NSCommon::StatusCode::BadFormat, std::string(), "not a main document part");
+}
+
 bool CDocumentContent::ReadXml(const std::wstring& xml)
 {
     Clear();
@@ -198,7 +220,7 @@ bool CDocumentContent::ReadXml(const std::wstring& xml)
     return true;
 }
 
-bool CDocumentContent::Read(XmlUtils::CXmlLiteReader& reader)
+bool CDocumentContent::Read(XmlUtils::CXmlLiteReader& reader, const BlockHandler* onBlock, bool stopAtBody)
 {
     if (!reader.ReadNextElement())
         return false;
@@ -227,28 +249,35 @@ bool CDocumentContent::Read(XmlUtils::CXmlLiteReader& reader)
         const int depth = reader.GetDepth();
         while (reader.ReadNextChildAtDepth(depth)) {
             const XmlName name = ReaderName(reader);
-            if (name.Is(ENamespace::W, L"body"))
-                ReadBody(reader);
-            else if (name.Is(ENamespace::W, L"background"))
+            if (name.Is(ENamespace::W, L"body")) {
+                if (stopAtBody || !ReadBody(reader, onBlock))
+                    break;
+            } else if (name.Is(ENamespace::W, L"background"))
                 m_oBackground = reader;
         }
     }
     return !reader.HasError();
 }
 
-void CDocumentContent::ReadBody(XmlUtils::CXmlLiteReader& reader)
+bool CDocumentContent::ReadBody(XmlUtils::CXmlLiteReader& reader, const BlockHandler* onBlock)
 {
     if (reader.IsEmptyElement())
-        return;
+        return true;
     const int depth = reader.GetDepth();
     while (reader.ReadNextChildAtDepth(depth)) {
-        if (ReaderName(reader).Is(ENamespace::W, L"sectPr"))
+        if (ReaderName(reader).Is(ENamespace::W, L"sectPr")) {
             m_oSectPr = reader; // the last one read stays
-        else if (IsAuxHintWrapper(reader))
-            ReadBody(reader);
-        else
+        } else if (IsAuxHintWrapper(reader)) {
+            if (!ReadBody(reader, onBlock))
+                return false;
+        } else if (onBlock == nullptr) {
             m_arrItems.push_back(CreateFlowContent(reader));
+        } else if (const std::unique_ptr<WritingElement> block = CreateFlowContent(reader);
+                   block != nullptr && !(*onBlock)(*block)) {
+            return false;
+        }
     }
+    return true;
 }
 
 void CDocumentContent::CollectShapeTypes(XmlUtils::CXmlLiteReader& reader)
@@ -295,11 +324,33 @@ bool CDocumentContent::WriteFile(const std::wstring& path) const
 
 bool CDocument::read(const CFilePath& path)
 {
+    m_sBodyFile.clear();
     return ReadFile(FilePathText(path));
+}
+
+bool CDocument::ReadLeavingBody(const CFilePath& path)
+{
+    m_sBodyFile.clear();
+    if (!ReadFileUntilBody(FilePathText(path)))
+        return false;
+    m_sBodyFile = FilePathText(path);
+    return true;
+}
+
+NSCommon::Status CDocument::ForEachBodyBlock(const BlockHandler& onBlock)
+{
+    if (!m_sBodyFile.empty())
+        return ReadFileHandingBlocks(m_sBodyFile, onBlock);
+    for (const auto& block : m_arrItems)
+        if (block && !onBlock(*block))
+            break;
+    return NSCommon::Status();
 }
 
 bool CDocument::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
+    if (!m_sBodyFile.empty())
+        return false;
     if (!WriteFile(FilePathText(path)) || !IFileContainer::Write(path, directory, content))
         return false;
     const std::wstring contentType =

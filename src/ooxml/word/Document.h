@@ -18,6 +18,9 @@
 #include "ooxml/word/Drawing.h"
 #include "ooxml/word/SectPr.h"
 
+#include "common/Status.h"
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +71,17 @@ public:
     bool ReadFile(const std::wstring& path);
     bool ReadBytes(const char* data, std::size_t size);
     bool ReadXml(const std::wstring& xml);
+    // Reads the root and the background of the part's file and stops where
+    // the body begins; false as ReadFile.
+    bool ReadFileUntilBody(const std::wstring& path);
+    // Receives the blocks of the body one at a time; false stops the reading.
+    using BlockHandler = std::function<bool(const WritingElement& block)>;
+    // Reads the part's file, handing each block of the body to onBlock and
+    // dropping it before the next is read; the root, background and last
+    // section properties are kept, shape types are not collected. A handler
+    // that stops the reading is no failure. Fails when the file cannot be
+    // read, is not well-formed or has another root.
+    NSCommon::Status ReadFileHandingBlocks(const std::wstring& path, const BlockHandler& onBlock);
 
     // The whole part: XML declaration, root, background, body.
     void WriteXml(XmlUtils::CXmlSink& out) const;
@@ -88,8 +102,12 @@ public:
     std::vector<std::wstring> m_arrShapeTypes;
 
 private:
-    bool Read(XmlUtils::CXmlLiteReader& reader);
-    void ReadBody(XmlUtils::CXmlLiteReader& reader);
+    // onBlock null keeps the blocks; stopAtBody ends the reading where the
+    // body begins.
+    bool Read(XmlUtils::CXmlLiteReader& reader, const BlockHandler* onBlock = nullptr,
+              bool stopAtBody = false);
+    // False when onBlock stopped the reading.
+    bool ReadBody(XmlUtils::CXmlLiteReader& reader, const BlockHandler* onBlock);
     void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
 };
 
@@ -105,12 +123,26 @@ public:
     // Reads the part's file (ReadFile); false when it cannot be read, is not
     // well-formed or has another root.
     bool read(const CFilePath& path) override;
+    // Reads the root and background only (ReadFileUntilBody) and keeps the
+    // path: the body is read by ForEachBodyBlock.
+    bool ReadLeavingBody(const CFilePath& path);
+    // Hands each block of the body to onBlock in document order: the blocks
+    // read, or, for a document read without its body, the blocks of its file
+    // read one at a time and each dropped before the next
+    // (ReadFileHandingBlocks). Fails only when the file cannot be read.
+    NSCommon::Status ForEachBodyBlock(const BlockHandler& onBlock);
+    // The file the body was left in; empty when the body was read.
+    const std::wstring& BodyFile() const { return m_sBodyFile; }
     // Writes the part, then its related parts and relationships, and
     // registers it under the content type it had in its package (a
     // macro-enabled document or a template stays one); false, with nothing
-    // registered, when anything failed.
+    // registered, when anything failed, and for a document read without its
+    // body, whose blocks the model does not hold.
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
     FileType type() const override { return FileTypes::Document; }
+
+private:
+    std::wstring m_sBodyFile; // set while the body is left in its file
 };
 
 } // namespace OOX

@@ -48,7 +48,7 @@ void CDocx::ClearMembers()
     m_pTheme = nullptr;
 }
 
-bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
+bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits, EMainBody mainBody)
 {
     ClearMembers();
     m_mapContainer.clear();
@@ -56,7 +56,7 @@ bool CDocx::Read(const CFilePath& folder, const CLoadLimits& limits)
     m_problems.clear();
     m_readStatus = NSCommon::Status();
 
-    CLoadContext context(folder, limits, &WordPartFactory());
+    CLoadContext context(folder, limits, &WordPartFactory(mainBody));
     const Logic::CDrawingIdScope drawingIds; // every part's drawings, one id each
     context.LoadRelationships(*this, L"");
     m_sourceContentTypes.AddKnownDefaults(context.ContentTypes());

@@ -6,6 +6,7 @@
 #include "common/Status.h"
 #include "ooxml/package/DocProps.h"
 #include "ooxml/package/FileContainer.h"
+#include "ooxml/word/WordPartFactory.h"
 
 #include <string>
 #include <vector>
@@ -38,8 +39,11 @@ public:
     // when the package is larger or deeper than any real document:
     // ReadStatus() then names the part and the cause. The members found are
     // set all the same; a modelled part that could not be read is kept as its
-    // bytes (written back unchanged) and its member stays null.
-    bool Read(const CFilePath& folder, const CLoadLimits& limits = CLoadLimits());
+    // bytes (written back unchanged) and its member stays null. With
+    // EMainBody::Later the main document's body stays in its file for
+    // CDocument::ForEachBodyBlock, and the package cannot be written.
+    bool Read(const CFilePath& folder, const CLoadLimits& limits = CLoadLimits(),
+              EMainBody mainBody = EMainBody::Read);
     // The first failure of the last Read; success after a complete load.
     const NSCommon::Status& ReadStatus() const { return m_readStatus; }
 

@@ -36,10 +36,11 @@ Status ReadFailure(const CFilePath& path, const char* kind)
 }
 
 template <class Part>
-NSCommon::smart_ptr<File> ReadPart(const CFilePath& path, const char* kind, Status& problem)
+NSCommon::smart_ptr<File> ReadPart(const CFilePath& path, const char* kind, Status& problem,
+                                   bool (Part::*read)(const CFilePath&) = &Part::read)
 {
     auto part = std::make_shared<Part>();
-    if (!part->read(path)) {
+    if (!((*part).*read)(path)) {
         problem = ReadFailure(path, kind);
         return NSCommon::smart_ptr<File>();
     }
@@ -73,7 +74,9 @@ NSCommon::smart_ptr<File> CWordPartFactory::CreatePart(const Rels::CRelationShip
         return NSCommon::smart_ptr<File>();
     const std::wstring& type = relation.Type();
     if (RelationTypeMatches(type, FileTypes::Document))
-        return ReadPart<CDocument>(path, "main document", problem);
+        return ReadPart<CDocument>(path, "main document", problem,
+                                   m_mainBody == EMainBody::Later ? &CDocument::ReadLeavingBody
+                                                                  : &CDocument::read);
     if (RelationTypeMatches(type, FileTypes::Numbering))
         return ReadPart<Word::CNumbering>(path, "numbering", problem);
     if (RelationTypeMatches(type, FileTypes::Styles))
@@ -109,10 +112,11 @@ NSCommon::smart_ptr<File> CWordPartFactory::CreatePart(const Rels::CRelationShip
     return NSCommon::smart_ptr<File>();
 }
 
-const IPartFactory& WordPartFactory()
+const IPartFactory& WordPartFactory(EMainBody mainBody)
 {
-    static const CWordPartFactory factory;
-    return factory;
+    static const CWordPartFactory reading(EMainBody::Read);
+    static const CWordPartFactory leaving(EMainBody::Later);
+    return mainBody == EMainBody::Later ? leaving : reading;
 }
 
 } // namespace OOX

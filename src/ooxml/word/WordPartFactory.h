@@ -14,14 +14,30 @@
 
 namespace OOX {
 
+// Whether loading a package reads the main document's body into the model,
+// or leaves it in its file for a consumer that takes it one block at a time
+// (CDocument::ForEachBodyBlock) and so never holds all of it.
+enum class EMainBody {
+    Read,
+    Later,
+};
+
 class CWordPartFactory : public IPartFactory
 {
 public:
+    // mainBody: whether the main document's body is read with the part or
+    // left in its file (CDocument::ReadLeavingBody).
+    explicit CWordPartFactory(EMainBody mainBody = EMainBody::Read) : m_mainBody(mainBody) {}
+
     NSCommon::smart_ptr<File> CreatePart(const Rels::CRelationShip& relation, const CFilePath& partPath,
                                          NSCommon::Status& problem) const override;
+
+private:
+    EMainBody m_mainBody;
 };
 
-// The one factory of the word-processing model (it holds no state).
-const IPartFactory& WordPartFactory();
+// The factory of the word-processing model, one for each way of reading the
+// main document's body (it holds no other state).
+const IPartFactory& WordPartFactory(EMainBody mainBody = EMainBody::Read);
 
 } // namespace OOX

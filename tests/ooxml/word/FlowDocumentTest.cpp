@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,88 @@ TEST(FlowDocument, DeepNestingStopsAtTheParserLimit)
         body += L"</w:hyperlink>";
     CDocumentContent document;
     EXPECT_FALSE(document.ReadXml(Document(L"<w:p>" + body + L"</w:p>")));
+}
+
+// A document read without its body hands out, block by block, the blocks a
+// whole read keeps, and keeps what stands around them.
+TEST(FlowDocument, BodyHandedBlockByBlockIsTheBodyRead)
+{
+    const std::wstring work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"flow-blocks-");
+    ASSERT_FALSE(work.empty());
+    const std::string wrapped =
+        "<w:document xmlns:w=\"" + DorvexTest::Narrow(kMainUri) +
+        "\" xmlns:wx=\"http://schemas.microsoft.com/office/word/2003/auxHint\"><w:background "
+        "w:color=\"FF0000\"/><w:body><w:p><w:r><w:t>one</w:t></w:r></w:p><wx:sect><w:p/"
+        "><w:tbl><w:tr><w:tc><w:p/>"
+        "</w:tc></w:tr></w:tbl></wx:sect><w:sectPr><w:pgSz w:w=\"300\"/></w:sectPr></w:body></w:document>";
+    const std::string fixture = DorvexTest::DocumentXmlOf(
+        DorvexTest::Wide(std::string(DORVEX_TEST_DATA) + "/word/flow/libreoffice-flow.docx"));
+    ASSERT_FALSE(fixture.empty());
+    for (const std::string& xml : {wrapped, fixture}) {
+        const std::wstring path = work + L"/document.xml";
+        ASSERT_TRUE(NSCommon::WriteAllBytes(path, xml.data(), xml.size()));
+        CDocumentContent whole;
+        ASSERT_TRUE(whole.ReadFile(path));
+        ASSERT_GT(whole.m_arrItems.size(), 2u);
+
+        OOX::CDocument document;
+        ASSERT_TRUE(document.ReadLeavingBody(OOX::CFilePath(path)));
+        EXPECT_TRUE(document.m_arrItems.empty());
+        EXPECT_EQ(document.m_oBackground.IsInit(), whole.m_oBackground.IsInit());
+        std::vector<std::wstring> handed;
+        const NSCommon::Status read = document.ForEachBodyBlock([&handed](const OOX::WritingElement& block) {
+            handed.push_back(block.toXML());
+            return true;
+        });
+        ASSERT_TRUE(read.ok()) << read.Message();
+        ASSERT_EQ(handed.size(), whole.m_arrItems.size());
+        for (std::size_t i = 0; i < handed.size(); ++i)
+            EXPECT_EQ(handed[i], whole.m_arrItems[i]->toXML()) << "block " << i;
+        EXPECT_TRUE(document.m_arrItems.empty()) << "the blocks are not kept";
+        ASSERT_TRUE(document.m_oSectPr.IsInit());
+        EXPECT_EQ(document.m_oSectPr->toXML(), whole.m_oSectPr->toXML());
+
+        // The handler may stop the reading: no failure, nothing further.
+        int seen = 0;
+        EXPECT_TRUE(
+            document.ForEachBodyBlock([&seen](const OOX::WritingElement&) { return ++seen < 2; }).ok());
+        EXPECT_EQ(seen, 2);
+        // A document whose body the model does not hold is not written.
+        OOX::CContentTypes content;
+        EXPECT_FALSE(document.write(OOX::CFilePath(work + L"/out.xml"), OOX::CFilePath(work), content));
+        EXPECT_FALSE(NSCommon::FileExists(work + L"/out.xml"));
+    }
+
+    struct Failure
+    {
+        const char* what;
+        std::string xml;
+        bool rootReads;
+        NSCommon::StatusCode code;
+    };
+    const Failure failures[] = {
+        {"body cut short", "<w:document xmlns:w=\"" + DorvexTest::Narrow(kMainUri) + "\"><w:body><w:p><w:r>",
+         true, NSCommon::StatusCode::NotWellFormed},
+        {"another root", "<w:styles xmlns:w=\"" + DorvexTest::Narrow(kMainUri) + "\"/>", false,
+         NSCommon::StatusCode::BadFormat},
+        {"not XML", "plain text", false, NSCommon::StatusCode::NotWellFormed},
+    };
+    for (const Failure& c : failures) {
+        SCOPED_TRACE(c.what);
+        const std::wstring path = work + L"/broken.xml";
+        ASSERT_TRUE(NSCommon::WriteAllBytes(path, c.xml.data(), c.xml.size()));
+        OOX::CDocument document;
+        EXPECT_EQ(document.ReadLeavingBody(OOX::CFilePath(path)), c.rootReads);
+        EXPECT_EQ(
+            document.ReadFileHandingBlocks(path, [](const OOX::WritingElement&) { return true; }).code(),
+            c.code);
+    }
+    OOX::CDocument gone;
+    EXPECT_EQ(
+        gone.ReadFileHandingBlocks(work + L"/missing.xml", [](const OOX::WritingElement&) { return true; })
+            .code(),
+        NSCommon::StatusCode::CannotRead);
+    NSCommon::DeleteDirectory(work, true);
 }
 
 // --------------------------------------------------------------- end to end
