@@ -2,7 +2,7 @@
 // code-page table, the rest is a text file. Decoding and splitting never read
 // past the input, every line is fit for XML text, and writing the lines in
 // the same row and reading them back changes nothing; the streaming reader's
-// UTF-8 lines equal the decoded lines.
+// UTF-8 lines, read in small blocks, equal the decoded lines.
 #include "txt/TxtByteFile.h"
 
 #include <cstddef>
@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!IsXmlSafe(line))
             abort();
     }
-    // The UTF-8 lines of the streaming reader are the same lines.
-    TxtXml::CTextLineReader reader;
+    // The UTF-8 lines of the streaming reader are the same lines, read in
+    // blocks of 1 to 5 bytes so that block ends fall everywhere.
+    TxtXml::CTextLineReader reader(1 + data[0] / TxtXml::kCodePageTableSize);
     if (!reader.OpenBytes(bytes, row).ok())
         abort();
     std::size_t index = 0;

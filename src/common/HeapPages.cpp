@@ -20,6 +20,12 @@ constexpr std::size_t kReserve = std::size_t(1) << 30;
 constexpr std::size_t kProbe = 96 * 1024;
 // The allocator's own padding, put back when no reserve was made.
 constexpr int kDefaultPad = 128 * 1024;
+// The start of the heap stays on small pages: a small run lives in it, and a
+// 2 MiB page there would be mostly empty memory that still counts as used.
+// A large run pays a couple of thousand small faults for it, nothing beside
+// its reading.
+constexpr std::size_t kSmallPagedStart = std::size_t(8) << 20;
+constexpr std::uintptr_t kLargePage = std::uintptr_t(1) << 21;
 
 } // namespace
 
@@ -41,8 +47,7 @@ bool PlaceHeapOnLargePages()
                        after - at <= kReserve + kProbe + (std::size_t(1) << 21);
     bool advised = false;
     if (grown) {
-        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const std::uintptr_t start = (at + page - 1) & ~(page - 1);
+        const std::uintptr_t start = (at + kSmallPagedStart + kLargePage - 1) & ~(kLargePage - 1);
         advised = ::madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE) == 0;
     }
     std::free(probe);

@@ -5,8 +5,9 @@
 // the first touch of each page is a fault, and those faults cost about as
 // much as the reading itself. An executable calls this once, first thing in
 // main: the heap is grown ahead by a large virtual reserve (no memory is used
-// until touched) and that reserve is advised onto transparent huge pages, so
-// it faults in 2 MiB steps. Nothing happens where the C library's allocator
+// until touched) and that reserve, past its first few megabytes, is advised
+// onto transparent huge pages, so it faults in 2 MiB steps. A small run stays
+// on small pages and pays nothing for it. Nothing happens where the C library's allocator
 // is not the one in use (under a sanitizer, say), where the system refuses
 // the reserve, or where huge pages are off; allocation works as before then.
 namespace NSCommon {

@@ -254,8 +254,9 @@ public:
     CSignalGuard& operator=(const CSignalGuard&) = delete;
 
     // Runs work in a child and ends this process with its status (returns it
-    // only when no child could be made). cleanup runs in this process once the
-    // child has ended, also when a signal ended the run (the child is stopped first).
+    // only when no child could be made). cleanup(stopped) runs in this process
+    // once the child has ended, also when a signal ended the run (the child is
+    // stopped first); stopped tells that the child did not exit by itself.
     template <class Work, class Cleanup> int Run(Work work, Cleanup cleanup)
     {
         std::fflush(stdout);
@@ -282,10 +283,11 @@ public:
                 const pid_t done = ::waitpid(child, &raw, signal < 0 ? 0 : WNOHANG);
                 if (done == 0)
                     continue;
-                cleanup();
+                const bool exited = done == child && WIFEXITED(raw);
+                cleanup(!exited);
                 // The child has checked everything this process holds; ending here
                 // spares a second check of the same memory at exit.
-                if (done == child && WIFEXITED(raw)) {
+                if (exited) {
                     std::fflush(stdout);
                     std::fflush(stderr);
                     std::_Exit(WEXITSTATUS(raw));
@@ -296,7 +298,7 @@ public:
             ::kill(child, SIGKILL);
             while (::waitpid(child, &raw, 0) < 0 && errno == EINTR) {
             }
-            cleanup();
+            cleanup(true);
             EndBySignal(signal);
         }
     }
@@ -450,8 +452,8 @@ int RunConverter(const std::vector<std::wstring>& arguments)
             return RunCatching(source,
                                [&] { return ConvertInRun(direction, params, temp.Path(), output, plan); });
         },
-        [&] {
-            output.Discard();
+        [&](bool stopped) {
+            output.Discard(stopped);
             temp.Remove();
         });
 }

@@ -1,5 +1,6 @@
 #include "converter/StagedOutput.h"
 
+#include "common/Directory.h"
 #include "common/NativePath.h"
 
 #include "converter/ConversionDirection.h"
@@ -96,9 +97,20 @@ NSCommon::Status NoOutputWritten(const std::wstring& output)
                             "the conversion wrote no output");
 }
 
-void CStagedDestination::Discard()
+void CStagedDestination::Discard(bool writersStopped)
 {
-    if (m_working == m_final || !Files::PathExists(m_working))
+    if (m_working == m_final)
+        return;
+    // A file written in place is first written under its name, ".~" and
+    // random letters (NSCommon::CAtomicFile); the staged name is the run's
+    // own, so whatever starts with it is too.
+    if (writersStopped) {
+        const std::wstring prefix = Files::GetFileName(m_working) + L".~";
+        for (const std::wstring& file : NSCommon::GetFilesInFolder(FolderOfPathOrCurrent(m_working), false))
+            if (Files::GetFileName(file).compare(0, prefix.size(), prefix) == 0)
+                Files::RemoveFile(file);
+    }
+    if (!Files::PathExists(m_working))
         return;
     if (Files::IsFolder(m_working))
         Files::RemoveTree(m_working);

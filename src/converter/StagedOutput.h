@@ -37,8 +37,10 @@ public:
     // Success when the written output is in place; else the failure, named
     // by the destination. No output at all is a failure too.
     NSCommon::Status Commit();
-    // Removes the staged output (nothing when it was put in place).
-    void Discard();
+    // Removes the staged output (nothing when it was put in place). With
+    // writersStopped, a writer of the run was stopped before it could remove
+    // its temporary files beside the staged output: they go too.
+    void Discard(bool writersStopped = false);
 
 private:
     std::wstring m_final;

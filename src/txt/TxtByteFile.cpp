@@ -18,9 +18,8 @@ namespace {
 // state, so the bytes equal those of a single call.
 constexpr std::size_t kEncodeChunkUnits = 1 << 16;
 
-// Bytes decoded at once while reading: a block ends at the first line feed
-// after this many bytes.
-constexpr std::size_t kDecodeBlockBytes = 1 << 20;
+// Bytes read past a source's size, to find out whether it grew.
+constexpr uint64_t kGrowthProbeBytes = 4096;
 
 int UnitWidthOfRow(int row)
 {
@@ -336,22 +335,27 @@ Status CTextLineWriter::Commit()
 
 Status CTextLineReader::Open(const std::wstring& path, int encodingCode)
 {
-    m_bytes.clear();
+    m_memory.clear();
     m_row = -1;
     const std::string where = NSCommon::ToNativePath(path);
     if (path.empty())
         return Status(StatusCode::NotFound, {}, "no file was given");
     if (!ResolveEncodingCode(encodingCode))
         return Status(StatusCode::UnknownEncoding, where, "code " + std::to_string(encodingCode));
-    NSCommon::FileError error = NSCommon::FileError::None;
-    if (!NSCommon::ReadAllBytes(path, m_bytes, NSCommon::kMaxWholeFileSize, &error))
-        return ReadFailure(error, where);
-    return Start(encodingCode);
+    if (!m_file.OpenFile(path))
+        return ReadFailure(m_file.GetLastError(), where);
+    if (static_cast<uint64_t>(m_file.GetFileSize()) > NSCommon::kMaxWholeFileSize)
+        return ReadFailure(NSCommon::FileError::TooLarge, where);
+    m_size = static_cast<std::size_t>(m_file.GetFileSize());
+    const Status started = Start(encodingCode);
+    return started.ok() ? started : Status(started).In(where);
 }
 
 Status CTextLineReader::OpenBytes(std::string_view bytes, int encodingCode)
 {
-    m_bytes.assign(bytes.begin(), bytes.end());
+    m_file.CloseFile();
+    m_memory.assign(bytes);
+    m_size = m_memory.size();
     return Start(encodingCode);
 }
 
@@ -359,41 +363,89 @@ Status CTextLineReader::Start(int encodingCode)
 {
     m_row = -1;
     m_lineCount = 0;
+    m_read = 0;
+    m_readStatus = Status();
+    m_held.clear();
+    m_heldStart = 0;
     const auto encoding = ResolveEncodingCode(encodingCode);
     if (!encoding)
         return Status(StatusCode::UnknownEncoding);
-    // A byte-order mark decides whatever the code asks.
-    const int markRow = RowOfTextMark(DetectTextMark(Bytes(), &m_next));
+    // A byte-order mark decides whatever the code asks; the longest is
+    // four bytes.
+    while (m_held.size() < 4 && ReadMore()) {
+    }
+    if (!m_readStatus.ok())
+        return m_readStatus;
+    std::size_t markLength = 0;
+    const int markRow = RowOfTextMark(DetectTextMark(Held(), &markLength));
+    Consume(markLength);
     m_row = markRow >= 0 ? markRow : encoding->row;
     return Status();
+}
+
+bool CTextLineReader::ReadMore()
+{
+    if (!m_readStatus.ok())
+        return false;
+    // What was handed over is dropped first, so that only a line cut by
+    // the block's end is carried.
+    m_held.erase(0, m_heldStart);
+    m_heldStart = 0;
+    // No more than the source's size asks for, so that a small file takes
+    // a small buffer; past that size, a small read tells whether it grew.
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<uint64_t>(m_blockBytes, m_read < m_size ? m_size - m_read : kGrowthProbeBytes));
+    const std::size_t kept = m_held.size();
+    m_held.resize(kept + wanted);
+    std::size_t got = 0;
+    if (m_file.IsOpen()) {
+        if (!m_file.ReadFile(m_held.data() + kept, wanted, &got))
+            m_readStatus = ReadFailure(m_file.GetLastError(), {});
+    } else if (m_read < m_memory.size()) {
+        got = m_memory.copy(m_held.data() + kept, wanted, static_cast<std::size_t>(m_read));
+    }
+    m_held.resize(kept + got);
+    m_read += got;
+    // The file may have grown since it was opened.
+    if (m_read > NSCommon::kMaxWholeFileSize)
+        m_readStatus = ReadFailure(NSCommon::FileError::TooLarge, {});
+    return got > 0 && m_readStatus.ok();
 }
 
 bool CTextLineReader::NextBlock(std::wstring& text, Status& status)
 {
     text.clear();
-    if (m_row < 0 || m_next >= m_bytes.size())
+    if (m_row < 0)
         return false;
     const std::size_t width = static_cast<std::size_t>(UnitWidthOfRow(m_row));
     const bool bigEndian = m_row == kRowUtf16Be || m_row == kRowUtf32Be;
-    std::size_t end = m_bytes.size();
-    if (m_row != kRowUtf7 && end - m_next > kDecodeBlockBytes) {
-        // The first line-feed unit at or after the block size; a unit is
-        // width bytes counted from the start of the text.
-        for (std::size_t at = m_next + kDecodeBlockBytes / width * width; at + width <= m_bytes.size();
-             at += width) {
+    const std::size_t feedByte = bigEndian ? width - 1 : 0;
+    // The block ends after the first line-feed unit at or after the block
+    // size; a unit is width bytes counted from the start of the text, where
+    // the held bytes start too.
+    std::size_t end = std::string_view::npos;
+    std::size_t at = m_blockBytes / width * width;
+    while (end == std::string_view::npos) {
+        const std::string_view held = Held();
+        for (; m_row != kRowUtf7 && at + width <= held.size(); at += width) {
             bool lineFeed = true;
-            for (std::size_t b = 0; b < width && lineFeed; ++b) {
-                const std::size_t feedByte = bigEndian ? width - 1 : 0;
-                lineFeed = m_bytes[at + b] == (b == feedByte ? 0x0A : 0);
-            }
+            for (std::size_t b = 0; b < width && lineFeed; ++b)
+                lineFeed = held[at + b] == (b == feedByte ? '\n' : '\0');
             if (lineFeed) {
                 end = at + width;
                 break;
             }
         }
+        if (end == std::string_view::npos && !ReadMore())
+            break;
     }
-    status = DecodeTextBytes(Bytes().substr(m_next, end - m_next), m_row, text);
-    m_next = end;
+    status = m_readStatus;
+    const std::string_view held = Held();
+    if (!status.ok() || held.empty())
+        return false;
+    end = std::min(end, held.size());
+    status = DecodeTextBytes(held.substr(0, end), m_row, text);
+    Consume(end);
     return status.ok();
 }
 

@@ -4,9 +4,10 @@
 //
 // Reading: a byte-order mark selects its encoding whatever the code asks
 // (UTF-32 marks are tested before UTF-16 ones, since FF FE 00 00 starts
-// both); without one the encoding code does. The whole file is decoded first
-// and then split at U+000D, U+000A and U+000D U+000A, so that 16- and 32-bit
-// text and multi-byte code pages are never cut inside a character. A final
+// both); without one the encoding code does. The lines are those of the
+// whole file decoded and then split at U+000D, U+000A and U+000D U+000A, so
+// that 16- and 32-bit text and multi-byte code pages are never cut inside a
+// character (CTextLineReader gets them a block at a time). A final
 // line break opens no further line; an empty file is one empty line. Each
 // line comes out fit for XML text: U+0000, U+0008 and the other characters
 // XML 1.0 does not allow are removed (the tab stays), and ill-formed input
@@ -24,6 +25,7 @@
 #include "txt/CodePageTable.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -128,22 +130,30 @@ private:
     std::size_t m_lineCount = 0;
 };
 
-// A text file read a block of lines at a time, so that a large file is never
-// held as decoded text whole: Open reads the bytes and settles the encoding
-// (every failure of reading comes from it), ForEachLine decodes blocks that
-// end after a line feed and hands over their lines. The lines are those of
-// SplitTextLines on the whole decoded text, each made fit by MakeLineXmlSafe.
-// Encodings that carry a state from one line to the next (UTF-7) and text
-// without line feeds are decoded as one block.
+// A text file read a block at a time, so that neither its bytes nor its
+// decoded text are ever held whole: Open settles the encoding from the
+// first bytes, ForEachLine reads and decodes blocks that end after a line
+// feed and hands over their lines. The lines are those of SplitTextLines on
+// the whole decoded text, each made fit by MakeLineXmlSafe. Encodings that
+// carry a state from one line to the next (UTF-7) and text without line
+// feeds are decoded as one block. A line is held whole however long it is.
 class CTextLineReader
 {
 public:
+    // Bytes read at once, and decoded at once up to the next line feed.
+    static constexpr std::size_t kDefaultBlockBytes = std::size_t(1) << 18;
+
+    explicit CTextLineReader(std::size_t blockBytes = kDefaultBlockBytes)
+        : m_blockBytes(blockBytes > 0 ? blockBytes : 1)
+    {
+    }
+
     Status Open(const std::wstring& path, int encodingCode);
     // Bytes in memory instead of a file (nothing is named in failures).
     Status OpenBytes(std::string_view bytes, int encodingCode);
     // Calls onLine(line) for each line in file order; the first failure,
-    // of decoding or of onLine, ends the reading and is returned. The line
-    // may be taken (moved from).
+    // of reading, of decoding or of onLine, ends the reading and is
+    // returned. The line may be taken (moved from).
     template <class OnLine> Status ForEachLine(OnLine&& onLine);
     // The same lines as UTF-8: onLine(std::string_view) gets each line
     // well-formed and made fit as ForEachLine makes it. Text read as UTF-8
@@ -152,11 +162,13 @@ public:
     template <class OnLine> Status ForEachUtf8Line(OnLine&& onLine);
 
     std::size_t GetLineCount() const { return m_lineCount; }
-    std::size_t GetByteCount() const { return m_bytes.size(); }
-    // The part of the bytes decoded so far, from 0 to 1.
+    // The size of the source when it was opened.
+    std::size_t GetByteCount() const { return m_size; }
+    // The part of the source handed over so far, from 0 to 1.
     double Fraction() const
     {
-        return m_bytes.empty() ? 1.0 : static_cast<double>(m_next) / static_cast<double>(m_bytes.size());
+        const uint64_t done = m_read - Held().size();
+        return m_size == 0 || done >= m_size ? 1.0 : static_cast<double>(done) / static_cast<double>(m_size);
     }
 
 private:
@@ -166,13 +178,21 @@ private:
     // The next block of decoded text; false when none is left.
     bool NextBlock(std::wstring& text, Status& status);
     Status Start(int encodingCode);
-    std::string_view Bytes() const
-    {
-        return std::string_view(reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size());
-    }
+    // Appends the next block of the source to the held bytes; false at the
+    // end of the source or when reading failed (m_readStatus).
+    bool ReadMore();
+    // The bytes read and not yet handed over.
+    std::string_view Held() const { return std::string_view(m_held).substr(m_heldStart); }
+    void Consume(std::size_t count) { m_heldStart += count; }
 
-    std::vector<unsigned char> m_bytes;
-    std::size_t m_next = 0; // first byte not yet decoded
+    std::size_t m_blockBytes;
+    NSCommon::CBinaryFile m_file;
+    std::string m_memory; // the source of OpenBytes
+    std::size_t m_size = 0;
+    uint64_t m_read = 0; // bytes of the source read so far
+    Status m_readStatus;
+    std::string m_held;
+    std::size_t m_heldStart = 0;
     int m_row = -1;
     std::size_t m_lineCount = 0;
     std::string m_scratch;   // a line made fit when it had to change
@@ -276,26 +296,35 @@ template <class OnLine> Status CTextLineReader::ForEachUtf8Line(OnLine&& onLine)
         });
     }
     m_lineCount = 0;
-    const std::string_view text = Bytes();
-    std::size_t start = m_next;
-    bool lastWasBreak = false;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char unit = text[i];
-        if (unit != '\r' && unit != '\n')
-            continue;
-        if (Status result = Utf8LineTo(text.substr(start, i - start), onLine); !result.ok())
-            return result;
-        if (unit == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+    // Held bytes before scanned hold no break.
+    std::size_t scanned = 0;
+    for (;;) {
+        const std::string_view held = Held();
+        std::size_t i = scanned;
+        while (i < held.size() && held[i] != '\r' && held[i] != '\n')
             ++i;
-        start = i + 1;
-        m_next = start;
-        lastWasBreak = true;
+        // A line cut by the end of the held bytes, or a CR that may start a
+        // CR LF pair, waits for the next block.
+        if (i + (i < held.size() && held[i] == '\r' ? 1 : 0) >= held.size()) {
+            scanned = i;
+            if (ReadMore())
+                continue;
+            if (!m_readStatus.ok())
+                return m_readStatus;
+            if (i == held.size())
+                break;
+        }
+        if (Status result = Utf8LineTo(held.substr(0, i), onLine); !result.ok())
+            return result;
+        Consume(held[i] == '\r' && i + 1 < held.size() && held[i + 1] == '\n' ? i + 2 : i + 1);
+        scanned = 0;
     }
-    lastWasBreak = lastWasBreak && start == text.size();
-    m_next = text.size();
     // As in ForEachLine: a final break ends its line and opens none.
-    if (!lastWasBreak || m_lineCount == 0)
-        return Utf8LineTo(text.substr(start), onLine);
+    const std::string_view rest = Held();
+    if (!rest.empty() || m_lineCount == 0) {
+        Consume(rest.size());
+        return Utf8LineTo(rest, onLine);
+    }
     return Status();
 }
 

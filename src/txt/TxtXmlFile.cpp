@@ -34,8 +34,9 @@ ComplexTypes::Word::CFonts TextFonts()
 
 constexpr char kMainDocumentPart[] = "word/document.xml";
 
-// Paragraph markup collected before it goes to the part file.
-constexpr std::size_t kWriteBlockBytes = 1 << 20;
+// Paragraph markup collected before it goes to the part file; the
+// deflater takes it in smaller steps anyway.
+constexpr std::size_t kWriteBlockBytes = 1 << 18;
 
 template <class Element> std::string Written(const Element& element)
 {

@@ -438,18 +438,42 @@ TEST(TxtByteFile, SplitsWithoutRemoving)
     EXPECT_EQ(line, L"\xFFFD\xD83D\xDE00\xFFFD");
 }
 
-// The lines of ForEachUtf8Line; none when opening or reading fails.
-std::vector<std::string> Utf8LinesOf(const std::string& bytes, int code)
+// The lines of ForEachUtf8Line read blockBytes at a time from bytes in
+// memory, or from a file of them when fromFile is set; none when opening or
+// reading fails.
+std::vector<std::string> Utf8LinesOf(const std::string& bytes, int code,
+                                     std::size_t blockBytes = CTextLineReader::kDefaultBlockBytes,
+                                     bool fromFile = false)
 {
     std::vector<std::string> lines;
-    CTextLineReader reader;
-    const bool read =
-        reader.OpenBytes(bytes, code).ok() && reader
-                                                  .ForEachUtf8Line([&lines](std::string_view line) {
-                                                      lines.emplace_back(line);
-                                                      return Status();
-                                                  })
-                                                  .ok();
+    TempFolder folder;
+    if (fromFile)
+        WriteBytes(folder / L"in.txt", bytes);
+    CTextLineReader reader(blockBytes);
+    const Status opened = fromFile ? reader.Open(folder / L"in.txt", code) : reader.OpenBytes(bytes, code);
+    const bool read = opened.ok() && reader.GetByteCount() == bytes.size() &&
+                      reader
+                          .ForEachUtf8Line([&lines](std::string_view line) {
+                              lines.emplace_back(line);
+                              return Status();
+                          })
+                          .ok();
+    if (!read || lines.size() != reader.GetLineCount() || reader.Fraction() != 1.0)
+        lines.clear();
+    return lines;
+}
+
+// The lines of ForEachLine read blockBytes at a time.
+Lines LinesOf(const std::string& bytes, int code, std::size_t blockBytes)
+{
+    Lines lines;
+    CTextLineReader reader(blockBytes);
+    const bool read = reader.OpenBytes(bytes, code).ok() && reader
+                                                                .ForEachLine([&lines](std::wstring& line) {
+                                                                    lines.push_back(line);
+                                                                    return Status();
+                                                                })
+                                                                .ok();
     if (!read || lines.size() != reader.GetLineCount())
         lines.clear();
     return lines;
@@ -513,24 +537,17 @@ TEST(TxtByteFile, BlockReadingEqualsWholeText)
         Lines expected = SplitTextLines(whole);
         for (std::wstring& line : expected)
             MakeLineXmlSafe(line);
-        CTextLineReader reader;
-        ASSERT_TRUE(reader.OpenBytes(c.bytes, c.code).ok()) << c.name;
-        Lines lines;
-        ASSERT_TRUE(reader
-                        .ForEachLine([&lines](std::wstring& line) {
-                            lines.push_back(line);
-                            return Status();
-                        })
-                        .ok())
-            << c.name;
-        EXPECT_EQ(lines.size(), reader.GetLineCount()) << c.name;
-        EXPECT_TRUE(lines == expected)
-            << c.name << ": " << lines.size() << " lines, expected " << expected.size();
         // UTF-8 text is split without decoding; the lines must not change.
         std::vector<std::string> expectedUtf8;
         for (const std::wstring& line : expected)
             expectedUtf8.push_back(NSCommon::WideToUtf8(line));
-        EXPECT_TRUE(Utf8LinesOf(c.bytes, c.code) == expectedUtf8) << c.name;
+        for (const std::size_t block : {std::size_t(4099), CTextLineReader::kDefaultBlockBytes}) {
+            const Lines lines = LinesOf(c.bytes, c.code, block);
+            EXPECT_TRUE(lines == expected) << c.name << ", block " << block << ": " << lines.size()
+                                           << " lines, expected " << expected.size();
+            EXPECT_TRUE(Utf8LinesOf(c.bytes, c.code, block) == expectedUtf8) << c.name << ", block " << block;
+        }
+        EXPECT_TRUE(Utf8LinesOf(c.bytes, c.code, 4099, true) == expectedUtf8) << c.name << " from a file";
     }
 }
 
@@ -562,6 +579,9 @@ TEST(TxtByteFile, Utf8LinesEqualDecodedLines)
             MakeLineXmlSafe(line);
             expected.push_back(NSCommon::WideToUtf8(line));
         }
-        EXPECT_EQ(Utf8LinesOf(bytes, kRowUtf8), expected) << bytes;
+        // Blocks of a few bytes end inside sequences, marks and CR LF pairs.
+        for (const std::size_t block : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(5),
+                                        CTextLineReader::kDefaultBlockBytes})
+            EXPECT_EQ(Utf8LinesOf(bytes, kRowUtf8, block), expected) << bytes << ", block " << block;
     }
 }
