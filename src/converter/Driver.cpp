@@ -14,6 +14,7 @@
 #include "converter/fronts/ScriptRenderer.h"
 
 #include "common/NativePath.h"
+#include "common/ProcessEnd.h"
 
 #include <cerrno>
 #include <csignal>
@@ -268,6 +269,10 @@ public:
         }
         if (child == 0) {
             Release();
+            // The child ends with the conversion: its models need not be
+            // taken apart (its outputs are complete when work returns, and
+            // the work folder is this process's to remove).
+            NSCommon::EndProcessAfterWork();
             const int status = work();
             std::fflush(stdout);
             std::fflush(stderr);

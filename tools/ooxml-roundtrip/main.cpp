@@ -18,6 +18,7 @@
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
 #include "common/HeapPages.h"
+#include "common/ProcessEnd.h"
 #include "common/WideString.h"
 #include "ooxml/package/ContentTypes.h"
 #include "ooxml/sheet/Xlsx.h"
@@ -77,11 +78,12 @@ bool IsSpreadsheet(const std::wstring& folder)
 
 int RoundTripSpreadsheet(const std::wstring& unpacked, const std::wstring& written)
 {
-    OOX::Spreadsheet::CXlsx xlsx;
-    if (!xlsx.Read(OOX::CFilePath(unpacked)))
-        return Fail(xlsx.ReadStatus().Message());
-    if (!xlsx.Write(OOX::CFilePath(written)))
+    auto xlsx = std::make_unique<OOX::Spreadsheet::CXlsx>();
+    if (!xlsx->Read(OOX::CFilePath(unpacked)))
+        return Fail(xlsx->ReadStatus().Message());
+    if (!xlsx->Write(OOX::CFilePath(written)))
         return Fail("the package cannot be written");
+    NSCommon::ReleaseLargeObject(std::move(xlsx));
     return 0;
 }
 
@@ -90,6 +92,9 @@ int RoundTripSpreadsheet(const std::wstring& unpacked, const std::wstring& writt
 int main(int argc, char** argv)
 {
     NSCommon::PrepareHeapForConversion();
+    // The models are left to the end of the process rather than taken apart;
+    // the temporary folders are still removed.
+    NSCommon::EndProcessAfterWork();
     const bool append = argc == 5 && std::string(argv[1]) == "--append-paragraph";
     if (argc != 3 && !append)
         return Fail("usage: ooxml-roundtrip [--append-paragraph TEXT] SOURCE.docx DESTINATION.docx");
@@ -113,16 +118,17 @@ int main(int argc, char** argv)
             return Fail("cannot write the destination package");
         return 0;
     }
-    OOX::CDocx docx;
-    if (!docx.Read(OOX::CFilePath(unpacked.Path())))
-        return Fail(docx.ReadStatus().Message());
+    auto docx = std::make_unique<OOX::CDocx>();
+    if (!docx->Read(OOX::CFilePath(unpacked.Path())))
+        return Fail(docx->ReadStatus().Message());
     if (append) {
         auto paragraph = std::make_unique<OOX::Logic::CParagraph>();
         paragraph->AppendTextRun(NSCommon::Utf8ToWide(argv[2]));
-        docx.m_pDocument->m_arrItems.push_back(std::move(paragraph));
+        docx->m_pDocument->m_arrItems.push_back(std::move(paragraph));
     }
-    if (!docx.Write(OOX::CFilePath(written.Path())))
+    if (!docx->Write(OOX::CFilePath(written.Path())))
         return Fail("the package cannot be written");
+    NSCommon::ReleaseLargeObject(std::move(docx));
     if (archive.PackFolderOrFile(written.Path(), destination) != 0)
         return Fail("cannot write the destination package");
     return 0;

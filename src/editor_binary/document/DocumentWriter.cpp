@@ -1,5 +1,6 @@
 #include "editor_binary/document/DocumentWriter.h"
 
+#include "common/ProcessEnd.h"
 #include "common/WideString.h"
 #include "editor_binary/document/CommentsWriter.h"
 #include "editor_binary/document/DocumentContentWriter.h"
@@ -38,12 +39,16 @@ bool SetsSectionItems(const OOX::Logic::CSectionProperty& s)
 
 NSCommon::Status CBinaryDocumentWriter::WriteDocument(const std::wstring& docxFolder)
 {
-    OOX::CDocx docx;
-    if (!docx.Read(OOX::CFilePath(docxFolder))) {
-        NSCommon::Status failure = docx.ReadStatus();
+    auto docx = std::make_unique<OOX::CDocx>();
+    if (!docx->Read(OOX::CFilePath(docxFolder))) {
+        NSCommon::Status failure = docx->ReadStatus();
         return failure.In(NSCommon::WideToUtf8(docxFolder));
     }
-    return WriteDocument(docx);
+    NSCommon::Status written = WriteDocument(*docx);
+    // The model is given up, not taken apart, by a process that ends after
+    // the conversion.
+    NSCommon::ReleaseLargeObject(std::move(docx));
+    return written;
 }
 
 NSCommon::Status CBinaryDocumentWriter::WriteDocument(const OOX::CDocx& docx)

@@ -248,7 +248,7 @@ namespace {
 
 // Large enough that handing bytes to the file costs nothing against
 // producing them, small against the parts it matters for.
-constexpr size_t kXmlFileSpillBytes = size_t(4) << 20;
+constexpr size_t kXmlFileSpillBytes = size_t(1) << 20;
 
 } // namespace
 

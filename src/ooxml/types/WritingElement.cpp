@@ -476,6 +476,22 @@ void WriteAttributeAfterBlank(std::wstring& out, std::wstring_view name, std::ws
 void AppendName(XmlUtils::CXmlSink& out, const WrittenName& name)
 {
     const std::wstring_view prefix = ConventionalPrefix(name.ns);
+    // Names are short and nearly always ASCII: the qualified name goes to
+    // the sink in one piece, as it is written for every element.
+    char ascii[64];
+    std::size_t used = 0;
+    const auto take = [&](std::wstring_view text) {
+        for (const wchar_t unit : text) {
+            if (used == sizeof ascii || static_cast<std::uint32_t>(unit) >= 0x80)
+                return false;
+            ascii[used++] = static_cast<char>(unit);
+        }
+        return true;
+    };
+    if (take(prefix) && (prefix.empty() || take(L":")) && take(name.local)) {
+        out.AppendUtf8(std::string_view(ascii, used));
+        return;
+    }
     if (!prefix.empty()) {
         out += prefix;
         out += L':';
