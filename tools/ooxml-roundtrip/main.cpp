@@ -7,9 +7,10 @@
 // goes through the spreadsheet model (OOX::Spreadsheet::CXlsx: workbook,
 // worksheets with their cells, shared strings ...), any other through the
 // word-processing model (OOX::CDocx: the main document, settings, numbering,
-// styles, notes, headers and footers, comments, font table ...). The result
-// is packed into the destination
-// which is packed into the destination (written under a temporary name and
+// styles, notes, headers and footers, comments, font table ...); its main
+// document's body goes through the model a block at a time, each block read
+// and written before the next, so memory does not grow with the body. The
+// result is packed into the destination (written under a temporary name and
 // renamed, so a failed run leaves no destination). With --append-paragraph
 // the main document's body gets one more paragraph holding TEXT before it is
 // written: a change made in the model that the written part must show
@@ -118,8 +119,11 @@ int main(int argc, char** argv)
             return Fail("cannot write the destination package");
         return 0;
     }
+    // The body goes from the source to the written part a block at a time,
+    // unless a paragraph is to be added to it.
     auto docx = std::make_unique<OOX::CDocx>();
-    if (!docx->Read(OOX::CFilePath(unpacked.Path())))
+    if (!docx->Read(OOX::CFilePath(unpacked.Path()), OOX::CLoadLimits(),
+                    append ? OOX::EMainBody::Read : OOX::EMainBody::Later))
         return Fail(docx->ReadStatus().Message());
     if (append) {
         auto paragraph = std::make_unique<OOX::Logic::CParagraph>();

@@ -252,7 +252,7 @@ constexpr size_t kXmlFileSpillBytes = size_t(1) << 20;
 
 } // namespace
 
-bool WriteXmlFile(const std::wstring& path, const std::function<void(XmlUtils::CXmlSink&)>& write)
+bool WriteXmlFile(const std::wstring& path, const std::function<bool(XmlUtils::CXmlSink&)>& write)
 {
     NSCommon::CAtomicFile file;
     if (!file.Create(path))
@@ -260,8 +260,7 @@ bool WriteXmlFile(const std::wstring& path, const std::function<void(XmlUtils::C
     XmlUtils::CXmlSink out;
     out.SpillTo([&file](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); },
                 kXmlFileSpillBytes);
-    write(out);
-    return out.FinishSpill() && file.Commit();
+    return write(out) && out.FinishSpill() && file.Commit();
 }
 
 bool WriteTextFileUtf8(const std::wstring& path, const std::wstring& text)

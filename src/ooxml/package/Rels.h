@@ -139,13 +139,15 @@ bool WriteTextFileUtf8(const CFilePath& path, const std::wstring& text);
 // Writes what write(sink) writes as the whole file, through the one atomic
 // file writer, handing the bytes to the file every few megabytes rather than
 // holding the part whole; false (and the file that was there untouched) when
-// any of it failed.
-bool WriteXmlFile(const std::wstring& path, const std::function<void(XmlUtils::CXmlSink&)>& write);
+// any of it failed, write itself included (it returns false then).
+bool WriteXmlFile(const std::wstring& path, const std::function<bool(XmlUtils::CXmlSink&)>& write);
 // The same for what the writer's WriteXml writes.
 template <class W> bool WriteXmlFile(const std::wstring& path, const W& writer)
 {
-    return WriteXmlFile(path, std::function<void(XmlUtils::CXmlSink&)>(
-                                  [&writer](XmlUtils::CXmlSink& out) { writer.WriteXml(out); }));
+    return WriteXmlFile(path, std::function<bool(XmlUtils::CXmlSink&)>([&writer](XmlUtils::CXmlSink& out) {
+                            writer.WriteXml(out);
+                            return true;
+                        }));
 }
 
 // Most relationships one part may list.

@@ -4,6 +4,7 @@
 #include "common/WideString.h"
 #include "ooxml/package/PartName.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -293,6 +294,13 @@ void CDocumentContent::CollectShapeTypes(XmlUtils::CXmlLiteReader& reader)
 
 void CDocumentContent::WriteXml(XmlUtils::CXmlSink& out) const
 {
+    WriteStart(out);
+    WriteContent(out, m_arrItems);
+    WriteEnd(out, m_oSectPr);
+}
+
+void CDocumentContent::WriteStart(XmlUtils::CXmlSink& out) const
+{
     out += L"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:document";
     for (ENamespace ns : kRootNamespaces)
         WriteAttributeAfterBlank(out, L"xmlns:" + std::wstring(ConventionalPrefix(ns)), NamespaceUri(ns));
@@ -304,9 +312,12 @@ void CDocumentContent::WriteXml(XmlUtils::CXmlSink& out) const
     if (m_oBackground.IsInit())
         m_oBackground->WriteXml(out);
     out += L"<w:body>";
-    WriteContent(out, m_arrItems);
-    if (m_oSectPr.IsInit())
-        m_oSectPr->WriteXml(out);
+}
+
+void CDocumentContent::WriteEnd(XmlUtils::CXmlSink& out, const NSCommon::nullable<CSectionProperty>& sectPr)
+{
+    if (sectPr.IsInit())
+        sectPr->WriteXml(out);
     out += L"</w:body></w:document>";
 }
 
@@ -320,27 +331,48 @@ bool CDocumentContent::WriteFile(const std::wstring& path) const
     return WriteXmlFile(path, *this);
 }
 
+bool CDocumentContent::WriteFileWithBodyFrom(const std::wstring& path, const std::wstring& bodyFile) const
+{
+    const std::function<bool(XmlUtils::CXmlSink&)> write = [&](XmlUtils::CXmlSink& out) {
+        WriteStart(out);
+        CDocumentContent body;
+        const NSCommon::Status read =
+            body.ReadFileHandingBlocks(bodyFile, [&out](const WritingElement& block) {
+                block.WriteXml(out);
+                return true;
+            });
+        WriteEnd(out, body.m_oSectPr);
+        return read.ok();
+    };
+    return WriteXmlFile(path, write);
+}
+
 } // namespace Logic
 
 bool CDocument::read(const CFilePath& path)
 {
     m_sBodyFile.clear();
+    m_bodyDrawingIds.reset();
     return ReadFile(FilePathText(path));
 }
 
 bool CDocument::ReadLeavingBody(const CFilePath& path)
 {
     m_sBodyFile.clear();
+    m_bodyDrawingIds.reset();
     if (!ReadFileUntilBody(FilePathText(path)))
         return false;
     m_sBodyFile = FilePathText(path);
+    m_bodyDrawingIds = Logic::CDrawingIdScope::Seen();
     return true;
 }
 
 NSCommon::Status CDocument::ForEachBodyBlock(const BlockHandler& onBlock)
 {
-    if (!m_sBodyFile.empty())
+    if (!m_sBodyFile.empty()) {
+        const Logic::CDrawingIdScope drawingIds(m_bodyDrawingIds);
         return ReadFileHandingBlocks(m_sBodyFile, onBlock);
+    }
     for (const auto& block : m_arrItems)
         if (block && !onBlock(*block))
             break;
@@ -349,9 +381,14 @@ NSCommon::Status CDocument::ForEachBodyBlock(const BlockHandler& onBlock)
 
 bool CDocument::write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const
 {
-    if (!m_sBodyFile.empty())
-        return false;
-    if (!WriteFile(FilePathText(path)) || !IFileContainer::Write(path, directory, content))
+    bool written = false;
+    if (m_sBodyFile.empty()) {
+        written = WriteFile(FilePathText(path));
+    } else {
+        const Logic::CDrawingIdScope drawingIds(m_bodyDrawingIds);
+        written = WriteFileWithBodyFrom(FilePathText(path), m_sBodyFile);
+    }
+    if (!written || !IFileContainer::Write(path, directory, content))
         return false;
     const std::wstring contentType =
         !PackageContentType().empty() ? PackageContentType() : type().OverrideType();

@@ -21,6 +21,7 @@
 #include "common/Status.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,12 @@ public:
     std::wstring toXML() const;
     // Writes the part as UTF-8 without a byte-order mark; false on failure.
     bool WriteFile(const std::wstring& path) const;
+    // The same with the body read from bodyFile a block at a time
+    // (ReadFileHandingBlocks), each block written as it is read and dropped:
+    // this content's root and background, the file's blocks and last section
+    // properties. False, with nothing written, also when the body cannot be
+    // read.
+    bool WriteFileWithBodyFrom(const std::wstring& path, const std::wstring& bodyFile) const;
 
     void Clear();
 
@@ -109,6 +116,9 @@ private:
     // False when onBlock stopped the reading.
     bool ReadBody(XmlUtils::CXmlLiteReader& reader, const BlockHandler* onBlock);
     void CollectShapeTypes(XmlUtils::CXmlLiteReader& reader);
+    // The part up to the body's first block, and from its last block on.
+    void WriteStart(XmlUtils::CXmlSink& out) const;
+    static void WriteEnd(XmlUtils::CXmlSink& out, const NSCommon::nullable<CSectionProperty>& sectPr);
 };
 
 } // namespace Logic
@@ -124,7 +134,10 @@ public:
     // well-formed or has another root.
     bool read(const CFilePath& path) override;
     // Reads the root and background only (ReadFileUntilBody) and keeps the
-    // path: the body is read by ForEachBodyBlock.
+    // path: the body is read by ForEachBodyBlock and by write, from the file,
+    // which must stay in place. The drawings of the body get the ids they
+    // would have got among the package's other parts (the drawing-id scope
+    // open while this reads goes on for them).
     bool ReadLeavingBody(const CFilePath& path);
     // Hands each block of the body to onBlock in document order: the blocks
     // read, or, for a document read without its body, the blocks of its file
@@ -136,13 +149,15 @@ public:
     // Writes the part, then its related parts and relationships, and
     // registers it under the content type it had in its package (a
     // macro-enabled document or a template stays one); false, with nothing
-    // registered, when anything failed, and for a document read without its
-    // body, whose blocks the model does not hold.
+    // registered, when anything failed. A body left in its file is written
+    // as it is read from there (WriteFileWithBodyFrom).
     bool write(const CFilePath& path, const CFilePath& directory, CContentTypes& content) const override;
     FileType type() const override { return FileTypes::Document; }
 
 private:
     std::wstring m_sBodyFile; // set while the body is left in its file
+    // The drawing ids of the package as its load saw them, for the body.
+    std::shared_ptr<const Logic::CDrawingIdScope::State> m_bodyDrawingIds;
 };
 
 } // namespace OOX

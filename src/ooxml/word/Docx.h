@@ -40,8 +40,9 @@ public:
     // ReadStatus() then names the part and the cause. The members found are
     // set all the same; a modelled part that could not be read is kept as its
     // bytes (written back unchanged) and its member stays null. With
-    // EMainBody::Later the main document's body stays in its file for
-    // CDocument::ForEachBodyBlock, and the package cannot be written.
+    // EMainBody::Later the main document's body stays in its file, read a
+    // block at a time by CDocument::ForEachBodyBlock and by Write: the folder
+    // must stay in place until then.
     bool Read(const CFilePath& folder, const CLoadLimits& limits = CLoadLimits(),
               EMainBody mainBody = EMainBody::Read);
     // The first failure of the last Read; success after a complete load.

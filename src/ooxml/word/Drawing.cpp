@@ -118,6 +118,7 @@ struct CDrawingIdScope::State
 namespace {
 
 thread_local CDrawingIdScope::State* t_drawingIds = nullptr;
+thread_local CDrawingIdScope* t_drawingIdScope = nullptr;
 
 // The smallest id above every one in use, or the smallest free positive one
 // once the range is exhausted.
@@ -136,14 +137,26 @@ int32_t FreshId(const std::set<int32_t>& used)
 
 } // namespace
 
-CDrawingIdScope::CDrawingIdScope() : m_pState(std::make_unique<State>()), m_pOuter(t_drawingIds)
+CDrawingIdScope::CDrawingIdScope() : CDrawingIdScope(nullptr) {}
+
+CDrawingIdScope::CDrawingIdScope(const std::shared_ptr<const State>& seen)
+    : m_pState(seen ? std::make_shared<State>(*seen) : std::make_shared<State>()), m_pOuter(t_drawingIdScope)
 {
+    t_drawingIdScope = this;
     t_drawingIds = m_pState.get();
 }
 
 CDrawingIdScope::~CDrawingIdScope()
 {
-    t_drawingIds = m_pOuter;
+    t_drawingIdScope = m_pOuter;
+    t_drawingIds = m_pOuter != nullptr ? m_pOuter->m_pState.get() : nullptr;
+}
+
+std::shared_ptr<const CDrawingIdScope::State> CDrawingIdScope::Seen()
+{
+    if (t_drawingIdScope == nullptr)
+        return nullptr;
+    return t_drawingIdScope->m_pState;
 }
 
 void CDrawing::fromXML(XmlUtils::CXmlLiteReader& reader)

@@ -414,16 +414,24 @@ namespace Logic {
 class CDrawingIdScope
 {
 public:
+    struct State;
+
     CDrawingIdScope();
+    // Goes on from the ids another scope has seen (Seen), on a copy of them:
+    // a part read after its package's scope ended gets ids unique in the
+    // package, the same however often it is read.
+    explicit CDrawingIdScope(const std::shared_ptr<const State>& seen);
     ~CDrawingIdScope();
     CDrawingIdScope(const CDrawingIdScope&) = delete;
     CDrawingIdScope& operator=(const CDrawingIdScope&) = delete;
 
-    struct State;
+    // The ids of the scope open on this thread, as they stand and as they
+    // will grow while it lives; null when none is open.
+    static std::shared_ptr<const State> Seen();
 
 private:
-    std::unique_ptr<State> m_pState;
-    State* m_pOuter; // the scope this one hides, restored when it ends
+    std::shared_ptr<State> m_pState;
+    CDrawingIdScope* m_pOuter; // the scope this one hides, restored when it ends
 };
 
 // w:drawing

@@ -6,6 +6,7 @@
 #include "common/Directory.h"
 #include "common/File.h"
 #include "ooxml/word/Document.h"
+#include "ooxml/word/Drawing.h"
 #include "ooxml/word/Paragraph.h"
 #include "ooxml/word/Run.h"
 
@@ -157,10 +158,12 @@ TEST(FlowDocument, BodyHandedBlockByBlockIsTheBodyRead)
         EXPECT_TRUE(
             document.ForEachBodyBlock([&seen](const OOX::WritingElement&) { return ++seen < 2; }).ok());
         EXPECT_EQ(seen, 2);
-        // A document whose body the model does not hold is not written.
+        // Written, the body read from its file gives the part a whole read
+        // writes.
+        ASSERT_TRUE(whole.WriteFile(work + L"/whole.xml"));
         OOX::CContentTypes content;
-        EXPECT_FALSE(document.write(OOX::CFilePath(work + L"/out.xml"), OOX::CFilePath(work), content));
-        EXPECT_FALSE(NSCommon::FileExists(work + L"/out.xml"));
+        ASSERT_TRUE(document.write(OOX::CFilePath(work + L"/streamed.xml"), OOX::CFilePath(work), content));
+        EXPECT_EQ(DorvexTest::ReadText(work + L"/streamed.xml"), DorvexTest::ReadText(work + L"/whole.xml"));
     }
 
     struct Failure
@@ -186,12 +189,62 @@ TEST(FlowDocument, BodyHandedBlockByBlockIsTheBodyRead)
         EXPECT_EQ(
             document.ReadFileHandingBlocks(path, [](const OOX::WritingElement&) { return true; }).code(),
             c.code);
+        // A body that cannot be read is not written in part.
+        if (c.rootReads) {
+            OOX::CContentTypes content;
+            EXPECT_FALSE(document.write(OOX::CFilePath(work + L"/cut.xml"), OOX::CFilePath(work), content));
+            EXPECT_FALSE(NSCommon::FileExists(work + L"/cut.xml"));
+        }
     }
     OOX::CDocument gone;
     EXPECT_EQ(
         gone.ReadFileHandingBlocks(work + L"/missing.xml", [](const OOX::WritingElement&) { return true; })
             .code(),
         NSCommon::StatusCode::CannotRead);
+    NSCommon::DeleteDirectory(work, true);
+}
+
+// The drawings of a body read after its package's load get the ids they
+// would have got among the drawings the load had seen, on every reading.
+TEST(FlowDocument, BodyReadLaterGoesOnWithTheLoadsDrawingIds)
+{
+    const std::wstring work = NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"flow-ids-");
+    ASSERT_FALSE(work.empty());
+    const auto drawing = [](const char* id) {
+        return std::string("<w:p><w:r><w:drawing><wp:inline><wp:docPr id=\"") + id +
+               "\" name=\"d\"/></wp:inline></w:drawing></w:r></w:p>";
+    };
+    const auto document = [&](const std::string& body) {
+        return "<w:document xmlns:w=\"" + DorvexTest::Narrow(kMainUri) +
+               "\" "
+               "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+               "wordprocessingDrawing\"><w:body>" +
+               body + "</w:body></w:document>";
+    };
+    const std::string other = document(drawing("1"));
+    const std::string main = document(drawing("1") + drawing("5"));
+    ASSERT_TRUE(NSCommon::WriteAllBytes(work + L"/other.xml", other.data(), other.size()));
+    ASSERT_TRUE(NSCommon::WriteAllBytes(work + L"/main.xml", main.data(), main.size()));
+
+    OOX::CDocument later;
+    {
+        const OOX::Logic::CDrawingIdScope load;
+        ASSERT_TRUE(later.ReadLeavingBody(OOX::CFilePath(work + L"/main.xml")));
+        CDocumentContent seenFirst; // a part the load reads after the main document's root
+        ASSERT_TRUE(seenFirst.ReadFile(work + L"/other.xml"));
+    }
+    for (int reading = 0; reading < 2; ++reading) {
+        std::wstring blocks;
+        ASSERT_TRUE(later
+                        .ForEachBodyBlock([&blocks](const OOX::WritingElement& block) {
+                            blocks += block.toXML();
+                            return true;
+                        })
+                        .ok());
+        EXPECT_NE(blocks.find(L"id=\"2\""), std::wstring::npos) << "reading " << reading;
+        EXPECT_NE(blocks.find(L"id=\"5\""), std::wstring::npos);
+        EXPECT_EQ(blocks.find(L"id=\"1\""), std::wstring::npos);
+    }
     NSCommon::DeleteDirectory(work, true);
 }
 
