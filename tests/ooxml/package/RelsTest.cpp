@@ -222,21 +222,31 @@ TEST(WriteXmlFile, WritesLargePartsWholeOrNothing)
         for (int i = 0; i < 400000; ++i)
             expected += "text &amp; \xC3\xA9 ";
         expected += "</a>";
+        return true;
     };
-    ASSERT_TRUE(OOX::WriteXmlFile(scratch / L"big.xml", std::function<void(XmlUtils::CXmlSink&)>(write)));
+    ASSERT_TRUE(OOX::WriteXmlFile(scratch / L"big.xml", std::function<bool(XmlUtils::CXmlSink&)>(write)));
     EXPECT_EQ(GetFile(scratch / L"big.xml"), expected);
 
     ASSERT_TRUE(PutFile(scratch.Path(), L"file", "x"));
     EXPECT_FALSE(
-        OOX::WriteXmlFile(scratch / L"file/big.xml", std::function<void(XmlUtils::CXmlSink&)>(write)));
+        OOX::WriteXmlFile(scratch / L"file/big.xml", std::function<bool(XmlUtils::CXmlSink&)>(write)));
     // A writer that goes back over bytes already in the file fails the part.
     const auto undo = [](XmlUtils::CXmlSink& out) {
         out.AppendUtf8(std::string(size_t(5) << 20, 'x'));
         out += L"<a>";
         out.Truncate(0);
+        return true;
     };
-    EXPECT_FALSE(OOX::WriteXmlFile(scratch / L"undo.xml", std::function<void(XmlUtils::CXmlSink&)>(undo)));
+    EXPECT_FALSE(OOX::WriteXmlFile(scratch / L"undo.xml", std::function<bool(XmlUtils::CXmlSink&)>(undo)));
     EXPECT_FALSE(NSCommon::FileExists(scratch / L"undo.xml"));
+    // A writer that gives up after bytes went to the file fails the part.
+    const auto giveUp = [](XmlUtils::CXmlSink& out) {
+        out.AppendUtf8(std::string(size_t(5) << 20, 'x'));
+        return false;
+    };
+    EXPECT_FALSE(
+        OOX::WriteXmlFile(scratch / L"given-up.xml", std::function<bool(XmlUtils::CXmlSink&)>(giveUp)));
+    EXPECT_FALSE(NSCommon::FileExists(scratch / L"given-up.xml"));
 }
 
 struct ResolveCase
