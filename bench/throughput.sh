@@ -5,7 +5,8 @@
 # (bench/floor.cpp) inflates and parses every part with the same libraries,
 # and for the round trip deflates them again; "x floor" is dorvex's time over
 # the floor's. Peak memory (GNU time, Debian package "time") is also given
-# over the unpacked size of the package or over the text's size.
+# over the unpacked size of the package or over the text's size; for text,
+# also net of what a one-line text costs.
 #
 #   bench/throughput.sh [pages...] [--text megabytes...]
 #
@@ -13,7 +14,9 @@
 # without it one is made in build/bench. CPUS (e.g. "2,3") pins every run to
 # those cores with taskset. FIXTURE is the document whose body is repeated
 # (default tests/data/word/flow/libreoffice-flow.docx). KEEP names a folder
-# that receives every output, to compare two builds with cmp.
+# that receives every output, to compare two builds with cmp. REPEAT (default
+# 3) runs each command that many times and keeps its fastest time, so that a
+# busy neighbour slowing one run does not skew a ratio.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 pages=()
@@ -45,10 +48,19 @@ c++ -O2 -std=c++17 $(pkg-config --cflags minizip libxml-2.0) "$root/bench/floor.
 pin=()
 [[ -z "${CPUS:-}" ]] || pin=(taskset -c "$CPUS")
 
-# Runs a command; sets seconds and kb (peak resident memory).
+# Runs a command REPEAT times; sets seconds (the fastest run) and kb (the
+# highest peak resident memory).
 measure() {
-    "${pin[@]}" /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null
-    read -r seconds kb < "$work/time"
+    local run s k
+    seconds="" kb=0
+    for ((run = 0; run < ${REPEAT:-3}; run++)); do
+        "${pin[@]}" /usr/bin/time -f '%e %M' -o "$work/time" "$@" > /dev/null
+        read -r s k < "$work/time"
+        if [[ -z "$seconds" ]] || awk -v a="$s" -v b="$seconds" 'BEGIN { exit !(a < b) }'; then
+            seconds=$s
+        fi
+        if ((k > kb)); then kb=$k; fi
+    done
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 keep() { [[ -z "${KEEP:-}" ]] || cp "$1" "$KEEP/$2"; }
@@ -84,16 +96,24 @@ EOF
 fi
 
 if [[ ${#texts[@]} -gt 0 ]]; then
-    printf '\n%6s | %-40s\n' "" "text -> DOCX"
-    printf '%6s | %7s %8s %12s %6s\n' MB s "MB/s" "peak KB" mem/in
+    # What a run costs whatever its input (starting the process, the package
+    # around the text): one line of text. "net" takes it away.
+    printf 'one line\n' > "$work/in.txt"
+    measure "$dorvex" "$work/in.txt" "$work/out.docx"
+    fixed_s=$seconds fixed_kb=$kb
+    rm -f "$work"/in.txt "$work"/out.docx
+    printf '\n%6s | %-40s\n' "" "text -> DOCX (one line: $fixed_s s, $fixed_kb KB)"
+    printf '%6s | %7s %8s %12s %6s | %8s %6s\n' MB s "MB/s" "peak KB" mem/in "net MB/s" mem/in
     for mb in "${texts[@]}"; do
         /usr/bin/python3 "$root/bench/throughput_make.py" text "$mb" "$work/in.txt"
         bytes="$(stat -c %s "$work/in.txt")"
         measure "$dorvex" "$work/in.txt" "$work/out.docx"
         keep "$work/out.docx" "text-$mb.docx"
-        printf '%6s | %7s %8s %12s %6s\n' "$mb" "$seconds" \
+        printf '%6s | %7s %8s %12s %6s | %8s %6s\n' "$mb" "$seconds" \
             "$(awk -v b="$bytes" -v s="$seconds" 'BEGIN { printf "%.1f", (s > 0 ? b / 1048576 / s : 0) }')" \
-            "$kb" "$(ratio $((kb * 1024)) "$bytes")"
+            "$kb" "$(ratio $((kb * 1024)) "$bytes")" \
+            "$(awk -v b="$bytes" -v s="$seconds" -v f="$fixed_s" 'BEGIN { printf "%.1f", (s > f ? b / 1048576 / (s - f) : 0) }')" \
+            "$(ratio $(((kb > fixed_kb ? kb - fixed_kb : 0) * 1024)) "$bytes")"
         rm -f "$work"/in.txt "$work"/out.docx
     done
 fi

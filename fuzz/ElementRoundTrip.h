@@ -29,11 +29,22 @@ template <class T> std::wstring Rewritten(const std::wstring& xml)
     return written;
 }
 
-template <class T> void ReadBothWays(const uint8_t* data, size_t size)
+// No reading context around the first reading.
+struct NoScope
+{
+};
+
+// Scope: what a package's reading holds open around the element's first
+// reading (an id scope); the readings of the written text are their own.
+template <class T, class Scope = NoScope> void ReadBothWays(const uint8_t* data, size_t size)
 {
     XmlUtils::CXmlLiteReader reader;
     if (reader.FromBytes(reinterpret_cast<const char*>(data), size) && reader.ReadNextElement()) {
-        const std::unique_ptr<T> fromReader = NSCommon::MakeFrom<T>(reader);
+        std::unique_ptr<T> fromReader;
+        {
+            [[maybe_unused]] const Scope scope{};
+            fromReader = NSCommon::MakeFrom<T>(reader);
+        }
         const std::wstring written = fromReader->toXML();
         // What a broken document leaves behind is kept as far as it was read;
         // no promise is made about its text.

@@ -453,6 +453,36 @@ bool WriteAllBytes(const std::wstring& path, const void* bytes, std::size_t coun
     return file.Create(path) && file.Write(bytes, count) && file.Commit();
 }
 
+namespace {
+// Native path with its closing separator; empty when none is set.
+std::string& ScratchPrefix()
+{
+    static std::string prefix;
+    return prefix;
+}
+} // namespace
+
+void SetScratchFolder(const std::wstring& folder)
+{
+    std::string native;
+    if (folder.empty() || !ToNativePathChecked(folder, native)) {
+        ScratchPrefix().clear();
+        return;
+    }
+    while (native.size() > 1 && native.back() == '/')
+        native.pop_back();
+    if (native != "/")
+        native.push_back('/');
+    ScratchPrefix() = std::move(native);
+}
+
+bool IsInScratchFolder(const std::string& nativePath)
+{
+    const std::string& prefix = ScratchPrefix();
+    return !prefix.empty() && nativePath.size() > prefix.size() &&
+           nativePath.compare(0, prefix.size(), prefix) == 0 && nativePath.find("/../") == std::string::npos;
+}
+
 // ---------------------------------------------------------------------------
 // CAtomicFile
 
@@ -549,7 +579,7 @@ bool CAtomicFile::Commit()
     }
     // On the disk before it takes the name: a crash leaves the old file or
     // the new one, never a truncated one.
-    const bool synced = ::fsync(m_fd.Get()) == 0;
+    const bool synced = IsInScratchFolder(m_destination) || ::fsync(m_fd.Get()) == 0;
     const bool closed = m_fd.Reset();
     if (!synced || !closed || ::rename(m_temp.c_str(), m_destination.c_str()) != 0) {
         m_error = ErrorFromErrno(errno);

@@ -127,6 +127,7 @@ private:
 // A file written completely or not at all. The bytes go to a fresh file
 // beside the destination (same folder, so the rename stays on one file
 // system), which Commit flushes to disk and renames over the destination.
+// Files under the scratch folder (SetScratchFolder) are renamed unflushed.
 // Dropped without a Commit, or after any failure, the fresh file is removed
 // and the destination is untouched. A writer that opens files by name (a zip
 // library) writes to TempPath and calls Commit when done.
@@ -157,6 +158,14 @@ private:
     std::string m_destination;
     FileError m_error = FileError::None;
 };
+
+// Names the folder of the process's own work files, deleted when its run
+// ends: a crash loses nothing there worth keeping, so files committed under
+// it skip the flush to disk (for a large package that flush costs more than
+// parsing). An empty folder ends this; set it before writers start.
+void SetScratchFolder(const std::wstring& folder);
+// True when the native path lies inside the scratch folder.
+bool IsInScratchFolder(const std::string& nativePath);
 
 // Copies source to destination (created or truncated). True when the two
 // paths are the same text or name the same file (nothing is touched then).

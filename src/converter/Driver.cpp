@@ -13,6 +13,7 @@
 #include "converter/Usage.h"
 #include "converter/fronts/ScriptRenderer.h"
 
+#include "common/File.h"
 #include "common/NativePath.h"
 #include "common/ProcessEnd.h"
 
@@ -53,6 +54,7 @@ public:
         if (destinationFolder.empty())
             destinationFolder = Files::CurrentFolder();
         m_path = Files::MakeRunFolder({sourceFolder, destinationFolder, Files::SystemTempFolder()});
+        NSCommon::SetScratchFolder(m_path);
     }
     ~CRunTempFolder() { Remove(); }
     CRunTempFolder(const CRunTempFolder&) = delete;
@@ -65,6 +67,7 @@ public:
             std::fprintf(stderr, "%s: the temporary folder could not be removed completely\n",
                          NSCommon::ToNativePath(m_path).c_str());
         m_path.clear();
+        NSCommon::SetScratchFolder(std::wstring());
     }
 
 private:

@@ -25,19 +25,23 @@ struct AtomicCase
     const char* before; // the destination's content before, null: no file
     bool commit;        // Commit is called
     const char* after;  // the destination's content after, null: no file
+    bool scratch;       // the folder is the scratch folder (no flush to disk)
 };
 
 TEST(AtomicFile, DestinationIsReplacedWholeOrNotAtAll)
 {
     const AtomicCase cases[] = {
-        {"new file", nullptr, true, "new"},
-        {"replaces", "old", true, "new"},
-        {"dropped before the commit", "old", false, "old"},
-        {"dropped, nothing before", nullptr, false, nullptr},
+        {"new file", nullptr, true, "new", false},
+        {"replaces", "old", true, "new", false},
+        {"dropped before the commit", "old", false, "old", false},
+        {"dropped, nothing before", nullptr, false, nullptr, false},
+        {"scratch: replaces", "old", true, "new", true},
+        {"scratch: dropped before the commit", "old", false, "old", true},
     };
     for (const AtomicCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestTempFolder folder;
+        NSCommon::SetScratchFolder(c.scratch ? folder.Path() : std::wstring());
         const std::wstring path = folder / L"out.bin";
         if (c.before != nullptr) {
             ASSERT_TRUE(NSCommon::WriteAllBytes(path, c.before, std::char_traits<char>::length(c.before)));
@@ -60,6 +64,32 @@ TEST(AtomicFile, DestinationIsReplacedWholeOrNotAtAll)
         // No temporary file is left beside it.
         EXPECT_EQ(c.after != nullptr ? 1u : 0u, NSCommon::GetFilesInFolder(folder.Path(), false).size());
     }
+    NSCommon::SetScratchFolder(std::wstring());
+}
+
+TEST(AtomicFile, ScratchFolderCoversOnlyWhatIsInside)
+{
+    struct Case
+    {
+        const wchar_t* folder;
+        const char* path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {L"/tmp/Temp-ab", "/tmp/Temp-ab/word/document.xml", true},
+        {L"/tmp/Temp-ab/", "/tmp/Temp-ab/x", true},
+        {L"/tmp/Temp-ab", "/tmp/Temp-ab", false},
+        {L"/tmp/Temp-ab", "/tmp/Temp-abc/x", false},
+        {L"/tmp/Temp-ab", "/tmp/Temp-ab/../out.docx", false},
+        {L"/tmp/Temp-ab", "/tmp/out.docx", false},
+        {L"", "/tmp/Temp-ab/x", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        NSCommon::SetScratchFolder(c.folder);
+        EXPECT_EQ(c.inside, NSCommon::IsInScratchFolder(c.path));
+    }
+    NSCommon::SetScratchFolder(std::wstring());
 }
 
 TEST(AtomicFile, RefusesWhatCannotBecomeTheFile)

@@ -18,6 +18,7 @@
 // Exit status 0 on success, 1 with one line on standard error otherwise.
 #include "common/ArchiveHelper.h"
 #include "common/Directory.h"
+#include "common/File.h"
 #include "common/HeapPages.h"
 #include "common/ProcessEnd.h"
 #include "common/WideString.h"
@@ -39,9 +40,11 @@ class TemporaryFolder
 public:
     TemporaryFolder() : m_path(NSCommon::CreateUniqueFolder(NSCommon::GetTempFolder(), L"ooxml-roundtrip-"))
     {
+        NSCommon::SetScratchFolder(m_path);
     }
     ~TemporaryFolder()
     {
+        NSCommon::SetScratchFolder(std::wstring());
         if (!m_path.empty())
             NSCommon::DeleteDirectory(m_path, true);
     }
