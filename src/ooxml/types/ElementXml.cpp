@@ -185,6 +185,18 @@ std::wstring CaptureOuterXml(XmlUtils::CXmlLiteReader& reader)
     return OuterXmlCapture(reader).Run();
 }
 
+void CollectOuterXml(XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local,
+                     std::vector<std::wstring>& list)
+{
+    while (reader.ReadNextElement()) {
+        if (!ReaderNameView(reader).Is(ns, local))
+            continue;
+        std::wstring xml = CaptureOuterXml(reader);
+        if (!xml.empty())
+            list.push_back(std::move(xml));
+    }
+}
+
 std::wstring_view WellKnownNamespaceUri(std::wstring_view prefix)
 {
     return NamespaceUri(NamespaceFromConventionalPrefix(prefix));

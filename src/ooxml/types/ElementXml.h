@@ -34,6 +34,10 @@ using ElementList = std::vector<std::unique_ptr<WritingElement>>;
 // stands on its own. The reader ends on the element's end tag (on
 // the start tag of an empty element).
 std::wstring CaptureOuterXml(XmlUtils::CXmlLiteReader& reader);
+// Reads on to the end and appends the outer XML (as CaptureOuterXml) of every
+// element of that name, in document order; the subtree of one is passed over.
+void CollectOuterXml(XmlUtils::CXmlLiteReader& reader, ENamespace ns, std::wstring_view local,
+                     std::vector<std::wstring>& list);
 
 // The Transitional URI the namespace registry binds to a conventional prefix
 // (empty when the registry does not know the prefix).

@@ -283,13 +283,7 @@ bool CDocumentContent::ReadBody(XmlUtils::CXmlLiteReader& reader, const BlockHan
 
 void CDocumentContent::CollectShapeTypes(XmlUtils::CXmlLiteReader& reader)
 {
-    while (reader.ReadNextElement()) {
-        if (!ReaderName(reader).Is(ENamespace::V, L"shapetype"))
-            continue;
-        std::wstring xml = CaptureOuterXml(reader);
-        if (!xml.empty())
-            m_arrShapeTypes.push_back(std::move(xml));
-    }
+    CollectOuterXml(reader, ENamespace::V, L"shapetype", m_arrShapeTypes);
 }
 
 void CDocumentContent::WriteXml(XmlUtils::CXmlSink& out) const

@@ -139,15 +139,8 @@ bool CHdrFtr::read(const CFilePath& path)
     if (!CWordPartFile::read(path))
         return false;
     XmlUtils::CXmlLiteReader scan;
-    if (scan.FromFile(FilePathText(path))) {
-        while (scan.ReadNextElement()) {
-            if (!ReaderIs(scan, ENamespace::V, L"shapetype"))
-                continue;
-            std::wstring xml = Logic::CaptureOuterXml(scan);
-            if (!xml.empty())
-                m_arrShapeTypes.push_back(std::move(xml));
-        }
-    }
+    if (scan.FromFile(FilePathText(path)))
+        Logic::CollectOuterXml(scan, ENamespace::V, L"shapetype", m_arrShapeTypes);
     return true;
 }
 

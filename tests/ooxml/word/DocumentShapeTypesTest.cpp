@@ -5,6 +5,7 @@
 #include "common/Directory.h"
 #include "common/WideString.h"
 #include "ooxml/word/Document.h"
+#include "ooxml/word/Notes.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -83,6 +84,24 @@ TEST(DocumentShapeTypes, CollectedFromFileAsFromBytes)
             EXPECT_EQ(xml.rfind(L"<v:shapetype ", 0), 0u) << NSCommon::WideToUtf8(xml);
         EXPECT_EQ(fromFile.toXML(), fromBytes.toXML());
     }
+}
+
+// Headers and footers collect theirs by the same walk.
+TEST(DocumentShapeTypes, HeaderCollectsAsTheDocument)
+{
+    const std::string header =
+        "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+        "xmlns:v=\"urn:schemas-microsoft-com:vml\">" +
+        kShapeType + kShapeType + "</w:hdr>";
+    const std::string document = kRoot + kShapeType + kShapeType + kEnd;
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    CDocumentContent fromDocument;
+    ASSERT_TRUE(fromDocument.ReadBytes(document.data(), document.size()));
+    OOX::Word::CHdrFtr part;
+    ASSERT_TRUE(part.read(OOX::CFilePath(folder.Write(header))));
+    EXPECT_EQ(part.m_arrShapeTypes, fromDocument.m_arrShapeTypes);
+    EXPECT_EQ(part.m_arrShapeTypes.size(), 2u);
 }
 
 // A part cut short fails from its file as from its bytes.
